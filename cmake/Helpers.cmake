@@ -1,0 +1,22 @@
+# Shared compile settings: warnings on and clean for everything we write.
+add_library(sr_options INTERFACE)
+target_compile_options(sr_options INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
+target_include_directories(sr_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(sr_options INTERFACE SR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+# sr_library(name SOURCES... LIBS ...): one static library per folder.
+function(sr_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC sr_options ${ARG_LIBS})
+endfunction()
+
+# sr_test(name SOURCES... LIBS ...): one GoogleTest program, its tests registered with ctest.
+function(sr_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE sr_options GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SR_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+endfunction()
