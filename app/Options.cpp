@@ -1,0 +1,79 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+}  // namespace
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene))
+                return std::nullopt;
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v))
+                return std::nullopt;
+            if (!parseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v))
+                return std::nullopt;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string Options::usage(const std::vector<std::string>& sceneNames) {
+    std::string s =
+        "usage: sightreader [options]\n"
+        "  --help            this text\n"
+        "  --headless        run without a window, on a virtual clock\n"
+        "  --scene NAME      start in this scene (default: the first)\n"
+        "  --seconds S       run S seconds, then quit\n"
+        "  --frames N        run N frames, then quit\n"
+        "scenes:";
+    if (sceneNames.empty())
+        s += " (none)";
+    for (auto& n : sceneNames)
+        s += " " + n;
+    return s + "\n";
+}
+
+}  // namespace app

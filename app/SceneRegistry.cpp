@@ -1,0 +1,9 @@
+#include "app/SceneRegistry.h"
+
+#include "platform/engine/Engine.h"
+
+namespace app {
+
+void registerScenes(engine::Engine&) {}
+
+}  // namespace app
