@@ -27,3 +27,5 @@ set_target_properties(tflite_c PROPERTIES IMPORTED_LOCATION ${SR_TFLITE_DIR}/lib
                                           IMPORTED_NO_SONAME ON)
 set(CMAKE_BUILD_RPATH ${SR_TFLITE_DIR})
 set(CMAKE_INSTALL_RPATH ${SR_TFLITE_DIR})
+# The tests' local HTTP servers; Debian builds it as a library, with TLS support.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

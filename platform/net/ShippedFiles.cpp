@@ -1,0 +1,77 @@
+#include "platform/net/ShippedFiles.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace net {
+
+namespace {
+
+std::string nameRefusal(const std::string& name) {
+    if (name.empty()) {
+        return "empty file name";
+    }
+    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) {
+        return "unusual characters in file name";
+    }
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+        return "absolute file name";
+    }
+    for (const auto& part : path) {
+        if (part == "..") {
+            return "file name leaves the data folder";
+        }
+    }
+    return "";
+}
+
+bool isInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (f == file.end() || *f != *d) {
+            return false;
+        }
+    }
+    return f != file.end();
+}
+
+}  // namespace
+
+ShippedFiles::ShippedFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+ShippedFiles::Read ShippedFiles::read(const std::string& name) const {
+    Read result;
+    if (result.error = nameRefusal(name); !result.error.empty()) {
+        result.error += ": " + name;
+        return result;
+    }
+    std::error_code code;
+    const std::filesystem::path root = std::filesystem::canonical(folder_, code);
+    const std::filesystem::path file =
+        code ? std::filesystem::path() : std::filesystem::canonical(folder_ / name, code);
+    if (code) {
+        result.error = "cannot find shipped file " + name + ": " + code.message();
+        return result;
+    }
+    if (!isInside(file, root)) {
+        result.error = "shipped file leads out of the data folder: " + name;
+        return result;
+    }
+    if (!std::filesystem::is_regular_file(file, code)) {
+        result.error = "not a file: " + name;
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    result.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad() || !in.is_open()) {
+        result.bytes.clear();
+        result.error = "cannot read shipped file " + name;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace net

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace net {
+
+// Reads the files shipped with the program (its data folder), and nothing outside it: names
+// are relative, without "..", and a symlink that leads out of the folder is refused too.
+class ShippedFiles {
+  public:
+    struct Read {
+        bool ok = false;
+        std::string error;  // why not, when !ok
+        std::string bytes;  // the file's content (text or binary)
+    };
+
+    explicit ShippedFiles(std::filesystem::path folder);
+
+    Read read(const std::string& name) const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace net

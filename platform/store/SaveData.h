@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/store/KeyValueTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace store {
+
+// Typed save data under text keys: ints, bools, texts, and JSON values for records and lists
+// of records. Every write is its own transaction and is on disk when the call returns.
+class SaveData {
+  public:
+    explicit SaveData(Database& database);
+
+    bool setInt(const std::string& key, int value);
+    bool setBool(const std::string& key, bool value);
+    bool setString(const std::string& key, const std::string& value);
+    bool setJson(const std::string& key, const nlohmann::json& value);
+
+    // A missing key, or one written with another type, answers the given default.
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    nlohmann::json getJson(const std::string& key, const nlohmann::json& fallback = {}) const;
+
+    bool hasKey(const std::string& key) const;
+    bool deleteKey(const std::string& key);
+
+  private:
+    KeyValueTable table_;
+};
+
+}  // namespace store

@@ -1,0 +1,245 @@
+#include "platform/store/Database.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/SaveData.h"
+#include "tests/store/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace {
+
+class Stores : public ::testing::Test {
+  protected:
+    std::filesystem::path file() const { return folder_.path() / "store.db"; }
+
+    std::unique_ptr<store::Database> open() {
+        auto opened = store::Database::open(file());
+        EXPECT_EQ(opened.message, "");
+        EXPECT_TRUE(opened.database->persistent());
+        return std::move(opened.database);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(Stores, ValuesOfBothStoresSurviveReopeningTheFile) {
+    {
+        auto db = open();
+        store::Preferences prefs(*db);
+        store::SaveData saves(*db);
+        prefs.setInt("level", 7);
+        prefs.setFloat("volume", 0.25f);
+        prefs.setString("name", "小明");
+        EXPECT_TRUE(prefs.save());
+        EXPECT_TRUE(saves.setInt("level", 3));
+        EXPECT_TRUE(saves.setBool("tooltip", true));
+        EXPECT_TRUE(saves.setString("version", "1.2.0"));
+        EXPECT_TRUE(saves.setJson(
+            "records", nlohmann::json::parse(R"([{"uuid":"a","n":1},{"uuid":"b","n":2}])")));
+    }
+    auto db = open();
+    store::Preferences prefs(*db);
+    store::SaveData saves(*db);
+    EXPECT_EQ(prefs.getInt("level"), 7);
+    EXPECT_EQ(prefs.getFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.getString("name"), "小明");
+    // The two stores keep separate key spaces in the one file.
+    EXPECT_EQ(saves.getInt("level"), 3);
+    EXPECT_TRUE(saves.getBool("tooltip"));
+    EXPECT_EQ(saves.getString("version"), "1.2.0");
+    const nlohmann::json records = saves.getJson("records");
+    ASSERT_TRUE(records.is_array());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]["uuid"], "b");
+}
+
+TEST_F(Stores, PreferenceWritesReachTheFileTogetherAtSave) {
+    auto db = open();
+    store::Preferences prefs(*db);
+    prefs.setInt("a", 1);
+    prefs.setString("b", "x");
+    EXPECT_EQ(prefs.getInt("a"), 1);  // seen at once by this store
+
+    auto other = open();
+    store::Preferences otherView(*other);
+    EXPECT_FALSE(otherView.hasKey("a"));
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(otherView.getInt("a"), 1);
+    EXPECT_EQ(otherView.getString("b"), "x");
+
+    prefs.deleteKey("a");
+    EXPECT_FALSE(prefs.hasKey("a"));
+    EXPECT_TRUE(otherView.hasKey("a"));
+    EXPECT_TRUE(prefs.save());
+    EXPECT_FALSE(otherView.hasKey("a"));
+}
+
+TEST_F(Stores, PreferencesLeftUnsavedAreSavedWhenTheStoreCloses) {
+    {
+        auto db = open();
+        store::Preferences prefs(*db);
+        prefs.setInt("late", 5);
+    }
+    auto db = open();
+    EXPECT_EQ(store::Preferences(*db).getInt("late"), 5);
+}
+
+TEST_F(Stores, WrongTypedReadsAnswerTheDefault) {
+    auto db = open();
+    store::Preferences prefs(*db);
+    prefs.setInt("int", 4);
+    prefs.setFloat("float", 1.5f);
+    prefs.setString("text", "12");
+    ASSERT_TRUE(prefs.save());
+    for (const char* key : {"int", "float", "text", "missing"}) {
+        const std::string k = key;
+        EXPECT_EQ(prefs.getInt(k, -1), k == "int" ? 4 : -1) << k;
+        EXPECT_EQ(prefs.getFloat(k, -1.0f), k == "float" ? 1.5f : -1.0f) << k;
+        EXPECT_EQ(prefs.getString(k, "d"), k == "text" ? "12" : "d") << k;
+    }
+
+    store::SaveData saves(*db);
+    ASSERT_TRUE(saves.setInt("int", 1));
+    ASSERT_TRUE(saves.setBool("bool", true));
+    ASSERT_TRUE(saves.setString("text", "true"));
+    ASSERT_TRUE(saves.setJson("json", nlohmann::json{{"a", 1}}));
+    const nlohmann::json fallback = "fallback";
+    for (const char* key : {"int", "bool", "text", "json", "missing"}) {
+        const std::string k = key;
+        EXPECT_EQ(saves.getInt(k, -1), k == "int" ? 1 : -1) << k;
+        EXPECT_EQ(saves.getBool(k, false), k == "bool") << k;
+        EXPECT_EQ(saves.getString(k, "d"), k == "text" ? "true" : "d") << k;
+        EXPECT_EQ(saves.getJson(k, fallback) == fallback, k != "json") << k;
+    }
+}
+
+TEST_F(Stores, KeysAreOpaqueText) {
+    const std::vector<std::string> keys = {"01|C|0|0",
+                                           "stave01|G|4|1CurrentLevel42",
+                                           "单音设置",
+                                           "it's \"quoted\"",
+                                           "x'); DROP TABLE savedata; --",
+                                           "",
+                                           std::string(2000, 'k'),
+                                           std::string("nul\0inside", 10)};
+    {
+        auto db = open();
+        store::Preferences prefs(*db);
+        store::SaveData saves(*db);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            prefs.setInt(keys[i], static_cast<int>(i) + 100);
+            EXPECT_TRUE(saves.setString(keys[i], "v" + std::to_string(i)));
+        }
+        EXPECT_TRUE(prefs.save());
+    }
+    auto db = open();
+    store::Preferences prefs(*db);
+    store::SaveData saves(*db);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(prefs.getInt(keys[i]), static_cast<int>(i) + 100) << i;
+        EXPECT_EQ(saves.getString(keys[i]), "v" + std::to_string(i)) << i;
+    }
+    EXPECT_FALSE(saves.hasKey("01|C|0"));
+    EXPECT_TRUE(saves.deleteKey("单音设置"));
+    EXPECT_FALSE(saves.hasKey("单音设置"));
+}
+
+// A child process writes in a loop and tells the parent after each committed write; the
+// parent kills it at some point. Everything reported as committed must be there, whole.
+TEST_F(Stores, AKilledWriterLosesNothingCommitted) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        auto db = store::Database::open(file()).database;
+        store::SaveData saves(*db);
+        store::Preferences prefs(*db);
+        for (int i = 0;; ++i) {
+            const std::string key = "record" + std::to_string(i);
+            if (!saves.setJson(key, nlohmann::json{{"n", i}, {"pad", std::string(3000, 'p')}})) {
+                ::_exit(2);
+            }
+            prefs.setInt(key, i);
+            prefs.setString(key + "text", std::string(5000, 't'));
+            if (!prefs.save() || ::write(report[1], &i, sizeof i) != sizeof i) {
+                ::_exit(3);
+            }
+        }
+    }
+    ::close(report[1]);
+    int last = -1;
+    for (int n; last < 40 && ::read(report[0], &n, sizeof n) == sizeof n;) {
+        last = n;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(report[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped early with " << WEXITSTATUS(status);
+    ASSERT_GE(last, 40);
+
+    auto db = open();
+    store::SaveData saves(*db);
+    store::Preferences prefs(*db);
+    for (int i = 0; i <= last; ++i) {
+        const std::string key = "record" + std::to_string(i);
+        EXPECT_EQ(saves.getJson(key).value("n", -1), i);
+        EXPECT_EQ(prefs.getInt(key, -1), i);
+        EXPECT_EQ(prefs.getString(key + "text").size(), 5000u);
+    }
+}
+
+TEST_F(Stores, AnUnreadableFileIsMovedAsideAndANewOneStarted) {
+    struct Damage {
+        const char* name;
+        std::string bytes;
+    };
+    std::string headerThenNoise(16384, '\x5a');
+    headerThenNoise.replace(0, 16, std::string("SQLite format 3\0", 16));
+    const std::vector<Damage> damages = {{"noise", std::string(10000, '\x7f')},
+                                         {"header then noise", headerThenNoise}};
+    for (const Damage& damage : damages) {
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::create_directories(folder_.path());
+        std::ofstream(file(), std::ios::binary) << damage.bytes;
+
+        auto opened = store::Database::open(file());
+        EXPECT_NE(opened.message.find("moved it to"), std::string::npos) << damage.name;
+        ASSERT_TRUE(opened.database->persistent()) << damage.name;
+        store::SaveData saves(*opened.database);
+        EXPECT_TRUE(saves.setInt("fresh", 1)) << damage.name;
+        EXPECT_EQ(saves.getInt("fresh"), 1) << damage.name;
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+            if (entry.path().filename().string().starts_with("store.db.corrupt-")) {
+                aside.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u) << damage.name;
+        std::ifstream kept(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage.bytes)
+            << damage.name;
+    }
+}
+
+TEST_F(Stores, AFolderThatCannotBeMadeGivesAStoreInMemoryAndAMessage) {
+    std::ofstream(folder_.path() / "plain-file") << "x";
+    auto opened = store::Database::open(folder_.path() / "plain-file" / "store.db");
+    EXPECT_FALSE(opened.database->persistent());
+    EXPECT_NE(opened.message.find("in memory"), std::string::npos);
+    store::SaveData saves(*opened.database);
+    EXPECT_TRUE(saves.setInt("k", 2));
+    EXPECT_EQ(saves.getInt("k"), 2);
+}
+
+}  // namespace
