@@ -95,16 +95,26 @@ void LogMelFrontEnd::InitializationParameters() {
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::Features(std::span<const float> inputBuffer) {
-    std::optional<FloatGrid> spectrogram = CalculationData(inputBuffer);
-    if (!spectrogram) {
+    // The frame-major spectra go straight to the projection: the bin-major spectrogram would
+    // only be transposed back.
+    const std::optional<FloatGrid> spectra = FrameSpectra(inputBuffer);
+    if (!spectra) {
         return std::nullopt;
     }
-    FloatGrid mel = MelProjection(AlgorithmUtil::ChangeDime(*spectrogram));
+    FloatGrid mel = MelProjection(*spectra);
     powerToData(mel);
     return AlgorithmUtil::ChangeDime(mel);
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> inputBuffer) {
+    std::optional<FloatGrid> spectra = FrameSpectra(inputBuffer);
+    if (!spectra) {
+        return std::nullopt;
+    }
+    return AlgorithmUtil::ChangeDime(*spectra);
+}
+
+std::optional<FloatGrid> LogMelFrontEnd::FrameSpectra(std::span<const float> inputBuffer) {
     const int n = kSampleCount;
     if (inputBuffer.size() != static_cast<std::size_t>(n)) {
         return std::nullopt;
@@ -129,7 +139,7 @@ std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> 
         const std::span<const float> power = dft.Spectrum().first(kBinCount);
         std::copy(power.begin(), power.end(), spectra.Row(t).begin());
     }
-    return AlgorithmUtil::ChangeDime(spectra);
+    return spectra;
 }
 
 FloatGrid LogMelFrontEnd::ProcessData(std::span<const float> inputData) {

@@ -47,34 +47,39 @@ void AlgorithmFft::BuildTwiddleFactors() {
             for (int j = 0; j < m / 2; j += 2) {
                 const float w1 = static_cast<float>(std::cos(static_cast<double>(a * j)));
                 const float w2 = static_cast<float>(std::cos(static_cast<double>(a * (j + 1))));
-                _T.push_back({{(k + j) / 2, (k + j + m / 2) / 2}, {w1, w2}});
+                _T.emplace_back(std::pair{(k + j) / 2, (k + j + m / 2) / 2}, std::pair{w1, w2});
             }
         }
     }
 }
 
-AlgorithmFft::float4 AlgorithmFft::TFactor::W4() const {
-    return {W.first, std::sqrt(1.0f - W.first * W.first), W.second,
-            std::sqrt(1.0f - W.second * W.second)};
-}
+AlgorithmFft::TFactor::TFactor(std::pair<int, int> i, std::pair<float, float> w)
+    : I(i),
+      W(w),
+      W4{w.first, std::sqrt(1.0f - w.first * w.first), w.second,
+         std::sqrt(1.0f - w.second * w.second)} {}
 
 void AlgorithmFft::FirstPassJob::Execute(int k) const {
     const auto& p = P[static_cast<std::size_t>(k)];
     const float a = I[static_cast<std::size_t>(p.first)];
     const float b = I[static_cast<std::size_t>(p.second)];
-    X[static_cast<std::size_t>(k)] = {a + b, 0.0f, a - b, 0.0f};
+    X[static_cast<std::size_t>(k)] = float4{a + b, 0.0f, a - b, 0.0f};
 }
 
 void AlgorithmFft::DftPassJob::Execute(int k) const {
+    using mask4 = int __attribute__((vector_size(16)));
     const TFactor& t = T[static_cast<std::size_t>(k)];
     float4& x1 = X[static_cast<std::size_t>(t.I.first)];
     float4& x2 = X[static_cast<std::size_t>(t.I.second)];
-    const float4 w = t.W4();
-    const float4 y = {w.x * x2.x - w.y * x2.y, w.x * x2.y + w.y * x2.x, w.z * x2.z - w.w * x2.w,
-                      w.z * x2.w + w.w * x2.z};
+    // (w1 x2.first, w2 x2.second) as (cos*re - sin*im, cos*im + sin*re) for both values: the
+    // cosines times x2, plus the signed sines times x2 with re and im swapped.
+    const float4 cosines = __builtin_shuffle(t.W4, mask4{0, 0, 2, 2});
+    const float4 sines =
+        __builtin_shuffle(t.W4, mask4{1, 1, 3, 3}) * float4{-1.0f, 1.0f, -1.0f, 1.0f};
+    const float4 y = cosines * x2 + sines * __builtin_shuffle(x2, mask4{1, 0, 3, 2});
     const float4 top = x1;
-    x1 = {top.x + y.x, top.y + y.y, top.z + y.z, top.w + y.w};
-    x2 = {top.x - y.x, top.y - y.y, top.z - y.z, top.w - y.w};
+    x1 = top + y;
+    x2 = top - y;
 }
 
 void AlgorithmFft::PostprocessJob::Execute(int k) const {
@@ -82,8 +87,8 @@ void AlgorithmFft::PostprocessJob::Execute(int k) const {
     const auto square = [](float v) {
         return static_cast<float>(static_cast<double>(v) * static_cast<double>(v));
     };
-    O[static_cast<std::size_t>(2 * k)] = square(x.x) + square(x.y);
-    O[static_cast<std::size_t>(2 * k + 1)] = square(x.z) + square(x.w);
+    O[static_cast<std::size_t>(2 * k)] = square(x[0]) + square(x[1]);
+    O[static_cast<std::size_t>(2 * k + 1)] = square(x[2]) + square(x[3]);
 }
 
 bool AlgorithmFft::Transform(std::span<const float> input) {

@@ -25,15 +25,17 @@ class AlgorithmFft final : public IDft {
     int Width() const { return _N; }
 
   private:
-    struct float4 {
-        float x, y, z, w;
-    };
+    // Two complex values (re, im, re, im) in one SIMD register: element-wise IEEE operations,
+    // so the sums and products are those of the scalar arithmetic, bit for bit.
+    using float4 = float __attribute__((vector_size(16)));
 
     struct TFactor {
+        TFactor(std::pair<int, int> i, std::pair<float, float> w);
         std::pair<int, int> I;      // work-buffer entries of the butterfly
         std::pair<float, float> W;  // cosines of two consecutive angles
-        // (cos a, sin a, cos b, sin b), the sines taken as the positive root.
-        float4 W4() const;
+        // (cos a, sin a, cos b, sin b), the sines taken as the positive root; worked out once
+        // with the table rather than in every butterfly.
+        float4 W4;
     };
 
     // The two-point transforms of the bit-reversed input pairs.
