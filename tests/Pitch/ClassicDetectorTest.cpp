@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "Pitch/PitchDsp.h"
+#include "Pitch/PowerOnset.h"
+#include "Pitch/ZoquenFFT.h"
+
+namespace {
+
+std::vector<float> Tone(double hz, double rate, int length, double amplitude = 0.5) {
+    std::vector<float> x(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        x[static_cast<std::size_t>(i)] =
+            static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * i / rate));
+    }
+    return x;
+}
+
+TEST(PitchToMidiNote, NotesAndCents) {
+    EXPECT_FLOAT_EQ(PitchDsp::PitchToMidiNote(440.0f), 69.0f);
+    EXPECT_NEAR(PitchDsp::PitchToMidiNote(261.6256f), 60.0f, 1e-4f);
+    struct Case {
+        float pitch;
+        bool ok;
+        int note;
+        int cents;
+    };
+    const Case cases[] = {
+        {440.0f, true, 69, 0},
+        {261.6256f, true, 60, 0},
+        {452.893f, true, 70, 49},  // a hair over half a semitone above A4
+        {435.0f, true, 69, 19},    // flat of A4: the cents count up to the note
+        {20.0f, true, 15, -48},    // the cents are truncated towards zero
+        {19.99f, false, 0, 0},
+        {5000.01f, false, 0, 0},
+        {std::numeric_limits<float>::quiet_NaN(), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int note = -7;
+        int cents = -7;
+        EXPECT_EQ(PitchDsp::PitchToMidiNote(c.pitch, note, cents), c.ok) << c.pitch;
+        EXPECT_EQ(note, c.note) << c.pitch;
+        EXPECT_EQ(cents, c.cents) << c.pitch;
+    }
+    EXPECT_EQ(PitchDsp::PitchToMidiNote(19.99f), 0.0f);
+    EXPECT_EQ(PitchDsp::PitchToMidiNote(5000.01f), 0.0f);
+}
+
+TEST(PowerOnset, RisingPowerOverFiveBlocks) {
+    PowerOnset onset;
+    EXPECT_EQ(onset.Add(1.0f), PowerOnset::Block::Steady);
+    EXPECT_EQ(onset.Add(1.3f), PowerOnset::Block::Steady);
+    EXPECT_EQ(onset.Add(3.5f), PowerOnset::Block::Steady);
+    EXPECT_EQ(onset.Add(5.5f), PowerOnset::Block::Steady);
+    EXPECT_EQ(onset.Add(7.5f), PowerOnset::Block::Onset);
+    // The queue was emptied: four more blocks are needed before the next onset can show.
+    for (float p : {8.0f, 9.0f, 30.0f}) {
+        EXPECT_EQ(onset.Add(p), PowerOnset::Block::Steady);
+    }
+    EXPECT_EQ(onset.Add(30.0f), PowerOnset::Block::Unchanged);
+}
+
+TEST(PowerOnset, EachRatioMustBeExceeded) {
+    const float rises[][5] = {
+        {1.0f, 1.19f, 3.5f, 5.5f, 7.5f},
+        {1.0f, 1.3f, 3.0f, 5.5f, 7.5f},
+        {1.0f, 1.3f, 3.5f, 5.0f, 7.5f},
+        {1.0f, 1.3f, 3.5f, 5.5f, 7.0f},
+    };
+    for (const auto& rise : rises) {
+        PowerOnset onset;
+        for (float p : rise) {
+            EXPECT_NE(onset.Add(p), PowerOnset::Block::Onset);
+        }
+    }
+}
+
+// The second ratio is compared in double: the float 1.2f lies just above 1.2.
+TEST(PowerOnset, SecondRatioOfExactlyOnePointTwoFloatPasses) {
+    PowerOnset onset;
+    for (float p : {1.0f, 1.2f, 3.5f, 5.5f}) {
+        onset.Add(p);
+    }
+    EXPECT_EQ(onset.Add(7.5f), PowerOnset::Block::Onset);
+}
+
+TEST(ZoquenFFT, YinFindsA441HzTone) {
+    ZoquenFFT yin(44100.0f, 2048);
+    const auto result = yin.GetPitch(Tone(441.0, 44100.0, 2048));
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsPitched());
+    EXPECT_NEAR(result->GetPitch(), 441.0f, 1.0f);
+    EXPECT_GT(result->GetProbability(), 0.9f);
+}
+
+TEST(ZoquenFFT, YinFindsTonesAcrossTheRange) {
+    ZoquenFFT yin(44100.0f, 2048);
+    for (double hz : {110.0, 261.63, 880.0, 1760.0}) {
+        const auto result = yin.GetPitch(Tone(hz, 44100.0, 2048));
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->IsPitched()) << hz;
+        EXPECT_NEAR(result->GetPitch(), hz, hz * 0.005) << hz;
+    }
+}
+
+TEST(ZoquenFFT, SilenceAndWrongBlocksHaveNoPitch) {
+    ZoquenFFT yin(44100.0f, 2048);
+    for (const std::vector<float>& block :
+         {std::vector<float>(2048, 0.0f), std::vector<float>(100, 0.5f), std::vector<float>()}) {
+        const auto result = yin.GetPitch(block);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->IsPitched());
+        EXPECT_EQ(result->GetPitch(), -1.0f);
+    }
+}
+
+TEST(ZoquenFFT, SameBlockAgainKeepsTheDetection) {
+    ZoquenFFT yin(44100.0f, 2048);
+    const std::vector<float> block = Tone(330.0, 44100.0, 2048);
+    const auto first = yin.GetPitch(block);
+    const auto again = yin.GetPitch(block);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(first->GetPitch(), again->GetPitch());
+    EXPECT_EQ(first->GetProbability(), again->GetProbability());
+}
+
+TEST(ZoquenFFT, SpectralPeaksOfTwoTones) {
+    // Bins 100 and 150 of a 4096-point block at 44 100 Hz.
+    const double bin = 44100.0 / 4096.0;
+    std::vector<float> block = Tone(100 * bin, 44100.0, 4096);
+    const std::vector<float> second = Tone(150 * bin, 44100.0, 4096);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] += second[i];
+    }
+    ZoquenFFT peaks(44100.0f, 4096);
+    int onsets = 0;
+    peaks.SetOnNewPitch([&onsets] { ++onsets; });
+    const auto results = peaks.GetPitchMany(block);
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->size(), 2u);
+    EXPECT_NEAR((*results)[0].GetPitch(), 100 * bin, 1e-2);
+    EXPECT_NEAR((*results)[1].GetPitch(), 150 * bin, 1e-2);
+    for (const PitchDetectionResult& r : *results) {
+        EXPECT_TRUE(r.IsPitched());
+        EXPECT_EQ(r.GetProbability(), 1.0f);
+    }
+    EXPECT_EQ(onsets, 0);
+    EXPECT_FALSE(peaks.GetPitchMany(std::vector<float>(4096, 0.0f)))
+        << "silence: new power, no peaks";
+}
+
+TEST(ZoquenFFT, SpectralPeaksReportTheRiseOfPower) {
+    ZoquenFFT peaks(44100.0f, 4096);
+    int onsets = 0;
+    peaks.SetOnNewPitch([&onsets] { ++onsets; });
+    for (double amplitude : {0.01, 0.0115, 0.0188, 0.0235, 0.0275}) {
+        peaks.GetPitchMany(Tone(1000.0, 44100.0, 4096, amplitude));
+    }
+    EXPECT_EQ(onsets, 1);
+}
+
+}  // namespace
