@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace audio {
@@ -42,6 +43,18 @@ std::vector<float> AudioClip::monoAt(int rate) const {
     std::vector<float> out(outFrames);
     for (std::size_t i = 0; i < outFrames; ++i) {
         const double pos = i * step;
+        if (step > 1.0) {
+            // Going down in rate, each output sample is the mean of the input it spans: a
+            // cheap low-pass that keeps most of the highs above the new limit from folding back.
+            const auto from = static_cast<std::size_t>(std::max(0.0, std::ceil(pos - step / 2)));
+            const auto to = std::min(inFrames - 1, static_cast<std::size_t>(pos + step / 2));
+            double sum = 0.0;
+            for (std::size_t j = from; j <= to; ++j) {
+                sum += mono[j];
+            }
+            out[i] = static_cast<float>(sum / static_cast<double>(to - from + 1));
+            continue;
+        }
         const auto index = static_cast<std::size_t>(pos);
         const auto frac = static_cast<float>(pos - static_cast<double>(index));
         const float next = index + 1 < inFrames ? mono[index + 1] : mono[index];

@@ -72,11 +72,8 @@ ClipPtr ClipLibrary::readCached(const std::filesystem::path& file, std::string_v
 
 FluidSynthRenderer* ClipLibrary::renderer() {
     if (!renderer_ && !rendererFailed_) {
-        std::string error =
-            "no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm)";
-        if (!soundFont_.empty()) {
-            renderer_ = FluidSynthRenderer::create(soundFont_, sampleRate_, error);
-        }
+        std::string error;
+        renderer_ = FluidSynthRenderer::create(soundFont_, sampleRate_, error);
         rendererFailed_ = !renderer_;
         if (rendererFailed_) {
             lastError_ = error;

@@ -52,6 +52,13 @@ FluidSynthRenderer::FluidSynthRenderer(int sampleRate, fluid_settings_t* setting
 
 std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
     const std::filesystem::path& soundFont, int sampleRate, std::string& error) {
+    const std::filesystem::path file =
+        soundFont.empty() ? findSoundFont().value_or(std::filesystem::path{}) : soundFont;
+    if (file.empty()) {
+        error = "no General MIDI soundfont in " + kSoundFontFolder.string() +
+                " (install fluid-soundfont-gm)";
+        return nullptr;
+    }
     // FluidSynth's notes and warnings would only clutter the program's output.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -62,7 +69,8 @@ std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
         return nullptr;
     }
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    // Single piano notes peak near 0.2, leaving room for chords and for the mixer's sums.
+    fluid_settings_setnum(settings, "synth.gain", 1.2);
     fluid_settings_setint(settings, "synth.reverb.active", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
@@ -76,8 +84,8 @@ std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
     }
     std::unique_ptr<FluidSynthRenderer> renderer(
         new FluidSynthRenderer(sampleRate, settings, synth));
-    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-        error = "soundfont " + soundFont.string() + " does not load (install fluid-soundfont-gm)";
+    if (fluid_synth_sfload(synth, file.c_str(), 1) == FLUID_FAILED) {
+        error = "soundfont " + file.string() + " does not load (install fluid-soundfont-gm)";
         return nullptr;
     }
     return renderer;

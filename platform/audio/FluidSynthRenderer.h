@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> findSoundFont();
 // are off so each render starts from silence and sounds the same every time.
 class FluidSynthRenderer {
   public:
-    // Null, with `error` set, when the soundfont does not load.
+    // `soundFont` empty: findSoundFont(). Null, with `error` set, when no soundfont loads.
     static std::unique_ptr<FluidSynthRenderer> create(const std::filesystem::path& soundFont,
                                                       int sampleRate, std::string& error);
     ~FluidSynthRenderer();

@@ -35,18 +35,13 @@ RecorderResult wavRecorder(const std::string& path, RecorderClock clock) {
 }
 
 RecorderResult notesRecorder(const std::string& text, RecorderClock clock, int sampleRate,
-                             std::filesystem::path soundFont) {
+                             const std::filesystem::path& soundFont) {
     const NotesTextResult parsed = parseNotesText(text);
     if (!parsed.error.empty()) {
         return {nullptr, "notes: " + parsed.error};
     }
-    if (soundFont.empty()) {
-        soundFont = findSoundFont().value_or(std::filesystem::path{});
-    }
-    std::string error =
-        "no General MIDI soundfont in /usr/share/sounds/sf2 (install fluid-soundfont-gm)";
-    auto renderer =
-        soundFont.empty() ? nullptr : FluidSynthRenderer::create(soundFont, sampleRate, error);
+    std::string error;
+    auto renderer = FluidSynthRenderer::create(soundFont, sampleRate, error);
     if (!renderer) {
         return {nullptr, error};
     }

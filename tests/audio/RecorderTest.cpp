@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,19 @@ TEST(ClipRecorder, ResamplesAndMixesDownToTheRecordingFormat) {
     ASSERT_TRUE(buffer.has_value());
     EXPECT_FLOAT_EQ(buffer->back(), 0.3f);
     EXPECT_FLOAT_EQ((*buffer)[0], 0.3f);
+}
+
+TEST(ClipRecorder, DownsamplingKeepsATooHighToneFromFoldingBack) {
+    // 12 kHz cannot exist at 16 kHz; a plain interpolation would turn it into a loud 4 kHz.
+    std::vector<float> tone;
+    for (int i = 0; i < 4800; ++i) {
+        tone.push_back(i % 4 == 0 ? 1.f : i % 4 == 2 ? -1.f : 0.f);
+    }
+    const std::vector<float> down = AudioClip("t", 1, 48000, tone).monoAt(16000);
+    ASSERT_EQ(down.size(), 1600u);
+    for (std::size_t i = 1; i < down.size() - 1; ++i) {
+        EXPECT_LT(std::fabs(down[i]), 0.34f) << i;
+    }
 }
 
 TEST(MicRecorder, PlaysAWavFileAndReportsBadFiles) {
