@@ -1,5 +1,7 @@
 #include "platform/audio/SdlAudioOutput.h"
 
+#include <string_view>
+
 #include "platform/audio/NullAudioOutput.h"
 
 namespace audio {
@@ -17,6 +19,13 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::shared_ptr<Mixer> mixe
         return nullptr;
     }
     std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(std::move(mixer)));
+    // The dummy driver (set for tests and CI) plays to nowhere on its own clock: the null output
+    // serves that case and keeps the voices on the caller's clock.
+    if (const char* driver = SDL_GetCurrentAudioDriver();
+        driver == nullptr || std::string_view(driver) == "dummy") {
+        error = "no sound device (SDL audio driver \"" + std::string(driver ? driver : "") + "\")";
+        return nullptr;  // the destructor quits the subsystem
+    }
     SDL_AudioSpec want{};
     want.freq = output->mixer_->sampleRate();
     want.format = AUDIO_F32SYS;

@@ -45,7 +45,7 @@ SoundRecipe backgroundMusic() {
     constexpr float kBeat = 0.6f;
     constexpr std::array<int, 14> kMelody = {60, 60, 67, 67, 69, 69, 67,
                                              65, 65, 64, 64, 62, 62, 60};
-    constexpr std::array<int, 7> kBass = {48, 53, 48, 43, 48, 43, 48};
+    constexpr std::array<int, 8> kBass = {48, 48, 53, 48, 53, 48, 43, 48};  // one a bar
     std::vector<SoundEvent> events;
     float t = 0.f;
     for (std::size_t i = 0; i < kMelody.size(); ++i) {
@@ -68,11 +68,9 @@ std::optional<SoundRecipe> effectRecipe(std::string_view name) {
             {tone(0.f, 0.12f, 52, kSquareLead, 90), tone(0.14f, 0.2f, 48, kSquareLead, 90)},
             0.5f};
     }
-    if (name == "Audio/click") {
+    // The Rhythm mode's beat is the metronome's click.
+    if (name == "Audio/click" || name == "RhythmDrum1.mp3") {
         return drum("click.wav", kHiWoodBlock);
-    }
-    if (name == "RhythmDrum1.mp3") {
-        return drum("rhythm-drum1.wav", kHiWoodBlock);
     }
     if (name == "RhythmDrum2.mp3") {
         return drum("rhythm-drum2.wav", kHiBongo);

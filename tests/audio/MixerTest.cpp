@@ -221,11 +221,14 @@ TEST_F(MixerTest, NullOutputMovesVoicesByTheCallersClock) {
 }
 
 TEST_F(MixerTest, NoSoundDeviceFallsBackToTheNullOutput) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const AudioOutputChoice choice = openAudioOutput(mixer, true);
-    ASSERT_NE(choice.output, nullptr);
-    EXPECT_FALSE(choice.output->isDevice());
-    EXPECT_NE(choice.message, "");
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        const AudioOutputChoice choice = openAudioOutput(mixer, true);
+        ASSERT_NE(choice.output, nullptr);
+        EXPECT_FALSE(choice.output->isDevice());
+        EXPECT_NE(choice.message, "");
+    }
     EXPECT_FALSE(openAudioOutput(mixer, false).output->isDevice());
 }
 
