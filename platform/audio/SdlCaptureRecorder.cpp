@@ -1,6 +1,5 @@
 #include "platform/audio/SdlCaptureRecorder.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace audio {
@@ -27,6 +26,9 @@ std::vector<std::string> SdlCaptureRecorder::deviceNames() {
         return names;
     }
     const int count = SDL_GetNumAudioDevices(1);
+    if (count < 0) {  // SDL cannot list them but has a default one
+        names.emplace_back("default capture device");
+    }
     for (int i = 0; i < count; ++i) {
         if (const char* name = SDL_GetAudioDeviceName(i, 1)) {
             names.emplace_back(name);
@@ -41,16 +43,13 @@ void SdlCaptureRecorder::audioRecordStart(int sampleRate, int bufferLength) {
         lastError_ = "bad recording rate or length";
         return;
     }
-    const std::vector<std::string> names = deviceNames();
-    if (names.empty()) {
+    if (deviceNames().empty()) {
         lastError_ = "no capture device";
         return;
     }
     {
         const std::scoped_lock held(mutex_);
-        ring_.assign(static_cast<std::size_t>(bufferLength), 0.f);
-        writeAt_ = 0;
-        received_ = 0;
+        ring_.reset(static_cast<std::size_t>(bufferLength));
     }
     SDL_AudioSpec want{};
     want.freq = sampleRate;
@@ -60,7 +59,8 @@ void SdlCaptureRecorder::audioRecordStart(int sampleRate, int bufferLength) {
     want.callback = &SdlCaptureRecorder::capture;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(names.front().c_str(), 1, &want, &have, 0);
+    // The system's default microphone: the one the user chose in the desktop's settings.
+    device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
     if (device_ == 0) {
         lastError_ = std::string("capture device: ") + SDL_GetError();
         return;
@@ -76,30 +76,18 @@ void SdlCaptureRecorder::audioRecordStop() {
 }
 
 void SdlCaptureRecorder::capture(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlCaptureRecorder*>(self)->push(reinterpret_cast<const float*>(stream),
-                                                 static_cast<std::size_t>(bytes) / sizeof(float));
-}
-
-void SdlCaptureRecorder::push(const float* samples, std::size_t count) {
-    const std::scoped_lock held(mutex_);
-    const std::size_t size = ring_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        ring_[writeAt_] = samples[i];
-        writeAt_ = (writeAt_ + 1) % size;
-    }
-    received_ = std::min(received_ + count, size);
+    auto* recorder = static_cast<SdlCaptureRecorder*>(self);
+    const std::scoped_lock held(recorder->mutex_);
+    recorder->ring_.push(reinterpret_cast<const float*>(stream),
+                         static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
 std::optional<std::vector<float>> SdlCaptureRecorder::runRecord() {
-    const std::scoped_lock held(mutex_);
-    if (device_ == 0 || received_ == 0) {
+    if (device_ == 0) {
         return std::nullopt;
     }
-    // Oldest first: the ring from the write position round to just before it.
-    std::vector<float> newest(ring_.size());
-    std::rotate_copy(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(writeAt_),
-                     ring_.end(), newest.begin());
-    return newest;
+    const std::scoped_lock held(mutex_);
+    return ring_.newest();
 }
 
 }  // namespace audio

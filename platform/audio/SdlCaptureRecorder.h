@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstddef>
 #include <mutex>
 #include <vector>
 
 #include "platform/audio/Recorder.h"
+#include "platform/audio/SampleRing.h"
 
 namespace audio {
 
@@ -29,15 +29,12 @@ class SdlCaptureRecorder : public Recorder {
 
   private:
     static void capture(void* self, Uint8* stream, int bytes);
-    void push(const float* samples, std::size_t count);
 
     bool sdlReady_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::string lastError_;
     std::mutex mutex_;
-    std::vector<float> ring_;
-    std::size_t writeAt_ = 0;
-    std::size_t received_ = 0;  // samples since the start, capped at the ring's size
+    SampleRing ring_;
 };
 
 }  // namespace audio

@@ -7,6 +7,7 @@
 
 #include "platform/audio/ClipRecorder.h"
 #include "platform/audio/MicOption.h"
+#include "platform/audio/SampleRing.h"
 #include "platform/audio/SdlCaptureRecorder.h"
 #include "platform/audio/WavWriter.h"
 
@@ -111,6 +112,23 @@ TEST(MicRecorder, PlaysAWavFileAndReportsBadFiles) {
     EXPECT_EQ(badNotes.recorder, nullptr);
     EXPECT_NE(badNotes.error, "");
     std::filesystem::remove_all(dir);
+}
+
+TEST(SampleRing, KeepsTheNewestSamplesOldestFirst) {
+    SampleRing ring;
+    ring.reset(4);
+    EXPECT_EQ(ring.newest(), std::nullopt);
+    const float a[] = {1, 2, 3};
+    ring.push(a, 3);
+    EXPECT_EQ(ring.newest(), (std::vector<float>{0, 1, 2, 3}));
+    const float b[] = {4, 5};
+    ring.push(b, 2);  // wraps round the end
+    EXPECT_EQ(ring.newest(), (std::vector<float>{2, 3, 4, 5}));
+    const float c[] = {6, 7, 8, 9, 10, 11};
+    ring.push(c, 6);  // longer than the ring
+    EXPECT_EQ(ring.newest(), (std::vector<float>{8, 9, 10, 11}));
+    ring.reset(2);
+    EXPECT_EQ(ring.newest(), std::nullopt);
 }
 
 TEST(SdlCaptureRecorder, WithoutACaptureDeviceGivesNothing) {
