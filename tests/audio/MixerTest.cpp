@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
@@ -218,6 +220,36 @@ TEST_F(MixerTest, NullOutputMovesVoicesByTheCallersClock) {
     EXPECT_FALSE(source.isPlaying());
     output.advance(-1.0);
     EXPECT_NEAR(static_cast<double>(output.framesMixed()), 2 * kRate, 1.0);
+}
+
+TEST_F(MixerTest, MainThreadCallsWhileTheOutputThreadMixes) {
+    std::atomic<bool> done = false;
+    std::thread output([&] {
+        std::vector<float> block(2 * 64);
+        while (!done) {
+            mixer->mix(block.data(), 64);
+        }
+    });
+    SoundPool pool(mixer, 4);
+    const int id = pool.load(constantClip(0.1f, 30));
+    for (int i = 0; i < 2000; ++i) {
+        AudioSource source(mixer);
+        source.setClip(constantClip(0.1f, 50));
+        source.setLoop(i % 2 == 0);
+        source.play();
+        source.playOneShot(constantClip(0.1f, 20));
+        pool.play(id);
+        source.setVolume(0.5f);
+        source.pause();
+        EXPECT_FALSE(source.isPlaying());
+        source.unPause();
+        (void)source.time();
+        if (i % 3 == 0) {
+            source.stop();
+        }
+    }
+    done = true;
+    output.join();
 }
 
 TEST_F(MixerTest, NoSoundDeviceFallsBackToTheNullOutput) {
