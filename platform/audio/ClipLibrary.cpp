@@ -1,10 +1,10 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "platform/audio/FileBytes.h"
 #include "platform/audio/SoundCatalog.h"
 #include "platform/audio/WavReader.h"
 #include "platform/audio/WavWriter.h"
@@ -14,6 +14,8 @@ namespace {
 
 // Raised whenever a recipe or the render settings change, so old caches are not used.
 constexpr std::string_view kCacheVersion = "v1";
+// Far above the longest sound (the music loop, about 1 MB); anything larger is not ours.
+constexpr std::uintmax_t kLargestCacheFile = 32ull << 20;
 
 }  // namespace
 
@@ -56,13 +58,12 @@ ClipPtr ClipLibrary::load(std::string_view name) {
 }
 
 ClipPtr ClipLibrary::readCached(const std::filesystem::path& file, std::string_view name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    const auto bytes = readFileBytes(file, kLargestCacheFile, error);
+    if (!bytes) {
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    WavReadResult read = readWav(bytes, std::string(name));
+    WavReadResult read = readWav(*bytes, std::string(name));
     // A damaged cache file is made again rather than played.
     if (!read.ok() || read.clip->empty() || read.clip->sampleRate() != sampleRate_) {
         return nullptr;

@@ -1,10 +1,7 @@
 #include "platform/audio/MicOption.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "platform/audio/ClipRecorder.h"
+#include "platform/audio/FileBytes.h"
 #include "platform/audio/FluidSynthRenderer.h"
 #include "platform/audio/NotesText.h"
 #include "platform/audio/WavReader.h"
@@ -15,19 +12,12 @@ namespace {
 constexpr std::uintmax_t kLargestWav = 512ull << 20;
 
 RecorderResult wavRecorder(const std::string& path, RecorderClock clock) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kLargestWav) {
-        return {nullptr,
-                ec ? "cannot read " + path + ": " + ec.message() : path + " is larger than 512 MB"};
+    std::string error;
+    const auto bytes = readFileBytes(path, kLargestWav, error);
+    if (!bytes) {
+        return {nullptr, error};
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (!in.eof() && !in) {
-        return {nullptr, "cannot read " + path};
-    }
-    WavReadResult read = readWav(bytes, path);
+    WavReadResult read = readWav(*bytes, path);
     if (!read.ok()) {
         return {nullptr, path + ": " + read.error};
     }
