@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/FluidSynthRenderer.h"
+
+namespace audio {
+
+// Resolves the app's sound names (the table of SoundCatalog.h) to clips. Each sound is made
+// once with FluidSynth when first asked for and kept as a WAV file in the cache folder, so later
+// runs only read files; the soundfont is opened only when something must be rendered.
+// Main thread only.
+class ClipLibrary {
+  public:
+    // `soundFont` empty: the system's General MIDI soundfont (findSoundFont()).
+    ClipLibrary(std::filesystem::path cacheFolder, std::filesystem::path soundFont = {},
+                int sampleRate = 48000);
+    ~ClipLibrary();
+
+    // The clip of `name`, or null for a name outside the table or a sound that could not be
+    // made (lastError() says why).
+    ClipPtr load(std::string_view name);
+    const std::string& lastError() const { return lastError_; }
+
+  private:
+    ClipPtr readCached(const std::filesystem::path& file, std::string_view name);
+    FluidSynthRenderer* renderer();
+    void writeCache(const std::filesystem::path& file, const AudioClip& clip);
+
+    std::filesystem::path cacheFolder_;
+    std::filesystem::path soundFont_;
+    int sampleRate_;
+    std::unique_ptr<FluidSynthRenderer> renderer_;
+    bool rendererFailed_ = false;
+    std::map<std::string, ClipPtr, std::less<>> clips_;
+    std::string lastError_;
+};
+
+}  // namespace audio

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/FluidSynthRenderer.h"
+#include "platform/audio/MicOption.h"
+#include "platform/audio/NotesText.h"
+#include "platform/audio/SoundCatalog.h"
+
+namespace audio {
+namespace {
+
+// Power of `samples` at `hz` (one DFT bin at any frequency).
+double powerAt(const std::vector<float>& samples, std::size_t from, std::size_t count, double hz,
+               int rate) {
+    double re = 0.0;
+    double im = 0.0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(n) / rate;
+        re += samples[from + n] * std::cos(phase);
+        im -= samples[from + n] * std::sin(phase);
+    }
+    return re * re + im * im;
+}
+
+double rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
+    double sum = 0.0;
+    for (std::size_t i = from; i < to; ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+    }
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+class SynthTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto found = findSoundFont();
+        if (!found) {
+            GTEST_SKIP() << "no General MIDI soundfont installed";
+        }
+        soundFont = *found;
+        cache = std::filesystem::path(::testing::TempDir()) /
+                ("sr-audio-cache-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(cache);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(cache, ec);
+    }
+
+    std::filesystem::path soundFont;
+    std::filesystem::path cache;
+};
+
+TEST_F(SynthTest, PianoA4HasItsEnergyAt440Hz) {
+    std::string error;
+    auto renderer = FluidSynthRenderer::create(soundFont, 16000, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    const ClipPtr clip = renderer->render("A4", {pianoNote(69, 0.f, 0.5f)}, 0.6f);
+    ASSERT_EQ(clip->frames(), 9600u);
+    const auto& s = clip->samples();
+    const double at440 = powerAt(s, 800, 4000, 440.0, 16000);
+    for (double neighbour : {370.0, 415.3, 466.2, 523.3, 220.0}) {
+        EXPECT_GT(at440, 10.0 * powerAt(s, 800, 4000, neighbour, 16000)) << neighbour;
+    }
+    EXPECT_GT(rms(s, 800, 4800), 0.01);
+}
+
+TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
+    ClipPtr first;
+    {
+        ClipLibrary library(cache, soundFont);
+        first = library.load("Audio/88/A4");
+        ASSERT_NE(first, nullptr) << library.lastError();
+        EXPECT_EQ(first->sampleRate(), 48000);
+        EXPECT_NEAR(first->seconds(), 2.f, 1e-3f);
+        EXPECT_EQ(library.load("Audio/88/A4"), first);
+        EXPECT_GT(rms(first->samples(), 0, first->frames()), 0.01);
+    }
+    // A library that cannot render at all still has what the cache holds.
+    ClipLibrary cachedOnly(cache, soundFont.parent_path() / "missing.sf2");
+    std::filesystem::path folder;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+        folder = entry.path();
+    }
+    ASSERT_FALSE(folder.empty());
+    std::filesystem::rename(folder, cache / ("v1-missing-48000"));
+    const ClipPtr cached = cachedOnly.load("Audio/88/A4");
+    ASSERT_NE(cached, nullptr) << cachedOnly.lastError();
+    ASSERT_EQ(cached->frames(), first->frames());
+    EXPECT_NEAR(cached->samples()[4800], first->samples()[4800], 1e-4f);
+    EXPECT_EQ(cachedOnly.load("Audio/88/B4"), nullptr);
+    EXPECT_NE(cachedOnly.lastError(), "");
+}
+
+TEST_F(SynthTest, DamagedCacheFileIsRenderedAgain) {
+    ClipLibrary library(cache, soundFont);
+    ASSERT_NE(library.load("Audio/click"), nullptr);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache)) {
+        if (entry.path().filename() == "click.wav") {
+            file = entry.path();
+        }
+    }
+    ASSERT_FALSE(file.empty());
+    std::ofstream(file, std::ios::trunc) << "not a wav";
+    ClipLibrary again(cache, soundFont);
+    const ClipPtr clip = again.load("Audio/click");
+    ASSERT_NE(clip, nullptr) << again.lastError();
+    EXPECT_FALSE(clip->empty());
+    EXPECT_GT(std::filesystem::file_size(file), 44u);
+}
+
+TEST_F(SynthTest, NamesOutsideTheTablePlayNothing) {
+    ClipLibrary library(cache, soundFont);
+    for (const char* name : {"Audio/88/C#8", "Audio/88/D$4", "Audio/88/B#3", "Audio/88/",
+                             "Audio/88", "Audio/bogus", "C6.mp3", "../etc/passwd", ""}) {
+        EXPECT_EQ(library.load(name), nullptr) << name;
+        EXPECT_NE(library.lastError(), "") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(cache));  // nothing was rendered or written
+}
+
+TEST_F(SynthTest, EveryEffectHasARecipe) {
+    for (const char* name :
+         {"Audio/single-miss", "Audio/click", "Audio/bubble-pop", "Audio/bubble-pop-second",
+          "Audio/second-entrance", "Audio/combo-20", "Audio/combo-30", "Audio/combo-40",
+          "Audio/combo-50", "Audio/background-music", "RhythmDrum1.mp3", "RhythmDrum2.mp3",
+          "C5.mp3", "G4.mp3"}) {
+        const auto recipe = soundRecipe(name);
+        ASSERT_TRUE(recipe.has_value()) << name;
+        EXPECT_FALSE(recipe->events.empty()) << name;
+        EXPECT_GT(recipe->seconds, 0.f) << name;
+    }
+}
+
+TEST_F(SynthTest, NotesRecorderHearsEachStepWhenTheClockGetsThere) {
+    double now = 100.0;
+    RecorderResult opened = openMicRecorder(
+        {MicOption::Kind::Notes, "A4:0.5,C5"}, [&now] { return now; }, 16000, soundFont);
+    ASSERT_NE(opened.recorder, nullptr) << opened.error;
+    Recorder& mic = *opened.recorder;
+    EXPECT_EQ(mic.deviceNames(), std::vector<std::string>{"notes:A4:0.5,C5"});
+    EXPECT_EQ(mic.runRecord(), std::nullopt);  // not started
+    mic.audioRecordStart(16000, 16000);
+    EXPECT_EQ(mic.runRecord(), std::nullopt);  // no time has passed
+
+    now += 0.4;
+    auto buffer = mic.runRecord();
+    ASSERT_TRUE(buffer.has_value());
+    ASSERT_EQ(buffer->size(), 16000u);
+    EXPECT_LT(rms(*buffer, 0, 9000), 1e-6);  // before the start: silence
+    EXPECT_GT(rms(*buffer, 10000, 16000), 0.01);
+    EXPECT_GT(powerAt(*buffer, 11000, 4000, 440.0, 16000),
+              10.0 * powerAt(*buffer, 11000, 4000, 523.3, 16000));
+
+    // A4 sounds 0 to 0.5 s, rests, then C5 from 0.75 s.
+    now += 0.7;
+    buffer = mic.runRecord();
+    ASSERT_TRUE(buffer.has_value());
+    ASSERT_EQ(buffer->size(), 16000u);
+    EXPECT_GT(powerAt(*buffer, 12000, 4000, 523.3, 16000),
+              10.0 * powerAt(*buffer, 12000, 4000, 440.0, 16000));
+
+    mic.audioRecordStop();
+    EXPECT_EQ(mic.runRecord(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace audio
