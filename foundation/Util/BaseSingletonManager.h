@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+// The plain singleton of the app's models, parameter holders, stores and endpoint classes:
+// made on first use, kept for the whole run. Main thread only, so no lock.
+template <class T>
+class BaseSingletonManager {
+public:
+    static T& Instance() {
+        if (!instance()) instance() = std::make_unique<T>();
+        return *instance();
+    }
+    // Tests start from a fresh instance.
+    static void ResetForTests() { instance().reset(); }
+
+protected:
+    BaseSingletonManager() = default;
+
+private:
+    static std::unique_ptr<T>& instance() {
+        static std::unique_ptr<T> value;
+        return value;
+    }
+};
