@@ -29,7 +29,7 @@ bool SpectralPeaks::Accepts(std::span<const float> block) const {
     return !window_.empty() && block.size() == window_.size();
 }
 
-std::span<const float> SpectralPeaks::Magnitudes(std::span<const float> block) {
+std::span<float> SpectralPeaks::Magnitudes(std::span<const float> block) {
     for (std::size_t i = 0; i < block.size(); ++i) {
         audioBufferFFT[2 * i] = block[i] * window_[i];
         audioBufferFFT[2 * i + 1] = 0.0f;
@@ -38,11 +38,17 @@ std::span<const float> SpectralPeaks::Magnitudes(std::span<const float> block) {
     for (std::size_t j = 0; j < audioBufferMold.size(); ++j) {
         audioBufferMold[j] = std::hypot(audioBufferFFT[2 * j], audioBufferFFT[2 * j + 1]);
     }
-    const float top = *std::max_element(audioBufferMold.begin(), audioBufferMold.end());
-    for (float& m : audioBufferMold) {
+    return audioBufferMold;
+}
+
+void SpectralPeaks::Normalize(std::span<float> magnitudes) {
+    if (magnitudes.empty()) {
+        return;
+    }
+    const float top = *std::max_element(magnitudes.begin(), magnitudes.end());
+    for (float& m : magnitudes) {
         m = top > 0.0f ? m / top : 0.0f;
     }
-    return audioBufferMold;
 }
 
 std::optional<std::set<float>> SpectralPeaks::Peaks(std::span<const float> m) const {
@@ -73,4 +79,16 @@ std::optional<std::set<float>> SpectralPeaks::Peaks(std::span<const float> m) co
         hz.insert(freqs[k]);
     }
     return hz;
+}
+
+std::vector<PitchDetectionResult> SpectralPeaks::ToResults(const std::set<float>& hz) {
+    std::vector<PitchDetectionResult> results;
+    for (float f : hz) {
+        PitchDetectionResult one;
+        one.SetPitch(f);
+        one.SetPitched(true);
+        one.SetProbability(1.0f);
+        results.push_back(std::move(one));
+    }
+    return results;
 }

@@ -37,21 +37,15 @@ std::optional<std::vector<PitchDetectionResult>> ZoquenFFT::GetPitchMany(
         onNewPitch_();
     }
     if (block != PowerOnset::Block::Unchanged) {
+        const std::span<float> magnitudes = peaks_.Magnitudes(inputBuffer);
+        SpectralPeaks::Normalize(magnitudes);
         // Too many peaks leave the previous set in place.
-        if (std::optional<std::set<float>> found = peaks_.Peaks(peaks_.Magnitudes(inputBuffer))) {
+        if (std::optional<std::set<float>> found = peaks_.Peaks(magnitudes)) {
             hzMany = std::move(*found);
         }
     }
     if (hzMany.empty()) {
         return std::nullopt;
     }
-    std::vector<PitchDetectionResult> results;
-    for (float hz : hzMany) {
-        PitchDetectionResult one;
-        one.SetPitch(hz);
-        one.SetPitched(true);
-        one.SetProbability(1.0f);
-        results.push_back(std::move(one));
-    }
-    return results;
+    return SpectralPeaks::ToResults(hzMany);
 }
