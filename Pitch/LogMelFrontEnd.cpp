@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Pitch/Common/AlgorithmUtil.h"
 #include "Pitch/Common/Hanning.h"
@@ -71,11 +72,8 @@ void LogMelFrontEnd::InitializationParameters() {
                 doubled - fftfreqs[static_cast<std::size_t>(j)];
         }
     }
-    firstBin_.assign(kBandCount, 0);
-    endBin_.assign(kBandCount, 0);
     for (int i = 0; i < kBandCount; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        bool seen = false;
         for (int j = 0; j < kBinCount; ++j) {
             const auto k = static_cast<std::size_t>(j);
             const float lower = -ramps[b][k] / fdiff[b];
@@ -85,12 +83,16 @@ void LogMelFrontEnd::InitializationParameters() {
                 v = 0.0f;
             }
             weights.At(i, j) = v * enorm[b];
-            if (weights.At(i, j) != 0.0f) {
-                firstBin_[b] = seen ? firstBin_[b] : j;
-                endBin_[b] = j + 1;
-                seen = true;
-            }
         }
+    }
+    // The non-zero stretch of each filter, all that the projection needs to visit.
+    const auto nonZero = [](float v) { return v != 0.0f; };
+    for (int i = 0; i < kBandCount; ++i) {
+        const std::span<const float> row = std::as_const(weights).Row(i);
+        const auto first = std::find_if(row.begin(), row.end(), nonZero);
+        const auto end = std::max(first, std::find_if(row.rbegin(), row.rend(), nonZero).base());
+        firstBin_.push_back(static_cast<int>(first - row.begin()));
+        endBin_.push_back(static_cast<int>(end - row.begin()));
     }
 }
 

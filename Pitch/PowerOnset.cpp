@@ -1,5 +1,13 @@
 #include "Pitch/PowerOnset.h"
 
+float PowerOnset::BlockPower(std::span<const float> block) {
+    float power = 0.0f;
+    for (std::size_t i = 0; i < block.size() / 2; ++i) {
+        power += block[i] * block[i];
+    }
+    return power;
+}
+
 PowerOnset::Block PowerOnset::Add(float power) {
     if (power == lastPower) {
         return Block::Unchanged;

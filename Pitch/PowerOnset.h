@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 
 // Onsets from the rise of block power: over five blocks of new data the power must climb to
 // more than 1.2, 3, 5 and 7 times the oldest one's.
@@ -12,7 +13,10 @@ class PowerOnset {
         Onset,
     };
 
-    // power: the sum of squares of the block's first half.
+    // The power of a block: the sum of squares of its first half.
+    static float BlockPower(std::span<const float> block);
+
+    // power: a BlockPower.
     Block Add(float power);
 
   private:

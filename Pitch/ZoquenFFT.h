@@ -6,13 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "Pitch/Common/ComplexFft.h"
 #include "Pitch/Common/IPitch.h"
 #include "Pitch/PitchDetectionResult.h"
 #include "Pitch/PowerOnset.h"
+#include "Pitch/SpectralPeaks.h"
+#include "Pitch/YinPitch.h"
 
-// Signal-based detector for one instrument line: YIN with its correlation computed by FFT for
-// the single pitch, and normalised spectral peaks for several. Pitches are in Hz.
+// Signal-based detector for one instrument line: YIN for the single pitch, normalised spectral
+// peaks for several. Pitches are in Hz.
 class ZoquenFFT final : public Common::IPitch {
   public:
     static constexpr int DEFAULT_OVERLAP = 1536;
@@ -24,7 +25,8 @@ class ZoquenFFT final : public Common::IPitch {
     // YIN over one block of bufferSize samples; a block of another size has no pitch. A block
     // with the same power as the one before keeps the previous detection.
     std::optional<PitchDetectionResult> GetPitch(std::span<const float> inputBuffer) override;
-    // The spectral peaks of one block, one result each; nothing when there are none.
+    // The spectral peaks of one block, one result each; nothing when there are none. A block
+    // without new power keeps the previous peaks.
     std::optional<std::vector<PitchDetectionResult>> GetPitchMany(
         std::span<const float> inputBuffer) override;
     void Dispose() override {}
@@ -33,28 +35,13 @@ class ZoquenFFT final : public Common::IPitch {
     void SetOnNewPitch(std::function<void()> listener) { onNewPitch_ = std::move(listener); }
 
   private:
-    static constexpr float kPeakLevel = 0.6f;
-    static constexpr std::size_t kMaxPeaks = 9;
-
-    void DifferenceByFft(std::span<const float> block);
-    // d'(tau) of the difference function in zoquenBuffer.
-    std::vector<float> NormalizedDifference() const;
-    void FillFromDips(const std::vector<float>& normalized);
-
-    double threshold;
-    float sampleRate;
-    int bufferSize_;
-    std::vector<float> zoquenBuffer;
-    std::vector<float> audioBufferFFT;
-    std::vector<float> kernel;
-    std::vector<float> yinStyleACF;
-    std::vector<float> audioBufferMold;
-    Common::ComplexFft fft;
+    YinPitch yin_;
+    SpectralPeaks peaks_;
     PitchDetectionResult result;
     float lastPower = 0.0f;
+    // The difference function of the last block with new power.
+    std::vector<float> zoquenBuffer;
     PowerOnset powerOnset_;
     std::set<float> hzMany;
-    std::vector<float> freqs;
-    std::vector<float> hamming_;
     std::function<void()> onNewPitch_;
 };

@@ -22,6 +22,12 @@ std::complex<float> Unit(double angle) {
     return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
 }
 
+// The plain product: std::complex's operator* also recovers infinities from NaN results
+// through a library call, which this kernel has no use for.
+std::complex<float> Multiply(std::complex<float> a, std::complex<float> b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 }  // namespace
 
 ComplexFft::Radix2::Radix2(std::size_t size) : reversed(size), twiddles(size / 2) {
@@ -50,7 +56,7 @@ void ComplexFft::Radix2::Forward(std::span<Complex> x) const {
         const std::size_t stride = size / (2 * half);
         for (std::size_t start = 0; start < size; start += 2 * half) {
             for (std::size_t j = 0; j < half; ++j) {
-                const Complex t = twiddles[j * stride] * x[start + j + half];
+                const Complex t = Multiply(twiddles[j * stride], x[start + j + half]);
                 x[start + j + half] = x[start + j] - t;
                 x[start + j] += t;
             }
@@ -84,18 +90,18 @@ void ComplexFft::Bluestein(std::span<Complex> x) {
     const std::size_t n = x.size();
     const std::size_t m = scratch_.size();
     for (std::size_t k = 0; k < n; ++k) {
-        scratch_[k] = x[k] * chirp_[k];
+        scratch_[k] = Multiply(x[k], chirp_[k]);
     }
     std::fill(scratch_.begin() + static_cast<std::ptrdiff_t>(n), scratch_.end(), Complex{});
     kernel_.Forward(scratch_);
     // Convolution by the inverse transform, written as conj(F(conj(.))) / m.
     for (std::size_t k = 0; k < m; ++k) {
-        scratch_[k] = std::conj(scratch_[k] * filterSpectrum_[k]);
+        scratch_[k] = std::conj(Multiply(scratch_[k], filterSpectrum_[k]));
     }
     kernel_.Forward(scratch_);
     const float scale = 1.0f / static_cast<float>(m);
     for (std::size_t k = 0; k < n; ++k) {
-        x[k] = std::conj(scratch_[k]) * scale * chirp_[k];
+        x[k] = Multiply(std::conj(scratch_[k]) * scale, chirp_[k]);
     }
 }
 

@@ -5,8 +5,11 @@
 #include <numbers>
 #include <vector>
 
+#include "Pitch/MultiPitchImpl.h"
 #include "Pitch/PitchDsp.h"
 #include "Pitch/PowerOnset.h"
+#include "Pitch/ReduceHzPitchImpl.h"
+#include "Pitch/SinglePitchImpl.h"
 #include "Pitch/ZoquenFFT.h"
 
 namespace {
@@ -161,6 +164,51 @@ TEST(ZoquenFFT, SpectralPeaksReportTheRiseOfPower) {
         peaks.GetPitchMany(Tone(1000.0, 44100.0, 4096, amplitude));
     }
     EXPECT_EQ(onsets, 1);
+}
+
+// The family's detectors are made once per process: these tests share them.
+TEST(SinglePitchImpl, YinOnceAndNothingForTheSameBlockAgain) {
+    SinglePitchImpl& yin = SinglePitchImpl::GetInstance();
+    EXPECT_EQ(&yin, &SinglePitchImpl::GetInstance(44100.0f, 2048, 0.2));
+    const std::vector<float> block = Tone(441.0, 48000.0, 4096);
+    const PitchDetectionResult first = yin.GetPitch(block);
+    EXPECT_TRUE(first.IsPitched());
+    EXPECT_NEAR(first.GetPitch(), 441.0f, 1.0f);
+    const PitchDetectionResult again = yin.GetPitch(block);
+    EXPECT_FALSE(again.IsPitched());
+    EXPECT_EQ(again.GetPitch(), -1.0f);
+    EXPECT_EQ(again.GetProbability(), -1.0f);
+    EXPECT_EQ(yin.GetChord(std::vector<float>(100, 0.3f)).size(), 1u) << "wrong size: empty";
+}
+
+TEST(ReduceHzPitchImpl, PeaksAboveItsThreshold) {
+    ReduceHzPitchImpl& peaks = ReduceHzPitchImpl::GetInstance(44100.0f, 4096, 0.8);
+    const double bin = 44100.0 / 4096.0;
+    std::vector<float> block = Tone(100 * bin, 44100.0, 4096);
+    // A second tone at 70% of the first's level stays below the 0.8 threshold.
+    const std::vector<float> weaker = Tone(150 * bin, 44100.0, 4096, 0.35);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] += weaker[i];
+    }
+    const std::vector<PitchDetectionResult> chord = peaks.GetChord(block);
+    ASSERT_EQ(chord.size(), 1u);
+    EXPECT_TRUE(chord[0].IsPitched());
+    EXPECT_NEAR(chord[0].GetPitch(), 100 * bin, 1e-2);
+    const std::vector<PitchDetectionResult> silent =
+        peaks.GetChord(std::vector<float>(4096, 1e-8f));
+    ASSERT_EQ(silent.size(), 1u);
+    EXPECT_FALSE(silent[0].IsPitched()) << "power below 2e-11 is no data";
+}
+
+TEST(MultiPitchImpl, DetectsNothing) {
+    MultiPitchImpl& multi = MultiPitchImpl::GetInstance();
+    const std::vector<float> block = Tone(440.0, 48000.0, 4096);
+    const std::vector<PitchDetectionResult> chord = multi.GetChord(block);
+    EXPECT_EQ(chord.size(), 10u);
+    for (const PitchDetectionResult& r : chord) {
+        EXPECT_FALSE(r.IsPitched());
+    }
+    EXPECT_EQ(multi.GetChord(block).size(), 1u) << "same power again: no new data";
 }
 
 }  // namespace
