@@ -1,7 +1,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
