@@ -46,11 +46,11 @@ WebClient::RequestId WebClient::start(const std::string& url, const std::vector<
     auto transfer = std::make_unique<Transfer>(id, owner, std::move(done));
     if (const std::string refusal = UrlPolicy::refusal(url); !refusal.empty()) {
         transfer->fail(refusal);
-    } else if (transfer->prepare(url, form, options, timeouts_) &&
-               curl_multi_add_handle(multi_, transfer->handle()) == CURLM_OK) {
-        running_.emplace(id, std::move(transfer));
-        return id;
-    } else {
+    } else if (transfer->prepare(url, form, options, timeouts_)) {
+        if (curl_multi_add_handle(multi_, transfer->handle()) == CURLM_OK) {
+            running_.emplace(id, std::move(transfer));
+            return id;
+        }
         transfer->fail("cannot start the request");
     }
     ended_.push_back(std::move(transfer));
