@@ -69,7 +69,10 @@ void WebClient::collectFinished() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
         const CURLcode code = message->data.result;
         curl_multi_remove_handle(multi_, message->easy_handle);
-        auto entry = running_.find(finished->id());
+        auto entry = finished != nullptr ? running_.find(finished->id()) : running_.end();
+        if (entry == running_.end()) {
+            continue;
+        }
         finished->finish(code);
         ended_.push_back(std::move(entry->second));
         running_.erase(entry);

@@ -120,6 +120,32 @@ TEST_F(Stores, WrongTypedReadsAnswerTheDefault) {
     }
 }
 
+struct Record {
+    std::string uuid;
+    int level = 0;
+};
+void from_json(const nlohmann::json& json, Record& record) {
+    json.at("uuid").get_to(record.uuid);
+    json.at("level").get_to(record.level);
+}
+
+TEST_F(Stores, RecordsReadBackOnlyWithTheirShape) {
+    auto db = open();
+    store::SaveData saves(*db);
+    ASSERT_TRUE(saves.setJson("list", nlohmann::json::parse(R"([{"uuid":"a","level":2}])")));
+    ASSERT_TRUE(saves.setJson("wrongShape", nlohmann::json::parse(R"([{"uuid":5}])")));
+    ASSERT_TRUE(saves.setString("text", "[]"));
+
+    const auto list = saves.getAs<std::vector<Record>>("list");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].uuid, "a");
+    EXPECT_EQ((*list)[0].level, 2);
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("wrongShape"));
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("text"));
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("missing"));
+}
+
 TEST_F(Stores, KeysAreOpaqueText) {
     const std::vector<std::string> keys = {"01|C|0|0",
                                            "stave01|G|4|1CurrentLevel42",
