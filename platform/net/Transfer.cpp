@@ -44,6 +44,12 @@ bool Transfer::prepare(const std::string& url, const std::vector<FormField>* for
         curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     }
     for (const Header& header : options.headers) {
+        // A line break in a value would let it write further headers of its own.
+        if (header.name.empty() || header.name.find_first_of(":\r\n", 0) != std::string::npos ||
+            header.value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
+            fail("unusable request header " + header.name);
+            return false;
+        }
         headers_ = curl_slist_append(headers_, (header.name + ": " + header.value).c_str());
     }
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);

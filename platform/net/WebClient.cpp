@@ -46,11 +46,11 @@ WebClient::RequestId WebClient::start(const std::string& url, const std::vector<
     auto transfer = std::make_unique<Transfer>(id, owner, std::move(done));
     if (const std::string refusal = UrlPolicy::refusal(url); !refusal.empty()) {
         transfer->fail(refusal);
-    } else if (transfer->prepare(url, form, options, timeouts_) &&
-               curl_multi_add_handle(multi_, transfer->handle()) == CURLM_OK) {
-        running_.emplace(id, std::move(transfer));
-        return id;
-    } else {
+    } else if (transfer->prepare(url, form, options, timeouts_)) {
+        if (curl_multi_add_handle(multi_, transfer->handle()) == CURLM_OK) {
+            running_.emplace(id, std::move(transfer));
+            return id;
+        }
         transfer->fail("cannot start the request");
     }
     ended_.push_back(std::move(transfer));
@@ -69,7 +69,10 @@ void WebClient::collectFinished() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
         const CURLcode code = message->data.result;
         curl_multi_remove_handle(multi_, message->easy_handle);
-        auto entry = running_.find(finished->id());
+        auto entry = finished != nullptr ? running_.find(finished->id()) : running_.end();
+        if (entry == running_.end()) {
+            continue;
+        }
         finished->finish(code);
         ended_.push_back(std::move(entry->second));
         running_.erase(entry);

@@ -10,6 +10,7 @@ namespace store {
 
 // Key-value preferences of int, float and text. Writes are seen by reads at once and reach
 // the database together, in one transaction, at save(); the destructor saves what is left.
+// Main thread only; the database must outlive the store.
 class Preferences {
   public:
     explicit Preferences(Database& database);

@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 namespace store {
 
 // Typed save data under text keys: ints, bools, texts, and JSON values for records and lists
 // of records. Every write is its own transaction and is on disk when the call returns.
+// Main thread only; the database must outlive the store.
 class SaveData {
   public:
     explicit SaveData(Database& database);
@@ -24,6 +26,21 @@ class SaveData {
     bool getBool(const std::string& key, bool fallback = false) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     nlohmann::json getJson(const std::string& key, const nlohmann::json& fallback = {}) const;
+
+    // A record (or list of records) with nlohmann's from_json; nothing when the key is
+    // missing, holds another type, or its JSON does not have the record's shape.
+    template <class T>
+    std::optional<T> getAs(const std::string& key) const {
+        const nlohmann::json value = getJson(key, nullptr);
+        if (value.is_null()) {
+            return std::nullopt;
+        }
+        try {
+            return value.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
+    }
 
     bool hasKey(const std::string& key) const;
     bool deleteKey(const std::string& key);

@@ -1,8 +1,8 @@
 #include "platform/net/ShippedFiles.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -10,8 +10,7 @@ namespace {
 class ShippedFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sr-ship-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
+        root_ = temp_.path();
         std::filesystem::create_directories(root_ / "data" / "sub");
         std::ofstream(root_ / "data" / "STDemo.xml") << "<score/>";
         std::ofstream(root_ / "data" / "sub" / "model.bin", std::ios::binary)
@@ -20,8 +19,7 @@ class ShippedFilesTest : public ::testing::Test {
         std::filesystem::create_symlink(root_ / "outside.txt", root_ / "data" / "link-out");
         std::filesystem::create_symlink("STDemo.xml", root_ / "data" / "link-in");
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
+    TempFolder temp_;
     std::filesystem::path root_;
 };
 

@@ -6,6 +6,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +155,19 @@ TEST_F(WebClientTest, WithoutHeadersNoneIsSent) {
     EXPECT_EQ(seenToken_, std::nullopt);
 }
 
+TEST_F(WebClientTest, AHeaderValueWithALineBreakIsNotSent) {
+    for (const char* value : {"tok\r\nX-Injected: 1", "tok\nX", "tok\r"}) {
+        std::optional<Result> result;
+        client_.postForm(server_.url("/form"), {{"a", "1"}}, 1,
+                         [&](const Result& r) { result = r; },
+                         {.headers = {{"X-Access-Token", value}}, .maxBytes = 0});
+        pumpUntil([&] { return result.has_value(); });
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->transportFailure());
+        EXPECT_EQ(result->error, "unusable request header X-Access-Token");
+    }
+}
+
 TEST_F(WebClientTest, StatusesOf400AndAboveAreHttpErrorsThatKeepTheirBody) {
     struct Case {
         int status;
@@ -191,6 +209,38 @@ TEST_F(WebClientTest, ARequestOverItsTimeIsATransportFailure) {
     EXPECT_TRUE(result.transportFailure());
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.error.find("timed out"), std::string::npos) << result.error;
+}
+
+// A listener whose backlog is full never completes a handshake: the connection attempt
+// hangs until the connect time-out, which ends it long before the whole-request time-out.
+TEST_F(WebClientTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeout) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t size = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(50ms);
+
+    client_.setTimeouts({.connect = 300ms, .total = 20s});
+    const auto start = std::chrono::steady_clock::now();
+    const Result result =
+        fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    const auto took = std::chrono::steady_clock::now() - start;
+    for (int fd : fillers) {
+        ::close(fd);
+    }
+    ::close(listener);
+    EXPECT_TRUE(result.transportFailure());
+    EXPECT_LT(took, 3s);
+    EXPECT_NE(result.error.find("Timeout was reached"), std::string::npos) << result.error;
 }
 
 TEST_F(WebClientTest, AClosedPortIsATransportFailure) {

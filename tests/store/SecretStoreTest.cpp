@@ -1,6 +1,6 @@
 #include "platform/store/SecretFileBackend.h"
 #include "platform/store/SecretStore.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +118,32 @@ TEST_F(Stores, WrongTypedReadsAnswerTheDefault) {
         EXPECT_EQ(saves.getString(k, "d"), k == "text" ? "true" : "d") << k;
         EXPECT_EQ(saves.getJson(k, fallback) == fallback, k != "json") << k;
     }
+}
+
+struct Record {
+    std::string uuid;
+    int level = 0;
+};
+void from_json(const nlohmann::json& json, Record& record) {
+    json.at("uuid").get_to(record.uuid);
+    json.at("level").get_to(record.level);
+}
+
+TEST_F(Stores, RecordsReadBackOnlyWithTheirShape) {
+    auto db = open();
+    store::SaveData saves(*db);
+    ASSERT_TRUE(saves.setJson("list", nlohmann::json::parse(R"([{"uuid":"a","level":2}])")));
+    ASSERT_TRUE(saves.setJson("wrongShape", nlohmann::json::parse(R"([{"uuid":5}])")));
+    ASSERT_TRUE(saves.setString("text", "[]"));
+
+    const auto list = saves.getAs<std::vector<Record>>("list");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].uuid, "a");
+    EXPECT_EQ((*list)[0].level, 2);
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("wrongShape"));
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("text"));
+    EXPECT_FALSE(saves.getAs<std::vector<Record>>("missing"));
 }
 
 TEST_F(Stores, KeysAreOpaqueText) {

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace device {
+
+// The screen as the program sees it. The window writes size and density when it opens or
+// resizes, and reads the orientation a scene asks for.
+class Screen {
+  public:
+    enum class Orientation {
+        Portrait,
+        PortraitUpsideDown,
+        LandscapeLeft,
+        LandscapeRight,
+        AutoRotation
+    };
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
+    float dpi() const { return dpi_; }
+    void setDpi(float dotsPerInch) { dpi_ = dotsPerInch; }
+
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation orientation) { orientation_ = orientation; }
+    bool isLandscape() const {
+        return orientation_ == Orientation::LandscapeLeft ||
+               orientation_ == Orientation::LandscapeRight;
+    }
+
+    // Seconds without input before the screen may dim, or kNeverSleep / kSystemSetting.
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    float dpi_ = 96.0f;
+    Orientation orientation_ = Orientation::Portrait;
+    int sleepTimeout_ = kSystemSetting;
+};
+
+}  // namespace device
