@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace render {
 
@@ -126,6 +127,20 @@ bool insideRadialFill(const Fill& fill, float t, float s) {
         angle = std::fmod(kTwoPi - angle, kTwoPi);
     }
     return angle <= fill.amount * kTwoPi;
+}
+
+// The one colour of texels [x0, x1] x [y0, y1] (inclusive), if they are all the same.
+std::optional<Pixel> uniformColor(const Texture& texture, int x0, int x1, int y0, int y1) {
+    const Pixel first = texture.at(x0, y0);
+    for (int y = y0; y <= y1; ++y) {
+        const Pixel* row = texture.row(y);
+        for (int x = x0; x <= x1; ++x) {
+            if (row[x] != first) {
+                return std::nullopt;
+            }
+        }
+    }
+    return first;
 }
 
 }  // namespace
@@ -320,34 +335,61 @@ void Painter::drawImageAligned(const Texture& texture, const RectF& source, cons
     }
     const AxisRange ax(source.x, source.width, texture.width());
     const AxisRange ay(source.y, source.height, texture.height());
+    const Tint t(tint);
+    const int firstColumn = static_cast<int>(ax.lo);
+    const int texels = ax.maxIndex - firstColumn + 1;
+
+    // Solid regions (panel centres, plain-colour sprites, stretched lines) need no sampling.
+    if (const std::optional<Pixel> solid =
+            uniformColor(texture, firstColumn, ax.maxIndex, static_cast<int>(ay.lo), ay.maxIndex)) {
+        const Pixel c = t.apply(*solid);
+        for (int y = ys; y < ye && c != 0; ++y) {
+            Pixel* out = frame_.row(y);
+            if (pixelAlpha(c) == 255) {
+                std::fill(out + xs, out + xe, c);
+            } else {
+                for (int x = xs; x < xe; ++x) {
+                    out[x] = blendOver(out[x], c);
+                }
+            }
+        }
+        return;
+    }
+
     const float du = source.width / (p1.x - p0.x);
     const float dv = source.height / (p1.y - p0.y);
-
     columnIndex_.resize(static_cast<std::size_t>(xe - xs));
     columnWeight_.resize(columnIndex_.size());
     for (int x = xs; x < xe; ++x) {
         int index = 0;
         std::uint32_t weight = 0;
         ax.locate(source.x + (x + 0.5f - p0.x) * du, index, weight);
-        columnIndex_[x - xs] = index;
+        columnIndex_[x - xs] = index - firstColumn;
         columnWeight_[x - xs] = static_cast<std::uint16_t>(weight);
     }
-    const Tint t(tint);
+    // Each row first blends its two source rows (tinted) once per texel, so a pixel costs one
+    // horizontal blend; the extra texel at the end repeats the last so index + 1 is valid.
+    blended_.resize(static_cast<std::size_t>(texels) + 1);
     for (int y = ys; y < ye; ++y) {
         int iy = 0;
         std::uint32_t wy = 0;
         ay.locate(source.y + (y + 0.5f - p0.y) * dv, iy, wy);
-        const Pixel* r0 = texture.row(iy);
-        const Pixel* r1 = texture.row(ay.next(iy));
+        const Pixel* r0 = texture.row(iy) + firstColumn;
+        const Pixel* r1 = texture.row(ay.next(iy)) + firstColumn;
+        for (int k = 0; k < texels; ++k) {
+            blended_[k] = t.apply(lerpPixel(r0[k], r1[k], wy));
+        }
+        blended_[texels] = blended_[texels - 1];
+        const Pixel* row = blended_.data();
+        const std::int32_t* index = columnIndex_.data() - xs;
+        const std::uint16_t* weight = columnWeight_.data() - xs;
         Pixel* out = frame_.row(y);
         for (int x = xs; x < xe; ++x) {
-            const int ix = columnIndex_[x - xs];
-            const std::uint32_t wx = columnWeight_[x - xs];
-            const int ix1 = ax.next(ix);
-            const Pixel top = lerpPixel(r0[ix], r0[ix1], wx);
-            const Pixel s = wy == 0 ? top : lerpPixel(top, lerpPixel(r1[ix], r1[ix1], wx), wy);
-            const Pixel c = t.apply(s);
-            if (c != 0) {
+            const int ix = index[x];
+            const Pixel c = lerpPixel(row[ix], row[ix + 1], weight[x]);
+            if (pixelAlpha(c) == 255) {
+                out[x] = c;
+            } else if (c != 0) {
                 out[x] = blendOver(out[x], c);
             }
         }
