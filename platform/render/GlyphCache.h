@@ -46,6 +46,7 @@ class GlyphCache {
                               std::uint8_t style);
 
     std::unordered_map<Key, GlyphBitmap, KeyHash> glyphs_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace render

@@ -13,6 +13,21 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// Float to pixel index without overflow: far-off (or NaN) coordinates land far outside any clip.
+float limitCoordinate(float v) {
+    return std::isnan(v) ? -1.0e8f : std::clamp(v, -1.0e8f, 1.0e8f);
+}
+int floorPixel(float v) {
+    return static_cast<int>(std::floor(limitCoordinate(v)));
+}
+int ceilPixel(float v) {
+    return static_cast<int>(std::ceil(limitCoordinate(v)));
+}
+// std::clamp, but NaN gives lo.
+float clampOrLow(float v, float lo, float hi) {
+    return v >= lo ? std::min(v, hi) : lo;
+}
+
 std::uint32_t toFactor(float coverage) {
     return static_cast<std::uint32_t>(clamp01(coverage) * 256.0f + 0.5f);
 }
@@ -42,13 +57,13 @@ struct Tint {
 // filtering never reaches texels outside it (9-slice cells, atlas neighbours).
 struct AxisRange {
     AxisRange(float start, float length, int size)
-        : lo(std::clamp(start, 0.0f, static_cast<float>(size - 1))),
-          hi(std::clamp(start + length - 1.0f, lo, static_cast<float>(size - 1))),
-          maxIndex(std::clamp(static_cast<int>(std::ceil(start + length)) - 1, 0, size - 1)) {}
+        : lo(clampOrLow(start, 0.0f, static_cast<float>(size - 1))),
+          hi(clampOrLow(start + length - 1.0f, lo, static_cast<float>(size - 1))),
+          maxIndex(std::clamp(ceilPixel(start + length) - 1, 0, size - 1)) {}
 
     // coordinate: continuous texel coordinate (0 = left edge of texel 0).
     void locate(float coordinate, int& index, std::uint32_t& weight) const {
-        const float c = std::clamp(coordinate - 0.5f, lo, hi);
+        const float c = clampOrLow(coordinate - 0.5f, lo, hi);
         index = static_cast<int>(c);
         weight = static_cast<std::uint32_t>((c - static_cast<float>(index)) * 256.0f + 0.5f);
         if (weight >= 256) {
@@ -165,12 +180,10 @@ RectI Painter::boxAround(float x0, float y0, float x1, float y1, float margin) c
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) {
         return {};
     }
-    // Clamp before converting so huge coordinates cannot overflow int.
-    const auto limit = [](float v) { return std::clamp(v, -1.0e8f, 1.0e8f); };
-    const int left = static_cast<int>(std::floor(limit(x0 - margin)));
-    const int top = static_cast<int>(std::floor(limit(y0 - margin)));
-    const int right = static_cast<int>(std::ceil(limit(x1 + margin)));
-    const int bottom = static_cast<int>(std::ceil(limit(y1 + margin)));
+    const int left = floorPixel(x0 - margin);
+    const int top = floorPixel(y0 - margin);
+    const int right = ceilPixel(x1 + margin);
+    const int bottom = ceilPixel(y1 + margin);
     return RectI{left, top, right - left, bottom - top}.intersected(clip_);
 }
 
@@ -220,10 +233,10 @@ void Painter::fillRect(const RectF& rect, Color color) {
     const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
     const float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
     const RectI box = pixelBounds(rect, 0.0f);
-    const int solidTop = static_cast<int>(std::ceil(y0));
-    const int solidBottom = static_cast<int>(std::floor(y1));
-    const int solidLeft = static_cast<int>(std::ceil(x0));
-    const int solidRight = static_cast<int>(std::floor(x1));
+    const int solidTop = ceilPixel(y0);
+    const int solidBottom = floorPixel(y1);
+    const int solidLeft = ceilPixel(x0);
+    const int solidRight = floorPixel(x1);
     fillCoverage(
         box, premultiply(color),
         [&](int x, int y) { return axisCoverage(x, x0, x1) * axisCoverage(y, y0, y1); },
@@ -276,8 +289,7 @@ void Painter::fillRoundedRectAligned(const RectF& rect, float radius, Pixel colo
                 return std::pair{0, 0};
             }
             const float inset = rr - std::sqrt(rr * rr - dy * dy);
-            return std::pair{static_cast<int>(std::ceil(x0 + inset)),
-                             static_cast<int>(std::floor(x1 - 1.0f - inset)) + 1};
+            return std::pair{ceilPixel(x0 + inset), floorPixel(x1 - 1.0f - inset) + 1};
         });
 }
 
@@ -323,10 +335,8 @@ void Painter::drawImageAligned(const Texture& texture, const RectF& source, cons
     const Vec2 p1 = transform_.apply({dest.right(), dest.bottom()});
     // Pixel-centre rule: columns whose centre i + 0.5 lies in [min, max).
     const auto span = [](float a, float b, int lo, int hi) {
-        const float mn = std::clamp(std::min(a, b), -1.0e8f, 1.0e8f);
-        const float mx = std::clamp(std::max(a, b), -1.0e8f, 1.0e8f);
-        return std::pair{std::max(lo, static_cast<int>(std::ceil(mn - 0.5f))),
-                         std::min(hi, static_cast<int>(std::ceil(mx - 0.5f)))};
+        return std::pair{std::max(lo, ceilPixel(std::min(a, b) - 0.5f)),
+                         std::min(hi, ceilPixel(std::max(a, b) - 0.5f))};
     };
     const auto [xs, xe] = span(p0.x, p1.x, clip_.x, clip_.right());
     const auto [ys, ye] = span(p0.y, p1.y, clip_.y, clip_.bottom());
