@@ -31,7 +31,6 @@ class FontLibrary {
     FontFace* face(FontId id) const;
     // A glyph of a face rendered at pixelSize; an empty bitmap for an unknown id.
     const GlyphBitmap& glyph(FontId id, std::uint32_t glyph, float pixelSize, std::uint8_t style);
-    const GlyphCache& cache() const { return cache_; }
 
   private:
     FT_Library library_ = nullptr;

@@ -13,6 +13,11 @@ namespace {
 
 // Sizes beyond this are not useful on screen and would make huge bitmaps.
 constexpr float kMaxPixelSize = 1024.0f;
+// Sizes are kept to a quarter pixel (invisible) so that text scaled by an animation does not
+// render a new bitmap for every frame's size.
+constexpr float kSizeSteps = 4.0f;
+// Past this many bytes of bitmaps the cache starts over (animated sizes, many fonts).
+constexpr std::size_t kMaxBytes = 64u << 20;
 
 }  // namespace
 
@@ -25,11 +30,18 @@ std::size_t GlyphCache::KeyHash::operator()(const Key& k) const {
 
 const GlyphBitmap& GlyphCache::get(int faceId, FontFace& face, std::uint32_t glyph, float pixelSize,
                                    std::uint8_t style) {
-    const float clamped = std::clamp(pixelSize, 0.0f, kMaxPixelSize);
-    const Key key{faceId, glyph, static_cast<std::uint32_t>(std::lround(clamped * 64.0f)), style};
+    const float clamped = pixelSize > 0.0f ? std::min(pixelSize, kMaxPixelSize) : 0.0f;
+    const auto steps = static_cast<std::uint32_t>(std::lround(clamped * kSizeSteps));
+    const Key key{faceId, glyph, steps * static_cast<std::uint32_t>(64.0f / kSizeSteps), style};
     auto it = glyphs_.find(key);
     if (it == glyphs_.end()) {
-        it = glyphs_.emplace(key, render(face, glyph, key.size64, style)).first;
+        GlyphBitmap bitmap = render(face, glyph, key.size64, style);
+        if (bytes_ + bitmap.coverage.size() > kMaxBytes) {
+            glyphs_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += bitmap.coverage.size();
+        it = glyphs_.emplace(key, std::move(bitmap)).first;
     }
     return it->second;
 }

@@ -28,7 +28,6 @@ class GlyphCache {
   public:
     const GlyphBitmap& get(int faceId, FontFace& face, std::uint32_t glyph, float pixelSize,
                            std::uint8_t style);
-    std::size_t size() const { return glyphs_.size(); }
 
   private:
     struct Key {
@@ -46,6 +45,7 @@ class GlyphCache {
                               std::uint8_t style);
 
     std::unordered_map<Key, GlyphBitmap, KeyHash> glyphs_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace render {
 
@@ -10,6 +11,21 @@ namespace {
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
+}
+
+// Float to pixel index without overflow: far-off (or NaN) coordinates land far outside any clip.
+float limitCoordinate(float v) {
+    return std::isnan(v) ? -1.0e8f : std::clamp(v, -1.0e8f, 1.0e8f);
+}
+int floorPixel(float v) {
+    return static_cast<int>(std::floor(limitCoordinate(v)));
+}
+int ceilPixel(float v) {
+    return static_cast<int>(std::ceil(limitCoordinate(v)));
+}
+// std::clamp, but NaN gives lo.
+float clampOrLow(float v, float lo, float hi) {
+    return v >= lo ? std::min(v, hi) : lo;
 }
 
 std::uint32_t toFactor(float coverage) {
@@ -41,13 +57,13 @@ struct Tint {
 // filtering never reaches texels outside it (9-slice cells, atlas neighbours).
 struct AxisRange {
     AxisRange(float start, float length, int size)
-        : lo(std::clamp(start, 0.0f, static_cast<float>(size - 1))),
-          hi(std::clamp(start + length - 1.0f, lo, static_cast<float>(size - 1))),
-          maxIndex(std::clamp(static_cast<int>(std::ceil(start + length)) - 1, 0, size - 1)) {}
+        : lo(clampOrLow(start, 0.0f, static_cast<float>(size - 1))),
+          hi(clampOrLow(start + length - 1.0f, lo, static_cast<float>(size - 1))),
+          maxIndex(std::clamp(ceilPixel(start + length) - 1, 0, size - 1)) {}
 
     // coordinate: continuous texel coordinate (0 = left edge of texel 0).
     void locate(float coordinate, int& index, std::uint32_t& weight) const {
-        const float c = std::clamp(coordinate - 0.5f, lo, hi);
+        const float c = clampOrLow(coordinate - 0.5f, lo, hi);
         index = static_cast<int>(c);
         weight = static_cast<std::uint32_t>((c - static_cast<float>(index)) * 256.0f + 0.5f);
         if (weight >= 256) {
@@ -128,6 +144,20 @@ bool insideRadialFill(const Fill& fill, float t, float s) {
     return angle <= fill.amount * kTwoPi;
 }
 
+// The one colour of texels [x0, x1] x [y0, y1] (inclusive), if they are all the same.
+std::optional<Pixel> uniformColor(const Texture& texture, int x0, int x1, int y0, int y1) {
+    const Pixel first = texture.at(x0, y0);
+    for (int y = y0; y <= y1; ++y) {
+        const Pixel* row = texture.row(y);
+        for (int x = x0; x <= x1; ++x) {
+            if (row[x] != first) {
+                return std::nullopt;
+            }
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
 Painter::Painter(Frame& frame) : frame_(frame), clip_(frame.bounds()) {}
@@ -150,12 +180,10 @@ RectI Painter::boxAround(float x0, float y0, float x1, float y1, float margin) c
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) {
         return {};
     }
-    // Clamp before converting so huge coordinates cannot overflow int.
-    const auto limit = [](float v) { return std::clamp(v, -1.0e8f, 1.0e8f); };
-    const int left = static_cast<int>(std::floor(limit(x0 - margin)));
-    const int top = static_cast<int>(std::floor(limit(y0 - margin)));
-    const int right = static_cast<int>(std::ceil(limit(x1 + margin)));
-    const int bottom = static_cast<int>(std::ceil(limit(y1 + margin)));
+    const int left = floorPixel(x0 - margin);
+    const int top = floorPixel(y0 - margin);
+    const int right = ceilPixel(x1 + margin);
+    const int bottom = ceilPixel(y1 + margin);
     return RectI{left, top, right - left, bottom - top}.intersected(clip_);
 }
 
@@ -205,10 +233,10 @@ void Painter::fillRect(const RectF& rect, Color color) {
     const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
     const float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
     const RectI box = pixelBounds(rect, 0.0f);
-    const int solidTop = static_cast<int>(std::ceil(y0));
-    const int solidBottom = static_cast<int>(std::floor(y1));
-    const int solidLeft = static_cast<int>(std::ceil(x0));
-    const int solidRight = static_cast<int>(std::floor(x1));
+    const int solidTop = ceilPixel(y0);
+    const int solidBottom = floorPixel(y1);
+    const int solidLeft = ceilPixel(x0);
+    const int solidRight = floorPixel(x1);
     fillCoverage(
         box, premultiply(color),
         [&](int x, int y) { return axisCoverage(x, x0, x1) * axisCoverage(y, y0, y1); },
@@ -261,8 +289,7 @@ void Painter::fillRoundedRectAligned(const RectF& rect, float radius, Pixel colo
                 return std::pair{0, 0};
             }
             const float inset = rr - std::sqrt(rr * rr - dy * dy);
-            return std::pair{static_cast<int>(std::ceil(x0 + inset)),
-                             static_cast<int>(std::floor(x1 - 1.0f - inset)) + 1};
+            return std::pair{ceilPixel(x0 + inset), floorPixel(x1 - 1.0f - inset) + 1};
         });
 }
 
@@ -308,10 +335,8 @@ void Painter::drawImageAligned(const Texture& texture, const RectF& source, cons
     const Vec2 p1 = transform_.apply({dest.right(), dest.bottom()});
     // Pixel-centre rule: columns whose centre i + 0.5 lies in [min, max).
     const auto span = [](float a, float b, int lo, int hi) {
-        const float mn = std::clamp(std::min(a, b), -1.0e8f, 1.0e8f);
-        const float mx = std::clamp(std::max(a, b), -1.0e8f, 1.0e8f);
-        return std::pair{std::max(lo, static_cast<int>(std::ceil(mn - 0.5f))),
-                         std::min(hi, static_cast<int>(std::ceil(mx - 0.5f)))};
+        return std::pair{std::max(lo, ceilPixel(std::min(a, b) - 0.5f)),
+                         std::min(hi, ceilPixel(std::max(a, b) - 0.5f))};
     };
     const auto [xs, xe] = span(p0.x, p1.x, clip_.x, clip_.right());
     const auto [ys, ye] = span(p0.y, p1.y, clip_.y, clip_.bottom());
@@ -320,34 +345,61 @@ void Painter::drawImageAligned(const Texture& texture, const RectF& source, cons
     }
     const AxisRange ax(source.x, source.width, texture.width());
     const AxisRange ay(source.y, source.height, texture.height());
+    const Tint t(tint);
+    const int firstColumn = static_cast<int>(ax.lo);
+    const int texels = ax.maxIndex - firstColumn + 1;
+
+    // Solid regions (panel centres, plain-colour sprites, stretched lines) need no sampling.
+    if (const std::optional<Pixel> solid =
+            uniformColor(texture, firstColumn, ax.maxIndex, static_cast<int>(ay.lo), ay.maxIndex)) {
+        const Pixel c = t.apply(*solid);
+        for (int y = ys; y < ye && c != 0; ++y) {
+            Pixel* out = frame_.row(y);
+            if (pixelAlpha(c) == 255) {
+                std::fill(out + xs, out + xe, c);
+            } else {
+                for (int x = xs; x < xe; ++x) {
+                    out[x] = blendOver(out[x], c);
+                }
+            }
+        }
+        return;
+    }
+
     const float du = source.width / (p1.x - p0.x);
     const float dv = source.height / (p1.y - p0.y);
-
     columnIndex_.resize(static_cast<std::size_t>(xe - xs));
     columnWeight_.resize(columnIndex_.size());
     for (int x = xs; x < xe; ++x) {
         int index = 0;
         std::uint32_t weight = 0;
         ax.locate(source.x + (x + 0.5f - p0.x) * du, index, weight);
-        columnIndex_[x - xs] = index;
+        columnIndex_[x - xs] = index - firstColumn;
         columnWeight_[x - xs] = static_cast<std::uint16_t>(weight);
     }
-    const Tint t(tint);
+    // Each row first blends its two source rows (tinted) once per texel, so a pixel costs one
+    // horizontal blend; the extra texel at the end repeats the last so index + 1 is valid.
+    blended_.resize(static_cast<std::size_t>(texels) + 1);
     for (int y = ys; y < ye; ++y) {
         int iy = 0;
         std::uint32_t wy = 0;
         ay.locate(source.y + (y + 0.5f - p0.y) * dv, iy, wy);
-        const Pixel* r0 = texture.row(iy);
-        const Pixel* r1 = texture.row(ay.next(iy));
+        const Pixel* r0 = texture.row(iy) + firstColumn;
+        const Pixel* r1 = texture.row(ay.next(iy)) + firstColumn;
+        for (int k = 0; k < texels; ++k) {
+            blended_[k] = t.apply(lerpPixel(r0[k], r1[k], wy));
+        }
+        blended_[texels] = blended_[texels - 1];
+        const Pixel* row = blended_.data();
+        const std::int32_t* index = columnIndex_.data() - xs;
+        const std::uint16_t* weight = columnWeight_.data() - xs;
         Pixel* out = frame_.row(y);
         for (int x = xs; x < xe; ++x) {
-            const int ix = columnIndex_[x - xs];
-            const std::uint32_t wx = columnWeight_[x - xs];
-            const int ix1 = ax.next(ix);
-            const Pixel top = lerpPixel(r0[ix], r0[ix1], wx);
-            const Pixel s = wy == 0 ? top : lerpPixel(top, lerpPixel(r1[ix], r1[ix1], wx), wy);
-            const Pixel c = t.apply(s);
-            if (c != 0) {
+            const int ix = index[x];
+            const Pixel c = lerpPixel(row[ix], row[ix + 1], weight[x]);
+            if (pixelAlpha(c) == 255) {
+                out[x] = c;
+            } else if (c != 0) {
                 out[x] = blendOver(out[x], c);
             }
         }

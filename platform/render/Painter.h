@@ -93,6 +93,7 @@ class Painter {
     std::vector<std::uint8_t> coverage_;
     std::vector<std::int32_t> columnIndex_;
     std::vector<std::uint16_t> columnWeight_;
+    std::vector<Pixel> blended_;
 };
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "platform/render/TextPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -28,8 +29,13 @@ void drawText(Painter& painter, FontLibrary& fonts, const LaidOutText& text) {
         }
         if (aligned) {
             const Vec2 pen = t.apply(g.origin);
-            painter.drawMask(bitmap.mask(), static_cast<int>(std::lround(pen.x)) + bitmap.left,
-                             static_cast<int>(std::lround(pen.y)) - bitmap.top, g.color);
+            // Far off-frame (or NaN) pens are clamped so the pixel arithmetic cannot overflow.
+            const auto pixel = [](float v) {
+                return static_cast<int>(
+                    std::lround(std::isnan(v) ? -1.0e8f : std::clamp(v, -1.0e8f, 1.0e8f)));
+            };
+            painter.drawMask(bitmap.mask(), pixel(pen.x) + bitmap.left, pixel(pen.y) - bitmap.top,
+                             g.color);
         } else {
             const RectF dest{g.origin.x + static_cast<float>(bitmap.left) / scale,
                              g.origin.y - static_cast<float>(bitmap.top) / scale,

@@ -223,12 +223,19 @@ TEST_F(PainterTest, MaskIsPlacedOnThePixelGrid) {
     EXPECT_NEAR(inkArea(), 2.5, 0.01);
 }
 
-TEST_F(PainterTest, NothingDrawnThroughASingularTransformOrOffFrame) {
+TEST_F(PainterTest, DegenerateInputDrawsNothingAndNeverFaults) {
     painter.setTransform(Transform2D::scaling(0, 0));
     painter.fillRoundedRect({0, 0, 10, 10}, 2, kRed);
     painter.setTransform(Transform2D::translation(1e12f, -1e12f));
     painter.fillRect({0, 0, 10, 10}, kRed);
     painter.drawImage(Texture::solid(kRed), {0, 0, 1, 1}, {0, 0, 10, 10}, Color::white());
+    painter.drawPolyline(std::vector<Vec2>{{0, 0}, {5, 5}}, 2, kRed);
+    painter.setTransform({});
+    const float nan = std::nanf("");
+    painter.fillRect({nan, 0, 10, 10}, kRed);
+    painter.fillRoundedRect({0, nan, 10, 10}, 3, kRed);
+    painter.drawImage(Texture::solid(kRed, 2, 2), {nan, nan, 2, 2}, {nan, 0, 1e30f, 10},
+                      Color::white());
     EXPECT_EQ(inkArea(), 0.0);
 }
 
