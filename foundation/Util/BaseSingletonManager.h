@@ -8,14 +8,18 @@ template <class T>
 class BaseSingletonManager {
 public:
     static T& Instance() {
-        if (!instance()) instance() = std::make_unique<T>();
+        if (!instance()) instance().reset(new T());  // T may keep its constructor private
         return *instance();
     }
     // Tests start from a fresh instance.
     static void ResetForTests() { instance().reset(); }
 
+    BaseSingletonManager(const BaseSingletonManager&) = delete;
+    BaseSingletonManager& operator=(const BaseSingletonManager&) = delete;
+
 protected:
     BaseSingletonManager() = default;
+    ~BaseSingletonManager() = default;
 
 private:
     static std::unique_ptr<T>& instance() {

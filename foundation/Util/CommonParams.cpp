@@ -1,0 +1,5 @@
+#include "foundation/Util/CommonParams.h"
+
+void CommonParams::ClearXmlText() {
+    xmlText.clear();
+}

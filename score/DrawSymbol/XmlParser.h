@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "score/DrawSymbol/Measure.h"
+#include "score/DrawSymbol/Note.h"
+#include "score/DrawSymbol/Slur.h"
+#include "score/DrawSymbol/Tuplet.h"
+
+// Reads the MusicXML score-partwise text in CommonParams::xmlText into measures when it is
+// constructed. A text it cannot take gives no measures and a message saying why.
+class XmlParser {
+  public:
+    // Larger texts are refused before they are parsed.
+    static constexpr size_t kMaxTextBytes = 2 * 1024 * 1024;
+
+    XmlParser();
+
+    bool Succeeded() const { return _succeeded; }
+    const std::string& GetErrorMessage() const { return _errorMessage; }
+
+    const std::string& GetWorkTitle() const { return _workTitle; }
+    const std::string& GetCreator() const { return _creator; }
+    // The last time signature of the score, or none.
+    const std::shared_ptr<Beat>& GetBeat() const { return _beat; }
+    // The last treble and bass clef read, or none.
+    const std::shared_ptr<Head>& GetHighHead() const { return _highHead; }
+    const std::shared_ptr<Head>& GetLowHead() const { return _lowHead; }
+    const MeasureList& GetMeasureList() const { return _measureList; }
+
+  private:
+    bool Init(std::string_view text);
+    bool ReadMeasure(pugi::xml_node measure);
+    bool ReadAttributes(pugi::xml_node measure);
+    bool ReadClef(pugi::xml_node clef);
+    bool ReadMetronome(pugi::xml_node measure);
+    bool ReadNote(pugi::xml_node noteElement);
+    bool ReadPitch(pugi::xml_node noteElement, std::shared_ptr<Note>& note);
+    bool ReadTuplet(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol);
+    bool ReadTies(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol);
+    bool ReadDuration(pugi::xml_node noteElement, Symbol& symbol, float& quarterNotes);
+
+    // Middle line of the staff whose clef is being read.
+    bool GetStandard(std::string& step, std::string& octave);
+    bool SetHighStandard();
+    bool SetLowStandard();
+
+    bool SetBeam(const SymbolList& symbolList, const std::shared_ptr<Note>& note,
+                 const std::string& beam);
+    bool SetTriplet(const SymbolList& symbolList, const std::shared_ptr<Note>& note,
+                    float quarterNotes);
+    bool SetChord(const SymbolList& symbolList, const std::shared_ptr<Note>& member);
+    // The last symbol of the staff list as a note; fails when there is none or it is a rest.
+    bool LastNote(const SymbolList& symbolList, std::string_view what, std::shared_ptr<Note>& note);
+    int ArrangeMeasure();
+    void CloseMeasure(int count);
+
+    // Records the message with the place of the element being read; always false.
+    bool Fail(std::string_view message);
+
+    bool _succeeded = false;
+    std::string _errorMessage;
+    int _measureNumber = 0;
+    int _noteNumber = 0;
+
+    float _highTime = 0;
+    float _lowTime = 0;
+    std::string _workTitle;
+    std::string _creator;
+    std::string _divisions;
+    std::string _fifths;
+    std::string _sign;
+    std::string _line;
+    std::shared_ptr<Beat> _beat;
+    std::shared_ptr<Metronome> _metronome;
+    std::shared_ptr<Head> _highHead;
+    std::shared_ptr<Head> _lowHead;
+    // One beam group for both staves, as the staves are written one after the other.
+    std::shared_ptr<Slur> slur;
+    std::shared_ptr<Tuplet> tuplet;
+    // Unrounded length of the open tuplet's notes so far.
+    float _tupletSpan = 0;
+    std::string _highStandardStep = "F";
+    std::string _highStandardOctave = "4";
+    std::string _lowStandardStep = "F";
+    std::string _lowStandardOctave = "4";
+    SymbolList _highSymbolMeasure;
+    SymbolList _lowSymbolMeasure;
+    MeasureSymbolList _measureSymbolList;
+    MeasureList _measureList;
+    // What the measure being read declares itself.
+    std::shared_ptr<Beat> _measureBeat;
+    std::shared_ptr<Head> _measureHighHead;
+    std::shared_ptr<Head> _measureLowHead;
+};
