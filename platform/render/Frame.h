@@ -8,7 +8,8 @@
 namespace render {
 
 // The image a frame is drawn into: width x height premultiplied RGBA8 pixels, row 0 at the top.
-// A frame cleared to an opaque colour stays opaque, so its bytes are then also straight RGBA.
+// A frame cleared to an opaque colour stays opaque, so its bytes are then also straight RGBA
+// (SDL_PIXELFORMAT_RGBA32 for presenting).
 class Frame {
   public:
     Frame() = default;

@@ -11,8 +11,10 @@ namespace render {
 
 namespace {
 
-// Larger images are refused before stb allocates for them (a corrupt header can claim anything).
-constexpr int kMaxDimension = 16384;
+// Larger images are refused before stb allocates for them: a corrupt or hostile header can
+// claim anything, and a small compressed file can expand to gigabytes.
+constexpr int kMaxDimension = 8192;
+constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -37,8 +39,11 @@ DecodedImage decodeImage(std::span<const std::uint8_t> bytes) {
     if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
         return {{}, std::string("not a readable PNG or JPEG image: ") + stbi_failure_reason()};
     }
-    if (width > kMaxDimension || height > kMaxDimension) {
-        return {{}, "image is larger than " + std::to_string(kMaxDimension) + " pixels a side"};
+    if (width > kMaxDimension || height > kMaxDimension ||
+        static_cast<long long>(width) * height > kMaxPixels) {
+        return {{},
+                "image of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels is too large to load"};
     }
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);

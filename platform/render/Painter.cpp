@@ -163,17 +163,12 @@ std::optional<Pixel> uniformColor(const Texture& texture, int x0, int x1, int y0
 Painter::Painter(Frame& frame) : frame_(frame), clip_(frame.bounds()) {}
 
 RectI Painter::pixelBounds(const RectF& rect, float margin) const {
-    const Vec2 corners[] = {
-        transform_.apply({rect.x, rect.y}), transform_.apply({rect.right(), rect.y}),
-        transform_.apply({rect.x, rect.bottom()}), transform_.apply({rect.right(), rect.bottom()})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return boxAround(x0, y0, x1, y1, margin);
+    const RectF b = transform_.mapBounds(rect);
+    return boxAround(b.x, b.y, b.right(), b.bottom(), margin);
+}
+
+void Painter::clipTo(const RectF& rect) {
+    clip_ = pixelBounds(rect, 0.0f);
 }
 
 RectI Painter::boxAround(float x0, float y0, float x1, float y1, float margin) const {
@@ -526,7 +521,8 @@ void Painter::drawPolyline(std::span<const Vec2> points, float width, Color colo
         return;
     }
     const float half = width * transform_.uniformScale() / 2.0f;
-    std::vector<Vec2> px(points.size());
+    std::vector<Vec2>& px = points_;
+    px.resize(points.size());
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (std::size_t i = 0; i < points.size(); ++i) {
         px[i] = transform_.apply(points[i]);

@@ -49,6 +49,8 @@ class Painter {
     // In frame pixels; always kept inside the frame.
     void setClip(const RectI& clip) { clip_ = clip.intersected(frame_.bounds()); }
     void resetClip() { clip_ = frame_.bounds(); }
+    // Narrows the clip to the pixels a local rectangle covers under the transform (masks).
+    void clipTo(const RectF& rect);
     const RectI& clip() const { return clip_; }
 
     void fillRect(const RectF& rect, Color color);
@@ -94,6 +96,7 @@ class Painter {
     std::vector<std::int32_t> columnIndex_;
     std::vector<std::uint16_t> columnWeight_;
     std::vector<Pixel> blended_;
+    std::vector<Vec2> points_;
 };
 
 }  // namespace render

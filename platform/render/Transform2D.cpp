@@ -1,5 +1,6 @@
 #include "platform/render/Transform2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,19 @@ Transform2D Transform2D::inverted() const {
     const float ic = -c * inv;
     const float id = a * inv;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+RectF Transform2D::mapBounds(const RectF& rect) const {
+    const Vec2 corners[] = {apply({rect.x, rect.y}), apply({rect.right(), rect.y}),
+                            apply({rect.x, rect.bottom()}), apply({rect.right(), rect.bottom()})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec2& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 float Transform2D::uniformScale() const {

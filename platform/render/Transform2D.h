@@ -22,6 +22,8 @@ struct Transform2D {
     Transform2D operator*(const Transform2D& other) const;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The axis-aligned bounds of a mapped rectangle.
+    RectF mapBounds(const RectF& rect) const;
     float determinant() const { return a * d - b * c; }
     // The identity when the map is singular (nothing is then drawn through it anyway).
     Transform2D inverted() const;

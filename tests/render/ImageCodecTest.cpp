@@ -68,17 +68,23 @@ TEST(ImageCodec, DecodesJpeg) {
 TEST(ImageCodec, BadBytesGiveAClearFailureAndAnEmptyTexture) {
     const std::vector<std::uint8_t> png = encodePng(sampleTexture());
     const std::vector<std::uint8_t> jpeg = jpegOf(16, 16, {1, 2, 3, 255});
-    std::vector<std::uint8_t> badCrc = png;
-    badCrc[png.size() / 2] ^= 0xFF;  // inside the compressed pixel data
+    std::vector<std::uint8_t> badData = png;
+    badData[png.size() / 2] ^= 0xFF;  // inside the compressed pixel data
     std::vector<std::uint8_t> hugePng = png;
     hugePng[16] = 0x7F;  // width field: two billion pixels
+    std::vector<std::uint8_t> bombPng = png;
+    bombPng[18] = 0x20;  // 8192 x 8192: within a side's limit, too many pixels
+    bombPng[19] = 0x00;
+    bombPng[22] = 0x20;
+    bombPng[23] = 0x00;
     const std::vector<std::vector<std::uint8_t>> cases{
         {},
         {1, 2, 3, 4, 5},
         std::vector<std::uint8_t>(png.begin(), png.begin() + 40),
         std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 30),
-        badCrc,
+        badData,
         hugePng,
+        bombPng,
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const DecodedImage d = decodeImage(cases[i]);

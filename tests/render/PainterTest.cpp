@@ -68,6 +68,17 @@ TEST_F(PainterTest, ClipLimitsDrawing) {
     EXPECT_EQ(alpha(10, 10), 255);
 }
 
+TEST_F(PainterTest, ClipToALocalRectUnderTheTransform) {
+    painter.setTransform(Transform2D::translation(10, 10) * Transform2D::scaling(2, 2));
+    painter.clipTo({0, 0, 5, 5});    // pixels 10..20
+    painter.clipTo({2, 2, 50, 50});  // narrows to 14..20
+    painter.setTransform({});
+    painter.fillRect({0, 0, 40, 40}, kRed);
+    EXPECT_NEAR(inkArea(), 36.0, 0.01);
+    EXPECT_EQ(alpha(14, 14), 255);
+    EXPECT_EQ(alpha(13, 14), 0);
+}
+
 TEST_F(PainterTest, RoundedCornerIsAntiAliased) {
     painter.fillRoundedRect({0, 0, 40, 40}, 10, kRed);
     EXPECT_EQ(alpha(0, 0), 0);     // outside the arc
