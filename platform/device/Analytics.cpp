@@ -9,7 +9,7 @@
 
 namespace device {
 
-Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
+Analytics::Analytics(const std::filesystem::path& dataFolder) : file_(dataFolder / kFileName) {}
 
 void Analytics::start(const std::string& service, const std::string& channel) {
     starts_.push_back({service, masked(channel)});

@@ -20,7 +20,7 @@ class Analytics {
         std::string channel;
     };
 
-    explicit Analytics(std::filesystem::path file);
+    explicit Analytics(const std::filesystem::path& dataFolder);
 
     void start(const std::string& service, const std::string& channel);
     void event(const std::string& category, const std::string& label);

@@ -1,5 +1,6 @@
 #include "platform/store/Database.h"
 
+#include "platform/store/DataFolder.h"
 #include "platform/store/Statement.h"
 
 #include <sqlite3.h>
@@ -91,8 +92,9 @@ void moveAside(const std::filesystem::path& file, const std::filesystem::path& a
 
 Database::Opened Database::open(const std::filesystem::path& file) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    std::error_code dirError;
-    std::filesystem::create_directories(file.parent_path(), dirError);
+    // A folder that cannot be made shows as the open failure below.
+    std::string folderError;
+    DataFolder::ensure(file.parent_path(), folderError);
 
     Attempt attempt = tryOpen(file.string(), flags);
     std::string message;

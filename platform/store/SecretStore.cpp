@@ -1,5 +1,6 @@
 #include "platform/store/SecretStore.h"
 
+#include "platform/store/DataFolder.h"
 #include "platform/store/SecretFileBackend.h"
 #include "platform/store/SecretServiceBackend.h"
 
@@ -12,6 +13,8 @@ SecretStore::Opened SecretStore::open(const std::filesystem::path& dataFolder,
         return {std::make_unique<SecretStore>(std::move(service)),
                 "secrets: kept in the Secret Service"};
     }
+    std::string folderError;
+    DataFolder::ensure(dataFolder, folderError);
     const std::filesystem::path file = dataFolder / kFileName;
     return {std::make_unique<SecretStore>(std::make_unique<SecretFileBackend>(file)),
             "secrets: no Secret Service answered; kept in the owner-only file " + file.string()};

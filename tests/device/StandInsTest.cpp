@@ -83,7 +83,7 @@ TEST(ShareSdk, AnswersFailureAtTheNextPumpThroughTheHandlerSetByThen) {
 TEST(Analytics, KeepsEventsInMemoryAndInAnOwnerOnlyJsonLinesFile) {
     TempFolder folder;
     const auto file = folder.path() / device::Analytics::kFileName;
-    device::Analytics analytics(file);
+    device::Analytics analytics(folder.path());
     analytics.neverRecord("tok-secret");
     analytics.neverRecord("");
     analytics.start("analytics", "store channel");
@@ -109,7 +109,7 @@ TEST(Analytics, KeepsEventsInMemoryAndInAnOwnerOnlyJsonLinesFile) {
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    device::Analytics reopened(file);
+    device::Analytics reopened(folder.path());
     reopened.event("home", "again");
     std::ifstream again(file);
     int count = 0;

@@ -10,7 +10,7 @@ TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"https://example.com/melvoraapi//mvapi/stave/add", ""},
+        {"https://example.com/api//v1/add", ""},
         {"HTTPS://Example.com/", ""},
         {"http://127.0.0.1:8181/x", ""},
         {"http://127.255.3.4/", ""},

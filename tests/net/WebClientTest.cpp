@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -240,7 +242,10 @@ TEST_F(WebClientTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeout) {
     ::close(listener);
     EXPECT_TRUE(result.transportFailure());
     EXPECT_LT(took, 3s);
-    EXPECT_NE(result.error.find("Timeout was reached"), std::string::npos) << result.error;
+    // curl words it "Connection timeout after ..." or "...: Timeout was reached".
+    std::string lowered = result.error;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), ::tolower);
+    EXPECT_NE(lowered.find("timeout"), std::string::npos) << result.error;
 }
 
 TEST_F(WebClientTest, AClosedPortIsATransportFailure) {
