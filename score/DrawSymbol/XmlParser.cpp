@@ -218,8 +218,6 @@ XmlParser::NoteChildren XmlParser::FindChildren(pugi::xml_node noteElement) {
             take(children.beam);
         } else if (name == "time-modification") {
             take(children.timeModification);
-        } else if (name == "notations") {
-            take(children.notations);
         } else if (name == "tie") {
             children.ties.push_back(child);
         }

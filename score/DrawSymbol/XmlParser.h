@@ -38,7 +38,7 @@ class XmlParser {
     struct NoteChildren {
         pugi::xml_node element;
         pugi::xml_node pitch, rest, chord, dot, duration, type, accidental, staff, stem, beam,
-            timeModification, notations;
+            timeModification;
         std::vector<pugi::xml_node> ties;
     };
     static NoteChildren FindChildren(pugi::xml_node noteElement);
