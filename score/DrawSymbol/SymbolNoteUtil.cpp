@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kOrderOfSharps = "FCGDAEB";
 constexpr std::string_view kOrderOfFlats = "BEADGCF";
 
-// Position of a letter in CommonParams::PITCH_NAME, or -1.
-int LetterIndex(std::string_view step) {
+}  // namespace
+
+int SymbolNoteUtil::LetterIndex(std::string_view step) {
     const auto& names = CommonParams::PITCH_NAME;
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i] == step) {
@@ -22,11 +23,18 @@ int LetterIndex(std::string_view step) {
     return -1;
 }
 
-std::string Letter(int index) {
-    return std::string(CommonParams::PITCH_NAME[index]);
+std::optional<int> SymbolNoteUtil::ParseOctave(std::string_view octave) {
+    const auto number = NumberText::ParseInt(octave);
+    // Far beyond any piano, and a bound that keeps the octave arithmetic in range.
+    if (!number || *number < -100 || *number > 100) {
+        return std::nullopt;
+    }
+    return number;
 }
 
-}  // namespace
+std::string SymbolNoteUtil::Letter(int index) {
+    return std::string(CommonParams::PITCH_NAME[index]);
+}
 
 bool SymbolNoteUtil::SetShift(Note& note, std::string_view standardStep,
                               std::string_view standardOctave) const {
@@ -41,9 +49,8 @@ bool SymbolNoteUtil::SetShift(Note& note, std::string_view standardStep,
 
 std::optional<int> SymbolNoteUtil::GetDigitizedPitch(std::string_view step,
                                                      std::string_view octave) const {
-    const auto octaveNumber = NumberText::ParseInt(octave);
-    // Beyond any piano, and a bound that keeps the arithmetic in range.
-    if (!octaveNumber || *octaveNumber < -100 || *octaveNumber > 100) {
+    const auto octaveNumber = ParseOctave(octave);
+    if (!octaveNumber) {
         return std::nullopt;
     }
     const int letter = LetterIndex(step);
@@ -98,8 +105,8 @@ std::string SymbolNoteUtil::GetDownOctavesValue(int fifthsInt) const {
 std::string SymbolNoteUtil::ConvertStepOctaveAccidentalValue(std::string_view step,
                                                              std::string_view octave,
                                                              std::string_view accidental) const {
-    const auto octaveNumber = NumberText::ParseInt(octave);
-    if (!octaveNumber || *octaveNumber < -100 || *octaveNumber > 100) {
+    const auto octaveNumber = ParseOctave(octave);
+    if (!octaveNumber) {
         return "";
     }
     const std::string letter(step);
@@ -136,8 +143,8 @@ std::string SymbolNoteUtil::GetNoteObjectName(const Note& note) const {
     const std::string& step = note.GetStep();
     const std::string& octave = note.GetOctave();
     const std::string& accidental = note.GetAccidental();
-    const auto octaveNumber = NumberText::ParseInt(octave);
-    if (!octaveNumber || *octaveNumber < -100 || *octaveNumber > 100) {
+    const auto octaveNumber = ParseOctave(octave);
+    if (!octaveNumber) {
         return "";
     }
     if (accidental.empty()) {

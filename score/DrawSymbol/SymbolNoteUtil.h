@@ -60,6 +60,11 @@ class SymbolNoteUtil : public BaseSingletonManager<SymbolNoteUtil> {
     friend class BaseSingletonManager<SymbolNoteUtil>;
     SymbolNoteUtil() = default;
 
+    // Position of a letter in CommonParams::PITCH_NAME, or -1.
+    static int LetterIndex(std::string_view step);
+    static std::string Letter(int index);
+    static std::optional<int> ParseOctave(std::string_view octave);
+
     // Open beam groups of the treble and the bass staff.
     std::shared_ptr<Slur> _slur;
     std::shared_ptr<Slur> _lowSlur;

@@ -1,35 +1,50 @@
 #include "score/DrawSymbol/XmlNodePath.h"
 
+template <typename Found>
+bool XmlNodePath::Visit(pugi::xml_node node, std::string_view path, Found& found) {
+    const auto slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || step != child.name()) {
+            continue;
+        }
+        const bool goOn = slash == std::string_view::npos
+                              ? found(child)
+                              : Visit(child, path.substr(slash + 1), found);
+        if (!goOn) {
+            return false;
+        }
+    }
+    return true;
+}
+
 pugi::xml_node XmlNodePath::First(pugi::xml_node node, std::string_view path) {
-    std::vector<pugi::xml_node> found;
-    Collect(node, path, true, found);
-    return found.empty() ? pugi::xml_node() : found.front();
+    pugi::xml_node first;
+    auto takeFirst = [&first](pugi::xml_node element) {
+        first = element;
+        return false;
+    };
+    Visit(node, path, takeFirst);
+    return first;
 }
 
 std::vector<pugi::xml_node> XmlNodePath::All(pugi::xml_node node, std::string_view path) {
-    std::vector<pugi::xml_node> found;
-    Collect(node, path, false, found);
-    return found;
-}
-
-void XmlNodePath::Collect(pugi::xml_node node, std::string_view path, bool firstOnly,
-                          std::vector<pugi::xml_node>& found) {
-    const auto slash = path.find('/');
-    const std::string step(path.substr(0, slash));
-    for (pugi::xml_node child = node.child(step.c_str()); child;
-         child = child.next_sibling(step.c_str())) {
-        if (slash == std::string_view::npos) {
-            found.push_back(child);
-        } else {
-            Collect(child, path.substr(slash + 1), firstOnly, found);
-        }
-        if (firstOnly && !found.empty()) {
-            return;
-        }
-    }
+    std::vector<pugi::xml_node> all;
+    auto collect = [&all](pugi::xml_node element) {
+        all.push_back(element);
+        return true;
+    };
+    Visit(node, path, collect);
+    return all;
 }
 
 std::string XmlNodePath::Text(pugi::xml_node node) {
+    // Most elements hold one piece of text.
+    const pugi::xml_node only = node.first_child();
+    if (only && !only.next_sibling() &&
+        (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
+        return Trim(only.value());
+    }
     std::string text;
     // Walks the subtree without recursion: a hostile file may nest elements deeply.
     for (pugi::xml_node current = node.first_child(); current;) {
@@ -48,12 +63,16 @@ std::string XmlNodePath::Text(pugi::xml_node node) {
         }
         current = current.next_sibling();
     }
+    return Trim(text);
+}
+
+std::string XmlNodePath::Trim(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const auto begin = text.find_first_not_of(kSpace);
-    if (begin == std::string::npos) {
+    if (begin == std::string_view::npos) {
         return "";
     }
-    return text.substr(begin, text.find_last_not_of(kSpace) - begin + 1);
+    return std::string(text.substr(begin, text.find_last_not_of(kSpace) - begin + 1));
 }
 
 std::string XmlNodePath::Text(pugi::xml_node node, std::string_view path) {

@@ -20,6 +20,8 @@ class XmlNodePath {
     static std::string Text(pugi::xml_node node, std::string_view path);
 
   private:
-    static void Collect(pugi::xml_node node, std::string_view path, bool firstOnly,
-                        std::vector<pugi::xml_node>& found);
+    static std::string Trim(std::string_view text);
+    // Calls found(element) for every element at the path until it returns false; false then.
+    template <typename Found>
+    static bool Visit(pugi::xml_node node, std::string_view path, Found& found);
 };

@@ -17,15 +17,6 @@ constexpr float kMaxQuarterNotes = 64;
 // MusicXML octaves run from 0 to 9.
 constexpr int kMaxOctave = 9;
 
-bool IsLetter(const std::string& step) {
-    for (const auto letter : CommonParams::PITCH_NAME) {
-        if (letter == step) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 XmlParser::XmlParser() {
@@ -194,53 +185,102 @@ bool XmlParser::ReadMetronome(pugi::xml_node measure) {
     return true;
 }
 
+XmlParser::NoteChildren XmlParser::FindChildren(pugi::xml_node noteElement) {
+    NoteChildren children;
+    children.element = noteElement;
+    for (pugi::xml_node child = noteElement.first_child(); child; child = child.next_sibling()) {
+        const std::string_view name = child.name();
+        // Each takes the first element of its name, as a path lookup would.
+        auto take = [&child](pugi::xml_node& slot) {
+            if (!slot) {
+                slot = child;
+            }
+        };
+        if (name == "pitch") {
+            take(children.pitch);
+        } else if (name == "rest") {
+            take(children.rest);
+        } else if (name == "chord") {
+            take(children.chord);
+        } else if (name == "dot") {
+            take(children.dot);
+        } else if (name == "duration") {
+            take(children.duration);
+        } else if (name == "type") {
+            take(children.type);
+        } else if (name == "accidental") {
+            take(children.accidental);
+        } else if (name == "staff") {
+            take(children.staff);
+        } else if (name == "stem") {
+            take(children.stem);
+        } else if (name == "beam") {
+            take(children.beam);
+        } else if (name == "time-modification") {
+            take(children.timeModification);
+        } else if (name == "tie") {
+            children.ties.push_back(child);
+        }
+    }
+    return children;
+}
+
+bool XmlParser::IsLetter(const std::string& step) {
+    for (const auto letter : CommonParams::PITCH_NAME) {
+        if (letter == step) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool XmlParser::ReadNote(pugi::xml_node noteElement) {
+    const NoteChildren children = FindChildren(noteElement);
     std::shared_ptr<Note> note;
     std::shared_ptr<Symbol> symbol;
-    const bool isChord = static_cast<bool>(noteElement.child("chord"));
-    if (noteElement.child("rest")) {
+    const bool isChord = static_cast<bool>(children.chord);
+    if (children.rest) {
         if (isChord) {
             return Fail("a rest cannot be a chord member");
         }
-        if (noteElement.child("tie")) {
+        if (!children.ties.empty()) {
             return Fail("a rest cannot be tied");
         }
         symbol = std::make_shared<Rest>();
     } else {
-        if (!ReadPitch(noteElement, note)) {
+        if (!ReadPitch(children.pitch, note)) {
             return false;
         }
         symbol = note;
     }
-    if (noteElement.child("dot")) {
+    if (children.dot) {
         symbol->SetDot(1);
     }
-    const pugi::xml_node beamElement = noteElement.child("beam");
-    const pugi::xml_attribute beamNumber = beamElement.attribute("number");
+    const pugi::xml_attribute beamNumber = children.beam.attribute("number");
     // A beam without a number is beam 1; the other levels follow the first.
     const std::string beam =
-        beamElement && (!beamNumber || std::string_view(beamNumber.value()) == "1")
-            ? XmlNodePath::Text(beamElement)
+        children.beam && (!beamNumber || std::string_view(beamNumber.value()) == "1")
+            ? XmlNodePath::Text(children.beam)
             : "";
-    if (!ReadTuplet(noteElement, symbol)) {
+    if (!ReadTuplet(children, note.get())) {
         return false;
     }
     symbol->SetChord(isChord);
-    if (!ReadTies(noteElement, symbol)) {
+    if (note && !ReadTies(children, *note)) {
         return false;
     }
     float quarterNotes = 0;
-    if (!ReadDuration(noteElement, *symbol, quarterNotes)) {
+    if (!ReadDuration(children, *symbol, quarterNotes)) {
         return false;
     }
-    symbol->SetType(XmlNodePath::Text(noteElement, "type"));
+    symbol->SetType(XmlNodePath::Text(children.type));
 
-    const bool treble = XmlNodePath::Text(noteElement, "staff") == "1";
+    const bool treble = XmlNodePath::Text(children.staff) == "1";
     symbol->IsTreble(treble);
     SymbolList& staffList = treble ? _highSymbolMeasure : _lowSymbolMeasure;
     if (note) {
-        note->SetAccidental(XmlNodePath::Text(noteElement, "accidental"));
-        note->SetUpOrDown(XmlNodePath::Text(noteElement, "stem") == "up");
+        note->SetAccidental(XmlNodePath::Text(children.accidental));
+        note->SetUpOrDown(XmlNodePath::Text(children.stem) == "up");
         const bool placed =
             treble
                 ? SymbolNoteUtil::Instance().SetShift(*note, _highStandardStep, _highStandardOctave)
@@ -267,8 +307,7 @@ bool XmlParser::ReadNote(pugi::xml_node noteElement) {
     return true;
 }
 
-bool XmlParser::ReadPitch(pugi::xml_node noteElement, std::shared_ptr<Note>& note) {
-    const pugi::xml_node pitch = noteElement.child("pitch");
+bool XmlParser::ReadPitch(pugi::xml_node pitch, std::shared_ptr<Note>& note) {
     if (!pitch) {
         return Fail("a note needs a pitch or a rest");
     }
@@ -286,24 +325,24 @@ bool XmlParser::ReadPitch(pugi::xml_node noteElement, std::shared_ptr<Note>& not
     return true;
 }
 
-bool XmlParser::ReadTuplet(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol) {
-    const std::string actualText = XmlNodePath::Text(noteElement, "time-modification/actual-notes");
+bool XmlParser::ReadTuplet(const NoteChildren& children, Note* note) {
+    const std::string actualText = XmlNodePath::Text(children.timeModification, "actual-notes");
     const auto actual = NumberText::ParseInt(actualText.empty() ? "0" : actualText);
     if (!actual) {
         return Fail(fmt::format("actual-notes \"{}\" is not an integer", actualText));
     }
-    const auto note = std::dynamic_pointer_cast<Note>(symbol);
     // A rest keeps no tuplet data.
     if (*actual == 0 || !note) {
         return true;
     }
-    const std::string normalText = XmlNodePath::Text(noteElement, "time-modification/normal-notes");
+    const std::string normalText = XmlNodePath::Text(children.timeModification, "normal-notes");
     const auto normal = NumberText::ParseInt(normalText.empty() ? "0" : normalText);
     if (!normal) {
         return Fail(fmt::format("normal-notes \"{}\" is not an integer", normalText));
     }
     std::string value = "continue";
-    if (const pugi::xml_node tupletElement = XmlNodePath::First(noteElement, "notations/tuplet")) {
+    if (const pugi::xml_node tupletElement =
+            XmlNodePath::First(children.element, "notations/tuplet")) {
         const pugi::xml_attribute type = tupletElement.attribute("type");
         if (!type) {
             return Fail("a tuplet element has no type");
@@ -316,24 +355,23 @@ bool XmlParser::ReadTuplet(pugi::xml_node noteElement, const std::shared_ptr<Sym
     return true;
 }
 
-bool XmlParser::ReadTies(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol) {
-    const auto note = std::dynamic_pointer_cast<Note>(symbol);
-    for (const pugi::xml_node tie : XmlNodePath::All(noteElement, "tie")) {
+bool XmlParser::ReadTies(const NoteChildren& children, Note& note) {
+    for (const pugi::xml_node tie : children.ties) {
         const pugi::xml_attribute type = tie.attribute("type");
         if (!type) {
             return Fail("a tie element has no type");
         }
-        note->TieList().emplace_back(type.value());
+        note.TieList().emplace_back(type.value());
     }
     return true;
 }
 
-bool XmlParser::ReadDuration(pugi::xml_node noteElement, Symbol& symbol, float& quarterNotes) {
+bool XmlParser::ReadDuration(const NoteChildren& children, Symbol& symbol, float& quarterNotes) {
     const auto perQuarter = NumberText::ParseFloat(_divisions);
     if (!perQuarter) {
         return Fail("no divisions are in force (the first measure must declare them)");
     }
-    const std::string durationText = XmlNodePath::Text(noteElement, "duration");
+    const std::string durationText = XmlNodePath::Text(children.duration);
     const auto duration = NumberText::ParseFloat(durationText);
     if (!duration) {
         return Fail(fmt::format("duration \"{}\" is not a number (grace notes are not read)",

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -33,16 +34,26 @@ class XmlParser {
     const MeasureList& GetMeasureList() const { return _measureList; }
 
   private:
+    // The children of a note element that the reader uses, gathered in one pass.
+    struct NoteChildren {
+        pugi::xml_node element;
+        pugi::xml_node pitch, rest, chord, dot, duration, type, accidental, staff, stem, beam,
+            timeModification;
+        std::vector<pugi::xml_node> ties;
+    };
+    static NoteChildren FindChildren(pugi::xml_node noteElement);
+    static bool IsLetter(const std::string& step);
+
     bool Init(std::string_view text);
     bool ReadMeasure(pugi::xml_node measure);
     bool ReadAttributes(pugi::xml_node measure);
     bool ReadClef(pugi::xml_node clef);
     bool ReadMetronome(pugi::xml_node measure);
     bool ReadNote(pugi::xml_node noteElement);
-    bool ReadPitch(pugi::xml_node noteElement, std::shared_ptr<Note>& note);
-    bool ReadTuplet(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol);
-    bool ReadTies(pugi::xml_node noteElement, const std::shared_ptr<Symbol>& symbol);
-    bool ReadDuration(pugi::xml_node noteElement, Symbol& symbol, float& quarterNotes);
+    bool ReadPitch(pugi::xml_node pitch, std::shared_ptr<Note>& note);
+    bool ReadTuplet(const NoteChildren& children, Note* note);
+    bool ReadTies(const NoteChildren& children, Note& note);
+    bool ReadDuration(const NoteChildren& children, Symbol& symbol, float& quarterNotes);
 
     // Middle line of the staff whose clef is being read.
     bool GetStandard(std::string& step, std::string& octave);

@@ -318,6 +318,20 @@ TEST_F(XmlParserTest, ClefsGiveTheirMiddleLines) {
     EXPECT_EQ(AsNote(score->GetMeasureList()[0]->GetMeasureSymbolList()[0][0][0])->GetShift(), 0);
 }
 
+TEST_F(XmlParserTest, ElementsAreFoundInEveryAttributesBlockOfAMeasure) {
+    const std::string measure =
+        "<attributes><divisions>1</divisions><clef number=\"1\"><sign>G</sign><line>2</line>"
+        "</clef></attributes>" +
+        X::Note("C5", "4", "whole", "1") +
+        "<attributes><clef number=\"2\"><sign>F</sign><line>4</line></clef></attributes>" +
+        X::Note("D3", "4", "whole", "2");
+    auto score = ReadOk(X::Score(X::Measure(measure)));
+    const Measure& first = *score->GetMeasureList()[0];
+    EXPECT_TRUE(first.HasHead());
+    EXPECT_EQ(first.GetHead()[1]->GetSign(), "F");
+    EXPECT_EQ(AsNote(first.GetMeasureSymbolList()[0][1][0])->GetShift(), 0);
+}
+
 TEST_F(XmlParserTest, TitleCreatorAndPlainDoctypeAreRead) {
     const std::string text =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 "
