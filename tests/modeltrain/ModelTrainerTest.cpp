@@ -39,14 +39,23 @@ TEST(ModelTrainerTest, SamePlanGivesTheSameNetwork) {
         std::string error;
         auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);
         EXPECT_NE(renderer, nullptr) << error;
-        return ModelTrainer(*renderer, StandInFeatures).Train(plan, progress);
+        return ModelTrainer({renderer.get()}, StandInFeatures).Train(plan, progress);
     };
     std::vector<float> losses;
-    const FrameNetwork first = train([&](int, float loss) { losses.push_back(loss); });
-    const FrameNetwork second = train([](int, float) {});
+    const auto first = train([&](int, float loss) { losses.push_back(loss); });
+    const auto second = train([](int, float) {});
+    ASSERT_TRUE(first.network && second.network) << first.error;
     EXPECT_EQ(losses.size(), 2u);
-    EXPECT_EQ(first.hiddenWeights, second.hiddenWeights);
-    EXPECT_EQ(first.keyBias, second.keyBias);
+    EXPECT_EQ(first.network->hiddenWeights, second.network->hiddenWeights);
+    EXPECT_EQ(first.network->keyBias, second.network->keyBias);
+}
+
+TEST(ModelTrainerTest, PlanNamingASoundfontNotOpenIsRefused) {
+    modeltrain::TrainingPlan plan;
+    plan.instruments = {{0, 0}, {1, 0}};
+    const auto result = ModelTrainer({nullptr}, StandInFeatures).Train(plan, [](int, float) {});
+    EXPECT_FALSE(result.network);
+    EXPECT_NE(result.error.find("soundfont"), std::string::npos) << result.error;
 }
 
 }  // namespace

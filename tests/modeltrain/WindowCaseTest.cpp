@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using modeltrain::NoteEvent;
@@ -9,6 +12,54 @@ using modeltrain::WindowCase;
 using modeltrain::WindowCaseGenerator;
 
 constexpr int kKeys = 88;
+
+// Root mean square of the last half second, after any filter has settled.
+double SettledLevel(const std::vector<float>& audio) {
+    double sum = 0.0;
+    for (std::size_t i = audio.size() / 2; i < audio.size(); ++i) {
+        sum += double{audio[i]} * audio[i];
+    }
+    return std::sqrt(sum / static_cast<double>(audio.size() / 2));
+}
+
+std::vector<float> Sine(double hertz) {
+    std::vector<float> audio(16000);
+    for (std::size_t i = 0; i < audio.size(); ++i) {
+        audio[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * hertz * i / 16000.0));
+    }
+    return audio;
+}
+
+TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
+    struct Case {
+        const char* name;
+        WindowCase spoil;
+        std::vector<float> sound;
+        double low, high;  // expected settled level
+    };
+    WindowCase gain, lowCut, highCut, noise;
+    gain.gain = 0.5f;
+    lowCut.lowCutHz = 200.0f;
+    highCut.highCutHz = 1000.0f;
+    noise.gain = 0.0f;
+    noise.noiseLevel = 0.1f;
+    const double sineLevel = std::sqrt(0.5);
+    const std::vector<Case> cases{
+        {"gain", gain, Sine(440), 0.49 * sineLevel, 0.51 * sineLevel},
+        {"low cut removes a constant", lowCut, std::vector<float>(16000, 1.0f), 0.0, 1e-3},
+        {"low cut passes 2 kHz", lowCut, Sine(2000), 0.95 * sineLevel, 1.01 * sineLevel},
+        {"high cut damps 6 kHz", highCut, Sine(6000), 0.0, 0.25 * sineLevel},
+        {"high cut passes 100 Hz", highCut, Sine(100), 0.95 * sineLevel, 1.01 * sineLevel},
+        {"noise", noise, Sine(440), 0.09, 0.11},
+    };
+    std::mt19937 random(1);
+    for (Case c : cases) {
+        modeltrain::SpoilRecording(c.spoil, c.sound, random);
+        const double level = SettledLevel(c.sound);
+        EXPECT_GE(level, c.low) << c.name;
+        EXPECT_LE(level, c.high) << c.name;
+    }
+}
 
 TEST(WindowCaseTest, KeyIsOnInTheFramesWhoseCentreItSoundsAt) {
     WindowCase windowCase;
@@ -23,8 +74,9 @@ TEST(WindowCaseTest, KeyIsOnInTheFramesWhoseCentreItSoundsAt) {
 }
 
 TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
-    WindowCaseGenerator first({0, 1}, 5);
-    WindowCaseGenerator second({0, 1}, 5);
+    const std::vector<modeltrain::Instrument> instruments{{0, 0}, {1, 4}};
+    WindowCaseGenerator first(instruments, 5);
+    WindowCaseGenerator second(instruments, 5);
     for (int i = 0; i < 200; ++i) {
         const WindowCase a = first.Next();
         const WindowCase b = second.Next();
@@ -37,7 +89,8 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
             EXPECT_LE(a.notes[n].key, 108);
         }
         EXPECT_EQ(a.detuneCents, b.detuneCents);
-        EXPECT_TRUE(a.program == 0 || a.program == 1);
+        EXPECT_EQ(a.instrument.program, a.instrument.soundfont == 0 ? 0 : 4);
+        EXPECT_EQ(a.instrument.soundfont, b.instrument.soundfont);
     }
 }
 

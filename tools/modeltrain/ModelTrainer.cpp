@@ -1,5 +1,7 @@
 #include "tools/modeltrain/ModelTrainer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -14,14 +16,35 @@ constexpr int kKeys = FrameNetwork::kKeys;
 
 }  // namespace
 
-ModelTrainer::ModelTrainer(NoteRenderer& renderer, FeatureFunction features)
-    : renderer_(renderer), features_(std::move(features)) {}
+ModelTrainer::ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features)
+    : renderers_(std::move(renderers)), features_(std::move(features)) {}
 
-FrameNetwork ModelTrainer::Train(const TrainingPlan& plan,
-                                 const std::function<void(int, float)>& progress) const {
+std::string ModelTrainer::CheckPlan(const TrainingPlan& plan) const {
+    if (plan.windows < 1 || plan.epochs < 0 || plan.batchFrames < 1 || plan.hidden < 1) {
+        return "windows, batch size and hidden units must be at least 1, epochs at least 0";
+    }
+    if (plan.instruments.empty()) {
+        return "the plan names no instrument";
+    }
+    for (const Instrument& instrument : plan.instruments) {
+        const int soundfonts = static_cast<int>(renderers_.size());
+        if (instrument.soundfont < 0 || instrument.soundfont >= soundfonts ||
+            renderers_[instrument.soundfont] == nullptr) {
+            return fmt::format("the plan names soundfont {}, but {} are open", instrument.soundfont,
+                               soundfonts);
+        }
+    }
+    return {};
+}
+
+TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
+                                   const std::function<void(int, float)>& progress) const {
+    if (std::string problem = CheckPlan(plan); !problem.empty()) {
+        return {std::nullopt, std::move(problem)};
+    }
     // Seeds of their own for each use, so that changing one part of the plan leaves the draws
     // of the others as they were.
-    WindowCaseGenerator cases(plan.programs, plan.seed);
+    WindowCaseGenerator cases(plan.instruments, plan.seed);
     std::mt19937 spoiling(plan.seed + 1);
     std::mt19937 initialising(plan.seed + 2);
     std::mt19937 shuffling(plan.seed + 3);
@@ -30,9 +53,9 @@ FrameNetwork ModelTrainer::Train(const TrainingPlan& plan,
     std::vector<float> labels;
     for (int w = 0; w < plan.windows; ++w) {
         const WindowCase windowCase = cases.Next();
-        std::vector<float> audio =
-            renderer_.Render(windowCase.notes, windowCase.program, windowCase.detuneCents,
-                             NoteRenderer::kSampleRate);
+        std::vector<float> audio = renderers_[windowCase.instrument.soundfont]->Render(
+            windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
+            NoteRenderer::kSampleRate);
         SpoilRecording(windowCase, audio, spoiling);
         const std::vector<float> scaled = FrameNetwork::ScaleWindow(features_(audio));
         frames.insert(frames.end(), scaled.begin(), scaled.end());
@@ -66,7 +89,7 @@ FrameNetwork ModelTrainer::Train(const TrainingPlan& plan,
         }
         progress(epoch, batches > 0 ? static_cast<float>(lossSum / batches) : 0.0f);
     }
-    return network;
+    return {std::move(network), {}};
 }
 
 }  // namespace modeltrain

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tools/modeltrain/FrameNetwork.h"
 #include "tools/modeltrain/FrameNetworkTrainer.h"
 #include "tools/modeltrain/NoteRenderer.h"
+#include "tools/modeltrain/WindowCase.h"
 
 namespace modeltrain {
 
@@ -23,23 +25,34 @@ struct TrainingPlan {
     int batchFrames = 256;
     int hidden = 256;
     std::uint32_t seed = 1;
-    // General MIDI programs to draw the instrument from (pianos are 0 to 7).
-    std::vector<int> programs{0, 1, 2, 3};
+    // Timbres to draw from; soundfont indices refer to the trainer's renderers.
+    std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
     TrainingOptions options;
 };
 
+// A trained network, or why a plan could not be trained (then network is empty).
+struct TrainingResult {
+    std::optional<FrameNetwork> network;
+    std::string error;
+};
+
 // Renders a training set, computes its features, and trains a FrameNetwork on it. Everything
-// random draws from generators seeded by the plan, so a plan always gives the same network.
+// random draws from generators seeded by the plan, so a plan gives the same network whenever
+// it is trained from newly opened renderers.
 class ModelTrainer {
   public:
-    ModelTrainer(NoteRenderer& renderer, FeatureFunction features);
+    // One renderer per soundfont; they must outlive the trainer.
+    ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features);
 
     // progress is told each epoch's mean loss.
-    FrameNetwork Train(const TrainingPlan& plan,
-                       const std::function<void(int epoch, float loss)>& progress) const;
+    TrainingResult Train(const TrainingPlan& plan,
+                         const std::function<void(int epoch, float loss)>& progress) const;
 
   private:
-    NoteRenderer& renderer_;
+    // Empty when the plan can be trained with these renderers.
+    std::string CheckPlan(const TrainingPlan& plan) const;
+
+    std::vector<NoteRenderer*> renderers_;
     FeatureFunction features_;
 };
 

@@ -46,8 +46,8 @@ std::vector<float> WindowCase::FrameLabels() const {
     return labels;
 }
 
-WindowCaseGenerator::WindowCaseGenerator(std::vector<int> programs, std::uint32_t seed)
-    : programs_(std::move(programs)), random_(seed) {}
+WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed)
+    : instruments_(std::move(instruments)), random_(seed) {}
 
 WindowCase WindowCaseGenerator::Next() {
     const auto uniform = [this](double low, double high) {
@@ -79,31 +79,54 @@ WindowCase WindowCaseGenerator::Next() {
     for (int step : steps) {
         windowCase.notes.push_back({root + step, velocity, onset, duration});
     }
-    windowCase.program = programs_[between(0, static_cast<int>(programs_.size()) - 1)];
+    windowCase.instrument = instruments_[between(0, static_cast<int>(instruments_.size()) - 1)];
     windowCase.detuneCents = static_cast<float>(uniform(-40.0, 40.0));
     windowCase.gain = static_cast<float>(std::pow(10.0, uniform(-30.0, 6.0) / 20.0));
     windowCase.noiseLevel = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(0.0, 0.01));
     windowCase.lowCutHz = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
+    windowCase.highCutHz = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(1500.0, 7000.0));
     return windowCase;
 }
 
+namespace {
+
+// A first-order filter with one corner frequency, run sample by sample.
+class FirstOrderFilter {
+  public:
+    FirstOrderFilter(float cornerHz, bool highPass) : highPass_(highPass) {
+        const float rc = 1.0f / (2.0f * std::numbers::pi_v<float> * cornerHz);
+        const float dt = 1.0f / NoteRenderer::kSampleRate;
+        a_ = highPass ? rc / (rc + dt) : dt / (rc + dt);
+    }
+
+    float operator()(float in) {
+        // High-pass y[n] = a (y[n-1] + x[n] - x[n-1]); low-pass y[n] = y[n-1] + a (x[n] - y[n-1]).
+        out_ = highPass_ ? a_ * (out_ + in - in_) : out_ + a_ * (in - out_);
+        in_ = in;
+        return out_;
+    }
+
+  private:
+    bool highPass_;
+    float a_ = 0.0f;
+    float in_ = 0.0f;
+    float out_ = 0.0f;
+};
+
+}  // namespace
+
 void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std::mt19937& random) {
     std::normal_distribution<float> noise(0.0f, 1.0f);
-    // First-order high-pass: y[n] = a (y[n-1] + x[n] - x[n-1]).
-    const float rc = windowCase.lowCutHz > 0.0f
-                         ? 1.0f / (2.0f * std::numbers::pi_v<float> * windowCase.lowCutHz)
-                         : 0.0f;
-    const float dt = 1.0f / NoteRenderer::kSampleRate;
-    const float a = rc / (rc + dt);
-    float previousIn = 0.0f;
-    float previousOut = 0.0f;
+    // A corner of 0 means no filter; the 1 Hz given then is never used.
+    FirstOrderFilter lowCut(windowCase.lowCutHz > 0.0f ? windowCase.lowCutHz : 1.0f, true);
+    FirstOrderFilter highCut(windowCase.highCutHz > 0.0f ? windowCase.highCutHz : 1.0f, false);
     for (float& sample : audio) {
         float value = sample * windowCase.gain;
         if (windowCase.lowCutHz > 0.0f) {
-            const float out = a * (previousOut + value - previousIn);
-            previousIn = value;
-            previousOut = out;
-            value = out;
+            value = lowCut(value);
+        }
+        if (windowCase.highCutHz > 0.0f) {
+            value = highCut(value);
         }
         if (windowCase.noiseLevel > 0.0f) {
             value += windowCase.noiseLevel * noise(random);
