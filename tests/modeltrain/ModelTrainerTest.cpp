@@ -58,4 +58,17 @@ TEST(ModelTrainerTest, PlanNamingASoundfontNotOpenIsRefused) {
     EXPECT_NE(result.error.find("soundfont"), std::string::npos) << result.error;
 }
 
+TEST(ModelTrainerTest, FrontEndGivingNoFeaturesIsAFailure) {
+    std::string error;
+    auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);
+    ASSERT_NE(renderer, nullptr) << error;
+    modeltrain::TrainingPlan plan;
+    plan.windows = 1;
+    const auto result = ModelTrainer({renderer.get()}, [](std::span<const float>) {
+                            return std::vector<float>{};
+                        }).Train(plan, [](int, float) {});
+    EXPECT_FALSE(result.network);
+    EXPECT_NE(result.error.find("gave 0 values"), std::string::npos) << result.error;
+}
+
 }  // namespace

@@ -57,7 +57,12 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
             windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
             NoteRenderer::kSampleRate);
         SpoilRecording(windowCase, audio, spoiling);
-        const std::vector<float> scaled = FrameNetwork::ScaleWindow(features_(audio));
+        const std::vector<float> features = features_(audio);
+        if (features.size() != static_cast<std::size_t>(FrameNetwork::kFrames) * kBands) {
+            return {std::nullopt, fmt::format("the front end gave {} values for window {}, not {}",
+                                              features.size(), w, FrameNetwork::kFrames * kBands)};
+        }
+        const std::vector<float> scaled = FrameNetwork::ScaleWindow(features);
         frames.insert(frames.end(), scaled.begin(), scaled.end());
         const std::vector<float> windowLabels = windowCase.FrameLabels();
         labels.insert(labels.end(), windowLabels.begin(), windowLabels.end());
