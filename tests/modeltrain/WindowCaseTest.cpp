@@ -77,12 +77,13 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
     const std::vector<modeltrain::Instrument> instruments{{0, 0}, {1, 4}};
     WindowCaseGenerator first(instruments, 5);
     WindowCaseGenerator second(instruments, 5);
+    int silentWindows = 0;
     for (int i = 0; i < 200; ++i) {
         const WindowCase a = first.Next();
         const WindowCase b = second.Next();
         ASSERT_EQ(a.notes.size(), b.notes.size());
-        ASSERT_GE(a.notes.size(), 1u);
         ASSERT_LE(a.notes.size(), 3u);
+        silentWindows += a.notes.empty() ? 1 : 0;
         for (std::size_t n = 0; n < a.notes.size(); ++n) {
             EXPECT_EQ(a.notes[n].key, b.notes[n].key);
             EXPECT_GE(a.notes[n].key, 21);
@@ -92,6 +93,9 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
         EXPECT_EQ(a.instrument.program, a.instrument.soundfont == 0 ? 0 : 4);
         EXPECT_EQ(a.instrument.soundfont, b.instrument.soundfont);
     }
+    // About one in ten.
+    EXPECT_GT(silentWindows, 5);
+    EXPECT_LT(silentWindows, 40);
 }
 
 }  // namespace

@@ -75,9 +75,15 @@ WindowCase WindowCaseGenerator::Next() {
     const double duration = uniform(0.15, 1.5);
     const int velocity = between(40, 120);
 
+    // One window in ten has nothing played, so that the network learns to stay quiet on
+    // silence and on noise alone.
+    const bool nothingPlayed = between(0, 9) == 0;
+
     WindowCase windowCase;
     for (int step : steps) {
-        windowCase.notes.push_back({root + step, velocity, onset, duration});
+        if (!nothingPlayed) {
+            windowCase.notes.push_back({root + step, velocity, onset, duration});
+        }
     }
     windowCase.instrument = instruments_[between(0, static_cast<int>(instruments_.size()) - 1)];
     windowCase.detuneCents = static_cast<float>(uniform(-40.0, 40.0));

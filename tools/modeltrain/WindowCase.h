@@ -34,7 +34,8 @@ struct WindowCase {
 
 // Draws training cases: single notes over the piano's range, intervals, and triads with their
 // inversions, at several velocities and durations, with onsets anywhere in the window (or
-// before it), on one of the given instruments, which must not be empty.
+// before it), on one of the given instruments, which must not be empty. Some windows have
+// nothing played at all.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed);
