@@ -32,10 +32,11 @@ TEST(FrameNetworkTest, ModelFileComputesWhatTheNetworkComputes) {
     for (float& bias : network.hiddenBias) {
         bias = std::uniform_real_distribution<float>(-0.5f, 0.5f)(random);
     }
-    const std::vector<std::uint8_t> model = network.WriteModel("frame network test");
+    const tflite_writer::WrittenModel model = network.WriteModel("frame network test");
+    ASSERT_EQ(model.error, "");
     const std::vector<float> window = Window(random);
 
-    nn::CreatedInterpreter created = nn::TfLiteRuntime().CreateInterpreter(model, {});
+    nn::CreatedInterpreter created = nn::TfLiteRuntime().CreateInterpreter(model.bytes, {});
     ASSERT_TRUE(created.status.ok()) << created.status.message();
     nn::Interpreter& interpreter = *created.interpreter;
     ASSERT_TRUE(interpreter.ResizeInput(std::vector{1, kBands, kFrames, 1}).ok());

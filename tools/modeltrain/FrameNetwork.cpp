@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "tools/modeltrain/DenseMath.h"
-#include "tools/tflite/ModelWriter.h"
 
 namespace modeltrain {
 
@@ -50,7 +49,7 @@ std::vector<float> FrameNetwork::Scores(std::span<const float> scaledFrames) con
     return scores;
 }
 
-std::vector<std::uint8_t> FrameNetwork::WriteModel(const std::string& description) const {
+tflite_writer::WrittenModel FrameNetwork::WriteModel(const std::string& description) const {
     using tflite_writer::Activation;
     tflite_writer::ModelWriter writer;
     const auto frames = writer.Reshape(writer.AddInput({1, kBands, kFrames, 1}), {kFrames, kBands});
@@ -67,7 +66,7 @@ std::vector<std::uint8_t> FrameNetwork::WriteModel(const std::string& descriptio
         writer.FullyConnected(hidden, writer.AddConstant({kKeys, hidden_}, keyWeights),
                               writer.AddConstant({kKeys}, keyBias), Activation::None);
     writer.AddOutput(writer.Logistic(scores));
-    return writer.Finish(description).bytes;
+    return writer.Finish(description);
 }
 
 }  // namespace modeltrain

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
+
+#include "tools/tflite/ModelWriter.h"
 
 namespace modeltrain {
 
@@ -33,7 +36,7 @@ class FrameNetwork {
 
     // A model file whose input is (1, kBands, kFrames, 1) filled with the window's
     // kFrames x kBands values in row order, and whose output is kFrames x kKeys scores.
-    std::vector<std::uint8_t> WriteModel(const std::string& description) const;
+    tflite_writer::WrittenModel WriteModel(const std::string& description) const;
 
     // Read and updated by the trainer.
     std::vector<float> hiddenWeights;  // hidden x kBands
