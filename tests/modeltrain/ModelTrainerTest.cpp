@@ -1,0 +1,74 @@
+#include "tools/modeltrain/ModelTrainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using modeltrain::FrameNetwork;
+using modeltrain::ModelTrainer;
+using modeltrain::NoteRenderer;
+
+// Not the detector's front end (the trainer is given that), only something that depends on
+// the sound: each frame's band b holds the decibels of the frame's samples at stride b + 1.
+std::vector<float> StandInFeatures(std::span<const float> audio) {
+    std::vector<float> features(FrameNetwork::kFrames * FrameNetwork::kBands);
+    for (int t = 0; t < FrameNetwork::kFrames; ++t) {
+        for (int b = 0; b < FrameNetwork::kBands; ++b) {
+            double sum = 1e-10;
+            for (int i = t * 500; i < t * 500 + 500; i += b + 1) {
+                sum += double{audio[i]} * audio[i];
+            }
+            features[t * FrameNetwork::kBands + b] = static_cast<float>(10.0 * std::log10(sum));
+        }
+    }
+    return features;
+}
+
+TEST(ModelTrainerTest, SamePlanGivesTheSameNetwork) {
+    modeltrain::TrainingPlan plan;
+    plan.windows = 4;
+    plan.epochs = 2;
+    plan.hidden = 8;
+    plan.batchFrames = 32;
+
+    // Each run from a newly opened renderer, as each run of the training program is.
+    const auto train = [&](const std::function<void(int, float)>& progress) {
+        std::string error;
+        auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);
+        EXPECT_NE(renderer, nullptr) << error;
+        return ModelTrainer({renderer.get()}, StandInFeatures).Train(plan, progress);
+    };
+    std::vector<float> losses;
+    const auto first = train([&](int, float loss) { losses.push_back(loss); });
+    const auto second = train([](int, float) {});
+    ASSERT_TRUE(first.network && second.network) << first.error;
+    EXPECT_EQ(losses.size(), 2u);
+    EXPECT_EQ(first.network->hiddenWeights, second.network->hiddenWeights);
+    EXPECT_EQ(first.network->keyBias, second.network->keyBias);
+}
+
+TEST(ModelTrainerTest, PlanNamingASoundfontNotOpenIsRefused) {
+    modeltrain::TrainingPlan plan;
+    plan.instruments = {{0, 0}, {1, 0}};
+    const auto result = ModelTrainer({nullptr}, StandInFeatures).Train(plan, [](int, float) {});
+    EXPECT_FALSE(result.network);
+    EXPECT_NE(result.error.find("soundfont"), std::string::npos) << result.error;
+}
+
+TEST(ModelTrainerTest, FrontEndGivingNoFeaturesIsAFailure) {
+    std::string error;
+    auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);
+    ASSERT_NE(renderer, nullptr) << error;
+    modeltrain::TrainingPlan plan;
+    plan.windows = 1;
+    const auto result = ModelTrainer({renderer.get()}, [](std::span<const float>) {
+                            return std::vector<float>{};
+                        }).Train(plan, [](int, float) {});
+    EXPECT_FALSE(result.network);
+    EXPECT_NE(result.error.find("gave 0 values"), std::string::npos) << result.error;
+}
+
+}  // namespace
