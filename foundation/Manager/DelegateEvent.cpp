@@ -15,6 +15,8 @@ void DelegateEvent::update(const std::function<void(Chain&)>& change) {
 }
 
 void DelegateEvent::AddListener(const EventHandler& handler) {
+    if (!handler)
+        return;
     update([&](Chain& chain) { chain.push_back(handler); });
 }
 
@@ -33,6 +35,5 @@ bool DelegateEvent::empty() const {
 void DelegateEvent::Handle(const EventData& data) const {
     const std::shared_ptr<const Chain> snapshot = eventHandle.load();
     for (const EventHandler& handler : *snapshot)
-        if (handler)
-            handler(data);
+        handler(data);
 }

@@ -26,6 +26,7 @@ class DelegateEvent {
 
     DelegateEvent();
 
+    // Appends handler; a none handler adds nothing.
     void AddListener(const EventHandler& handler);
     // Removes the last occurrence of handler.
     void RemoveListener(const EventHandler& handler);

@@ -57,6 +57,14 @@ TEST_F(EventBus, RemovingAHandlerNeverAddedStillDropsTheType) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(EventBus, NoneHandlerMakesTheEntryButRunsNothing) {
+    EventManager::AddEventListener(EventType::StaveScore, EventManager::EventHandler{});
+    EventManager::TriggerEvent(EventType::StaveScore);
+    EventManager::AddEventListener(EventType::StaveScore, recorder("a"));
+    EventManager::TriggerEvent(EventType::StaveScore);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+}
+
 TEST_F(EventBus, HandlerAddedTwiceRunsTwice) {
     const auto a = recorder("a");
     EventManager::AddEventListener(EventType::ErrorNoteSingle, a);

@@ -164,4 +164,22 @@ TEST_F(SoundSwitches, KeptPlayerRestartsWithEachScenesClip) {
     EXPECT_TRUE(kept->isPlaying());
 }
 
+TEST_F(SoundSwitches, MusicFadesOnlyWhileTheMusicSwitchIsStoredOn) {
+    ASSERT_TRUE(driver.boot("Song"));
+    auto* player = BackgroundMusic::Instance();
+    player->FadeOut();  // never stored: no fade
+    driver.seconds(0.5f);
+    EXPECT_FLOAT_EQ(music().volume(), 0.1f);
+
+    services.prefs().setInt("music_on", 1);
+    player->FadeOut();
+    driver.seconds(0.5f);
+    EXPECT_NEAR(music().volume(), 0.05f, 0.01f);
+    driver.seconds(0.7f);
+    EXPECT_FLOAT_EQ(music().volume(), 0);
+    player->FadeIn();
+    driver.seconds(1.2f);
+    EXPECT_FLOAT_EQ(music().volume(), 0.1f);
+}
+
 }  // namespace
