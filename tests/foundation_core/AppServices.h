@@ -7,7 +7,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // Preferences in a fresh database and a mixer without output, installed as the services for
 // one test; the kept music player goes with them.

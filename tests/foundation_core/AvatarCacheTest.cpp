@@ -12,7 +12,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Services.h"
 #include "tests/net/LocalServer.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Engine;
 

@@ -10,7 +10,7 @@
 #include "foundation/Util/RandomScript.h"
 #include "foundation/Util/RichTextUtil.h"
 #include "foundation/Util/TransExpV2.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 TEST(RandomScript, RandomByWeightDrawsOnlyPositiveWeights) {
     RandomScript::Seed(7);
