@@ -28,6 +28,7 @@
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
 #include "platform/store/SecretStore.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/WindowLoop.h"
@@ -82,8 +83,11 @@ void runHeadless(engine::Engine& engine, const platform::Screen& screen, audio::
 
 bool writeScreenshot(engine::Engine& engine, const platform::Screen& screen,
                      canvas::CanvasRenderer& renderer, const std::string& path) {
+    // A scene loaded by the last frame may have turned the screen since its canvases last fitted.
     const engine::Vec2 size = headlessScreen(screen);
     engine.setScreenSize(size);
+    for (auto* canvas : engine.findObjectsOfType<ui::Canvas>())
+        canvas->fitToScreen();
     render::Frame frame(static_cast<int>(size.x), static_cast<int>(size.y));
     renderer.draw(engine, frame, backgroundColor());
     std::string error;
@@ -206,7 +210,10 @@ int main(int argc, char** argv) {
         window::WindowLoop loop(engine, *window, *renderer.renderer, screen);
         loop.background = backgroundColor();
         loop.afterFrame = [&output](double seconds) { output.output->advance(seconds); };
+        loop.frameLimit = options->frames;
+        loop.secondsLimit = options->seconds;
         loop.run();
+        engine.quit();
     } else {
         runHeadless(engine, screen, *output.output, *options);
         if (!options->screenshot.empty() &&
