@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/CacheData/CacheUserParameter.h"
+
 void CommonParams::ClearXmlText() {
     xmlText.clear();
 }
@@ -41,7 +43,8 @@ std::string CommonParams::GetFingerNumber(std::optional<std::string_view> finger
                                           std::string_view note, bool isHead) const {
     if (!fingerCode) {
         // The key is the second '|'-field of the mode-and-key string.
-        std::string_view key = currentModeAndKey;
+        const std::string modeAndKey = CacheUserParameter::Instance().GetCurrentModeAndKey();
+        std::string_view key = modeAndKey;
         const size_t first = key.find('|');
         key = first == std::string_view::npos ? std::string_view{} : key.substr(first + 1);
         key = key.substr(0, key.find('|'));

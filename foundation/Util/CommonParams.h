@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Pitch/PitchDetectionResult.h"
 #include "foundation/Util/BaseSingletonManager.h"
+#include "foundation/Util/LockedQueue.h"
+
+// The mode of the running scene.
+enum class ModelName { All = 0, Home = 1, Single = 2, Rhythm = 3, Stave = 4, Chord = 5, Song = 6 };
 
 // State shared by the practice modes, the score engine and the pitch detector.
 class CommonParams : public BaseSingletonManager<CommonParams> {
@@ -17,6 +23,17 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     std::string xmlText;
 
     void ClearXmlText();
+
+    // --- Microphone judging and the detection worker ---
+    // Main thread only; in Song the onset gate does not fall back by itself.
+    static inline ModelName RunModel = ModelName::All;
+    // The onset gate ("1" when true): set after a note onset, and the worker detects only while
+    // it is set. Written on the main thread, read by the worker.
+    static inline std::atomic<bool> IS_NEW_PITCH{false};
+    // Detections that hold a note, filled by the worker, taken and emptied by the judges.
+    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
+    // True while a judge listens to the microphone; the pitch components idle otherwise.
+    bool pianoPickBool = false;
 
     // ---- What the notation views use ----------------------------------------------------
 
@@ -39,9 +56,6 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     int debugWidth = 150;
     // Number of notes in the generated score.
     int noteSumNumber = 0;
-    // Mode-and-key string whose key picks the fingering when no code is given. Stands in for
-    // the per-user setting until the settings store is wired to the views.
-    std::string currentModeAndKey = "01|C|0|0";
 
     // Names of the object templates the notation views instantiate (a music glyph, a line,
     // a tie); each scene registers them and its mode sets these.
@@ -58,7 +72,7 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     std::string_view GetFingerCode(const FingeringTable& table, int hand,
                                    std::string_view key) const;
     // Finger digit of a sharp-spelled pitch class ("C", "F#"), "" for none. Without a code
-    // the key of currentModeAndKey chooses it.
+    // the key of the saved mode-and-key string chooses it.
     std::string GetFingerNumber(std::optional<std::string_view> fingerCode, int hand,
                                 std::string_view note, bool isHead) const;
 

@@ -23,14 +23,20 @@ class SecretStore;
 namespace jobs {
 class ThreadPool;
 }
+namespace nn {
+class InferenceRuntime;
+}
 
 namespace platform {
+
+class Screen;
 
 // The phone's services as the running program wired them. The program (or a test) owns
 // every service and installs this table before the first scene loads; app code that is no
 // component reaches the services through current(). Absent services are null.
 struct Services {
     engine::Engine* engine = nullptr;
+    Screen* screen = nullptr;
     std::shared_ptr<audio::Mixer> mixer;
     audio::ClipLibrary* clips = nullptr;
     audio::Recorder* recorder = nullptr;
@@ -41,6 +47,7 @@ struct Services {
     store::SaveData* saveData = nullptr;
     store::SecretStore* secrets = nullptr;
     jobs::ThreadPool* jobs = nullptr;
+    const nn::InferenceRuntime* inference = nullptr;
 
     static Services& current();
     // Replaces the table; returns the previous one (tests put it back).
