@@ -1,8 +1,12 @@
 #include "app/AppServices.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "app/Options.h"
 #include "platform/audio/MicOption.h"
@@ -25,7 +29,11 @@ std::filesystem::path soundCacheFolder() {
         return std::filesystem::path(xdg) / kProgram;
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
         return std::filesystem::path(home) / ".cache" / kProgram;
-    return std::filesystem::temp_directory_path() / kProgram;
+    // Never a shared folder such as /tmp, where another user could place the files.
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return std::filesystem::path(entry->pw_dir) / ".cache" / kProgram;
+    std::error_code ec;
+    return std::filesystem::current_path(ec) / ".cache" / kProgram;
 }
 
 // The files shipped with the program: the folder SR_DATA_DIR names, else the source tree's.
