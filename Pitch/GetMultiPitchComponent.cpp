@@ -47,7 +47,7 @@ void GetMultiPitchComponent::ResetStaticsForTests() {
 }
 
 void GetMultiPitchComponent::awake() {
-    inputBuffer = std::make_shared<const std::vector<float>>(kBufferLength, 0.0f);
+    PublishBuffer(std::make_shared<const std::vector<float>>(kBufferLength, 0.0f));
     const platform::Services& services = platform::Services::current();
     recorder_ = services.recorder;
     jobs_ = services.jobs;
@@ -151,7 +151,7 @@ void GetMultiPitchComponent::RunTransform(LockedQueue<PitchDetectionResult>& que
             std::this_thread::sleep_for(kPollWhileClosed);
             continue;
         }
-        const std::shared_ptr<const std::vector<float>> buffer = inputBuffer.load();
+        const std::shared_ptr<const std::vector<float>> buffer = CurrentBuffer();
         std::optional<PitchDetectionResult> result = pitchImpl->GetPitch(*buffer);
         if (!result) {
             break;  // a runtime failure ends the loop until the next enable or focus gain
@@ -186,8 +186,18 @@ void GetMultiPitchComponent::update() {
     }
     lastMicNum = signature;
     auto published = std::make_shared<const std::vector<float>>(std::move(*fetched));
-    inputBuffer = published;
+    PublishBuffer(published);
     UpdateGate(*published);
+}
+
+void GetMultiPitchComponent::PublishBuffer(std::shared_ptr<const std::vector<float>> buffer) {
+    std::lock_guard lock(inputBufferMutex_);
+    inputBuffer = std::move(buffer);
+}
+
+std::shared_ptr<const std::vector<float>> GetMultiPitchComponent::CurrentBuffer() {
+    std::lock_guard lock(inputBufferMutex_);
+    return inputBuffer;
 }
 
 void GetMultiPitchComponent::UpdateGate(const std::vector<float>& buffer) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class GetMultiPitchComponent final : public engine::Component {
     void StopRecorder();
     // Clears UseTransform and waits for this component's loop, which ends within one pass.
     void StopAndWaitForLoop();
+    void PublishBuffer(std::shared_ptr<const std::vector<float>> buffer);
+    std::shared_ptr<const std::vector<float>> CurrentBuffer();
     bool isNewPitch(const std::vector<float>& buffer);
     void UpdateGate(const std::vector<float>& buffer);
     void RunTransform(LockedQueue<PitchDetectionResult>& queue);
@@ -88,8 +91,10 @@ class GetMultiPitchComponent final : public engine::Component {
     std::unique_ptr<ZoquenMultiFFT> pitchImpl;
     std::unique_ptr<OnsetFlow> onsetFlow;
     // The newest buffer, replaced whole each frame and never written once published; the
-    // worker takes the reference once per detection.
-    std::atomic<std::shared_ptr<const std::vector<float>>> inputBuffer;
+    // worker takes the reference once per detection. The lock guards only the reference (the
+    // library's atomic shared_ptr hides its lock from the thread sanitizer).
+    std::shared_ptr<const std::vector<float>> inputBuffer;
+    std::mutex inputBufferMutex_;
     std::array<float, OnsetFlow::numSamples> onsetInputBuffer{};
     float lastMicNum = 0.0f;  // change signature of the last buffer
     bool permissionOpen = false;
