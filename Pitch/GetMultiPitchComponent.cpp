@@ -72,12 +72,8 @@ void GetMultiPitchComponent::onEnable() {
     StartListening();
 }
 
-bool GetMultiPitchComponent::MicrophoneAllowed() const {
-    return !prompts_.microphoneAllowed || prompts_.microphoneAllowed();
-}
-
 void GetMultiPitchComponent::GetMicrophonePermissionState() {
-    permissionOpen = MicrophoneAllowed();
+    permissionOpen = prompts_.MicrophoneAllowed();
     if (permissionOpen) {
         StartMicrophone();
     }
@@ -98,9 +94,7 @@ void GetMultiPitchComponent::StartMicrophone() {
     }
     ++micCheckNum;
     if (micCheckNum > kMicChecksBeforeWarning && !IsShowNoMicConfirm) {
-        if (prompts_.openConfirm) {
-            prompts_.openConfirm(kNoMicTitle, kNoMicText);
-        }
+        prompts_.WarnNoMicrophone();
         isRecording = false;
         IsShowNoMicConfirm = true;
         micCheckNum = 0;
@@ -228,7 +222,7 @@ bool GetMultiPitchComponent::isNewPitch(const std::vector<float>& buffer) {
 
 void GetMultiPitchComponent::onApplicationFocus(bool focused) {
     if (permissionOpen) {
-        permissionOpen = MicrophoneAllowed();
+        permissionOpen = prompts_.MicrophoneAllowed();
         if (!permissionOpen) {
             return;
         }
