@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
     // True while a judge listens to the microphone; the pitch components idle otherwise.
     bool pianoPickBool = false;
+    // Note names currently held.
+    std::set<std::string> _hasPitch;
 
   private:
     friend class BaseSingletonManager<CommonParams>;
