@@ -47,7 +47,7 @@ void GetMultiPitchComponent::ResetStaticsForTests() {
 }
 
 void GetMultiPitchComponent::awake() {
-    inputBuffer = std::make_shared<const std::vector<float>>(kBufferLength, 0.0f);
+    PublishBuffer(std::make_shared<const std::vector<float>>(kBufferLength, 0.0f));
     const platform::Services& services = platform::Services::current();
     recorder_ = services.recorder;
     jobs_ = services.jobs;
@@ -72,12 +72,8 @@ void GetMultiPitchComponent::onEnable() {
     StartListening();
 }
 
-bool GetMultiPitchComponent::MicrophoneAllowed() const {
-    return !prompts_.microphoneAllowed || prompts_.microphoneAllowed();
-}
-
 void GetMultiPitchComponent::GetMicrophonePermissionState() {
-    permissionOpen = MicrophoneAllowed();
+    permissionOpen = prompts_.MicrophoneAllowed();
     if (permissionOpen) {
         StartMicrophone();
     }
@@ -98,9 +94,7 @@ void GetMultiPitchComponent::StartMicrophone() {
     }
     ++micCheckNum;
     if (micCheckNum > kMicChecksBeforeWarning && !IsShowNoMicConfirm) {
-        if (prompts_.openConfirm) {
-            prompts_.openConfirm(kNoMicTitle, kNoMicText);
-        }
+        prompts_.WarnNoMicrophone();
         isRecording = false;
         IsShowNoMicConfirm = true;
         micCheckNum = 0;
@@ -124,8 +118,8 @@ void GetMultiPitchComponent::StartListening() {
     if (!isRecording) {
         StartMicrophone();
     }
-    // A loop of ours that is still ending would see UseTransform set again and never notice
-    // the restart: let it finish first.
+    // A loop of ours that is still ending keeps isTransformRuning set and would make this
+    // start skip; it ends within one pass, so wait for it.
     StopAndWaitForLoop();
     if (!isTransformRuning) {
         UseTransform = true;
@@ -151,7 +145,7 @@ void GetMultiPitchComponent::RunTransform(LockedQueue<PitchDetectionResult>& que
             std::this_thread::sleep_for(kPollWhileClosed);
             continue;
         }
-        const std::shared_ptr<const std::vector<float>> buffer = inputBuffer.load();
+        const std::shared_ptr<const std::vector<float>> buffer = CurrentBuffer();
         std::optional<PitchDetectionResult> result = pitchImpl->GetPitch(*buffer);
         if (!result) {
             break;  // a runtime failure ends the loop until the next enable or focus gain
@@ -186,8 +180,18 @@ void GetMultiPitchComponent::update() {
     }
     lastMicNum = signature;
     auto published = std::make_shared<const std::vector<float>>(std::move(*fetched));
-    inputBuffer = published;
+    PublishBuffer(published);
     UpdateGate(*published);
+}
+
+void GetMultiPitchComponent::PublishBuffer(std::shared_ptr<const std::vector<float>> buffer) {
+    std::lock_guard lock(inputBufferMutex_);
+    inputBuffer = std::move(buffer);
+}
+
+std::shared_ptr<const std::vector<float>> GetMultiPitchComponent::CurrentBuffer() {
+    std::lock_guard lock(inputBufferMutex_);
+    return inputBuffer;
 }
 
 void GetMultiPitchComponent::UpdateGate(const std::vector<float>& buffer) {
@@ -218,7 +222,7 @@ bool GetMultiPitchComponent::isNewPitch(const std::vector<float>& buffer) {
 
 void GetMultiPitchComponent::onApplicationFocus(bool focused) {
     if (permissionOpen) {
-        permissionOpen = MicrophoneAllowed();
+        permissionOpen = prompts_.MicrophoneAllowed();
         if (!permissionOpen) {
             return;
         }

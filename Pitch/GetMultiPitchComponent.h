@@ -2,12 +2,13 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "Pitch/MicPrompts.h"
 #include "Pitch/OnsetFlow.h"
 #include "Pitch/PitchDetectionResult.h"
 #include "Pitch/ZoquenMultiFFT.h"
@@ -27,24 +28,12 @@ class ThreadPool;
 // in CommonParams' PitchDetectionResultQueue. Idle while CommonParams' pianoPickBool is false.
 class GetMultiPitchComponent final : public engine::Component {
   public:
-    // What the scene supplies from the app's own layers.
-    struct Prompts {
-        // The microphone permission: true for Allow (and a platform that needs none), false for
-        // NotAllow and WaitAsk. Unset: allowed, as on the desktop.
-        std::function<bool()> microphoneAllowed;
-        // Opens the scene's yes-only confirm popup; its answer is not used. Unset: nothing shown.
-        std::function<void(const std::string& title, const std::string& text)> openConfirm;
-    };
-
     static constexpr int kSampleRate = 16000;
     static constexpr int kBufferLength = 16000;
     // Failed microphone starts after which the missing-microphone warning is shown.
     static constexpr int kMicChecksBeforeWarning = 360;
     // Frames with new sound but no onset, in milliseconds, after which the gate closes.
     static constexpr float kOnsetHoldMs = 300.0f;
-    static constexpr const char* kNoMicTitle = "警告";
-    static constexpr const char* kNoMicText =
-        "未检测到麦克风如使用真钢琴练习\n请在设置中打开麦克风访问权限。";
 
     // One set per process, shared by every scene's component.
     static inline std::atomic<bool> UseTransform{false};       // the loop runs while true
@@ -55,7 +44,7 @@ class GetMultiPitchComponent final : public engine::Component {
     // Tests start from a fresh process state.
     static void ResetStaticsForTests();
 
-    void SetPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
+    void SetPrompts(MicPrompts prompts) { prompts_ = std::move(prompts); }
     bool HasDetector() const { return pitchImpl != nullptr; }
 
     void GetMicrophonePermissionState();
@@ -77,19 +66,22 @@ class GetMultiPitchComponent final : public engine::Component {
     void StopRecorder();
     // Clears UseTransform and waits for this component's loop, which ends within one pass.
     void StopAndWaitForLoop();
+    void PublishBuffer(std::shared_ptr<const std::vector<float>> buffer);
+    std::shared_ptr<const std::vector<float>> CurrentBuffer();
     bool isNewPitch(const std::vector<float>& buffer);
     void UpdateGate(const std::vector<float>& buffer);
     void RunTransform(LockedQueue<PitchDetectionResult>& queue);
-    bool MicrophoneAllowed() const;
 
-    Prompts prompts_;
+    MicPrompts prompts_;
     audio::Recorder* recorder_ = nullptr;
     jobs::ThreadPool* jobs_ = nullptr;
     std::unique_ptr<ZoquenMultiFFT> pitchImpl;
     std::unique_ptr<OnsetFlow> onsetFlow;
     // The newest buffer, replaced whole each frame and never written once published; the
-    // worker takes the reference once per detection.
-    std::atomic<std::shared_ptr<const std::vector<float>>> inputBuffer;
+    // worker takes the reference once per detection. The lock guards only the reference (the
+    // library's atomic shared_ptr hides its lock from the thread sanitizer).
+    std::shared_ptr<const std::vector<float>> inputBuffer;
+    std::mutex inputBufferMutex_;
     std::array<float, OnsetFlow::numSamples> onsetInputBuffer{};
     float lastMicNum = 0.0f;  // change signature of the last buffer
     bool permissionOpen = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
     // True while a judge listens to the microphone; the pitch components idle otherwise.
     bool pianoPickBool = false;
+    // Note names currently held.
+    std::set<std::string> _hasPitch;
 
     // ---- What the notation views use ----------------------------------------------------
 

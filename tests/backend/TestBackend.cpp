@@ -106,12 +106,6 @@ void TestBackend::stop() {
     }
 }
 
-void TestBackend::wait() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
 std::string TestBackend::baseUrl() const {
     return fmt::format("http://127.0.0.1:{}{}", port_, ROOT);
 }

@@ -48,8 +48,6 @@ class TestBackend {
     // Listens on 127.0.0.1 (port 0: a free one). False when the port cannot be had.
     bool start(int port = 0);
     void stop();
-    // Blocks until stop() is called from elsewhere (the program's main).
-    void wait();
     int port() const { return port_; }
     // "http://127.0.0.1:PORT/melvoraapi/", the client's base URL.
     std::string baseUrl() const;

@@ -1,3 +1,5 @@
+#include "foundation/Bean/BeanJson.h"
+#include "foundation/Bean/SongDataBean.h"
 #include "foundation/Http/RankingHttp.h"
 #include "foundation/Http/SingleHttp.h"
 #include "foundation/Http/SongHttp.h"
@@ -80,6 +82,13 @@ TEST_F(Backend, ResultsAreKeptPerMemberAndRanked) {
 TEST_F(Backend, SongListPointsAtFilesItServes) {
     const nlohmann::json songs =
         result(ask([](actionResult cb) { SongHttp::Instance().getSongDataTestList(cb); }));
+    bool allRead = false;
+    const auto beans = BeanJson::ListFromJson<SongDataBean>(songs, &allRead);
+    EXPECT_TRUE(allRead);
+    ASSERT_EQ(beans.size(), songs.size());
+    EXPECT_EQ(beans[0].Mode(), "01|C|0|0");
+    EXPECT_EQ(beans[0].Remarks(), "");
+    EXPECT_FALSE(beans[0].Content().has_value());
     ASSERT_FALSE(songs.empty());
     bool fetched = false;
     web_.get(songs[0]["songUrl"].get<std::string>(), 1, [&](const net::Result& reply) {

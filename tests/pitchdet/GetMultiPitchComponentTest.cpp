@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "foundation/Util/CommonParams.h"
-#include "platform/audio/Recorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/nn/FakeRuntime.h"
 #include "platform/services/Services.h"
+#include "tests/pitchdet/ScriptedRecorder.h"
 #include "tests/pitchdet/TinyModel.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,27 +27,6 @@ constexpr int kSamples = 16000;
 constexpr int kFrames = 32;
 constexpr int kKeys = 88;
 constexpr float kFrameTime = 0.02f;
-
-// Hands out one buffer per call, made by the script from the call's number.
-class ScriptedRecorder final : public audio::Recorder {
-  public:
-    using Script = std::function<std::optional<std::vector<float>>(int call)>;
-
-    std::vector<std::string> deviceNames() override { return devices; }
-    void audioRecordStart(int sampleRate, int bufferLength) override {
-        ++starts;
-        lastStart = {sampleRate, bufferLength};
-    }
-    std::optional<std::vector<float>> runRecord() override { return script(calls++); }
-    void audioRecordStop() override { ++stops; }
-
-    std::vector<std::string> devices{"Test microphone"};
-    Script script = [](int) { return std::nullopt; };
-    int calls = 0;
-    int starts = 0;
-    int stops = 0;
-    std::pair<int, int> lastStart{0, 0};
-};
 
 constexpr int kHop = 256;
 constexpr int kSteady = -1000;

@@ -6,14 +6,26 @@
 #include "Pitch/ZoquenMultiFFT.h"
 #include "tools/tflite/ModelWriter.h"
 
-std::vector<std::uint8_t> TinyModelBytes(const std::vector<float>& keyBiases) {
+std::vector<std::uint8_t> TinyModelBytes(const std::vector<float>& keyBiases, int hiddenUnits) {
     constexpr int kBands = LogMelFrontEnd::kBandCount;
     constexpr int kFrames = LogMelFrontEnd::kFrameCount;
     constexpr int kKeys = ZoquenMultiFFT::kKeyCount;
     tflite_writer::ModelWriter writer;
     const auto input = writer.AddInput({1, kBands, kFrames, 1});
-    const auto frames = writer.Reshape(input, {kFrames, kBands});
-    const auto weights = writer.AddConstant({kKeys, kBands}, std::vector<float>(kKeys * kBands));
+    auto frames = writer.Reshape(input, {kFrames, kBands});
+    int width = kBands;
+    if (hiddenUnits > 0) {
+        std::vector<float> hidden(static_cast<std::size_t>(hiddenUnits * kBands));
+        for (std::size_t i = 0; i < hidden.size(); ++i) {
+            hidden[i] = static_cast<float>(static_cast<int>(i % 7) - 3) * 1e-3f;
+        }
+        frames = writer.FullyConnected(
+            frames, writer.AddConstant({hiddenUnits, kBands}, hidden),
+            writer.AddConstant({hiddenUnits}, std::vector<float>(hiddenUnits, 0.0f)),
+            tflite_writer::Activation::Relu);
+        width = hiddenUnits;
+    }
+    const auto weights = writer.AddConstant({kKeys, width}, std::vector<float>(kKeys * width));
     const auto bias = writer.AddConstant({kKeys}, keyBiases);
     const auto scores =
         writer.FullyConnected(frames, weights, bias, tflite_writer::Activation::None);

@@ -118,6 +118,16 @@ TEST_F(ZoquenMultiFFTTest, ReadsTheModelOncePerProcess) {
     EXPECT_NE(Detector(), nullptr);
 }
 
+TEST_F(ZoquenMultiFFTTest, CorruptModelLeavesTheRealRuntimeWithoutADetector) {
+    std::vector<std::uint8_t> corrupt = TinyModelHearing(39);
+    corrupt.resize(corrupt.size() / 3);
+    WriteFile(folder_.path() / ZoquenMultiFFT::kModelFileName, corrupt);
+    const nn::TfLiteRuntime runtime;
+    const ZoquenMultiFFT::Created created = ZoquenMultiFFT::Create(runtime, files_, 16000);
+    EXPECT_EQ(created.detector, nullptr);
+    EXPECT_NE(created.error, "");
+}
+
 TEST_F(ZoquenMultiFFTTest, RuntimeThatCannotLoadTheModelLeavesNoDetector) {
     fake_.FailCreation("bad model");
     const ZoquenMultiFFT::Created created = ZoquenMultiFFT::Create(fake_, files_, 16000);
