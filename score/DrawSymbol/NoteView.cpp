@@ -139,8 +139,10 @@ void NoteView::DrawAccidental(const std::string& accidental, float y) {
     } else if (accidental == "natural") {
         glyph = MusicGlyph::Natural;
     }
+    // A little smaller than the heads, so that a sharp fits between a measure's opening bar
+    // line and a down stem.
     if (glyph != 0) {
-        DrawSymbol(MusicGlyph::Text(glyph), 0, y);
+        DrawSymbol(MusicGlyph::Text(glyph), 0, y, 3 * paramsGetter->GetSymbolSize() / 2);
     }
 }
 
