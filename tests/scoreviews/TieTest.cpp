@@ -89,6 +89,14 @@ TEST_F(TieTest, UpStemsHangTheTieBelowAndAHigherNoteOnTheWayRaisesAnArchAbove) {
         (std::vector<Vec3>{{u, e5 + 15, 0}, {u + 200, g5 + 15 + 30, 0}, {u + 400, e5 + 15, 0}}));
 }
 
+TEST_F(TieTest, LongTiesArchNoHigherThanATieOverTwoQuarters) {
+    const float headY = 10 * u + 5 * u + 39;
+    DrawAt(0, Tied("E5", {"start"}));
+    const auto tie = open()[0];
+    DrawAt(600, Tied("E5", {"stop"}));
+    EXPECT_EQ(tie->Point()[1], (Vec3{u + 300, headY + 15 + 40, 0}));
+}
+
 TEST_F(TieTest, ClosingNoteWithoutAnOpenTieDrawsNothing) {
     DrawAt(0, Tied("E5", {"stop"}));
     EXPECT_TRUE(Ties().empty());
