@@ -46,10 +46,7 @@ NoteStep parseStep(std::string_view text, std::string& error) {
         const std::string_view name = trimmed(notes.substr(at, plus - at));
         const auto key = midiKeyOfNoteName(name);
         if (!key) {
-            // appended piecewise: g++ 12 warns falsely (-Wrestrict) on the chained form
-            error = "\"";
-            error += name;
-            error += "\" is not a piano key (A0 to C8, sharps as C#4)";
+            error = "\"" + std::string(name) + "\" is not a piano key (A0 to C8, sharps as C#4)";
             return step;
         }
         step.keys.push_back(*key);

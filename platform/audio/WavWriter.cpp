@@ -16,9 +16,7 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 void putTag(std::vector<std::uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) {  // not insert(): g++ 12 warns falsely of an overflow there
-        out.push_back(static_cast<std::uint8_t>(tag[i]));
-    }
+    out.insert(out.end(), tag, tag + 4);
 }
 
 }  // namespace
