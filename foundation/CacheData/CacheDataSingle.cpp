@@ -1,0 +1,7 @@
+#include "foundation/CacheData/CacheDataSingle.h"
+
+#include "foundation/Http/SingleHttp.h"
+
+IZqHttp* CacheDataSingle::GetZqHttp() {
+    return &SingleHttp::Instance();
+}

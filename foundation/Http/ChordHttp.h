@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/Bean/ChordBean.h"
+#include "foundation/Http/BaseZqHttp.h"
+#include "foundation/Http/IZqHttp.h"
+
+// Uploads Chord results.
+class ChordHttp : public BaseZqHttp<ChordHttp>, public IZqHttp {
+  public:
+    void Add(const BaseBean& record, actionResult callback) override;
+
+  private:
+    static RequestForm AddForm(const ChordBean& bean);
+};

@@ -1,0 +1,5 @@
+#include "foundation/Http/CourseHttp.h"
+
+void CourseHttp::getCourseDataList(actionResult /*callback*/) {}
+
+void CourseHttp::Add(const BaseBean& /*record*/, actionResult /*callback*/) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/Http/BaseZqHttp.h"
+
+#include <string>
+
+// The version check of the home scene and the profile.
+class HomeHttp : public BaseZqHttp<HomeHttp> {
+  public:
+    // The store channel this build is published through, sent with the version check.
+    static constexpr const char* STATLY_CHANNEL = "OPPO应用商店";
+
+    void checkVersion(const std::string& version, actionResult callback);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/Http/BaseZqHttp.h"
+
+// An endpoint class without operations.
+class OtherHttp : public BaseZqHttp<OtherHttp> {};

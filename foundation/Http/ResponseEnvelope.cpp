@@ -1,0 +1,24 @@
+#include "foundation/Http/ResponseEnvelope.h"
+
+std::optional<nlohmann::json> ResponseEnvelope::ParseObject(const std::string& text) {
+    nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+    if (!body.is_object()) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+std::optional<std::string> ResponseEnvelope::MemberText(const nlohmann::json& body,
+                                                        const char* name) {
+    const auto found = body.find(name);
+    if (found == body.end()) {
+        return std::nullopt;
+    }
+    if (found->is_null()) {
+        return std::string();
+    }
+    if (found->is_string()) {
+        return found->get<std::string>();
+    }
+    return found->dump();
+}

@@ -1,0 +1,33 @@
+#include "foundation/Http/RhythmHttp.h"
+
+#include "foundation/Http/WireText.h"
+
+void RhythmHttp::Add(const BaseBean& record, actionResult callback) {
+    const auto* rhythm = dynamic_cast<const RhythmBean*>(&record);
+    post("/mvapi/rhythm/add",
+         rhythm != nullptr ? AddForm(*rhythm) : RequestForm::Refused("not a rhythm result"),
+         std::move(callback));
+}
+
+void RhythmHttp::GetRhythmWeightList(actionResult callback) {
+    post("/mvapi/rhythm/rhythmWeightList", {}, std::move(callback));
+}
+
+void RhythmHttp::GetRhythmLevelList(actionResult callback) {
+    post("/mvapi/rhythm/rhythmLevelList", {}, std::move(callback));
+}
+
+void RhythmHttp::RhythmMaxList(actionResult callback) {
+    post("/mvapi/rhythm/mvRhythmMaxList", {}, std::move(callback));
+}
+
+RequestForm RhythmHttp::AddForm(const RhythmBean& bean) {
+    RequestForm form;
+    form.addOr("level", bean.Level(), "0")
+        .addOr("score", bean.Score(), "0")
+        .addOr("modelType", bean.ModelType(), "0")
+        .add("rightNote", WireText::Int(bean.RightNote()))
+        .add("errorNote", WireText::Int(bean.ErrorNote()))
+        .add("playDate", WireText::Date(bean.PlayDate()));
+    return form;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/Bean/RhythmBean.h"
+#include "foundation/Http/BaseZqHttp.h"
+#include "foundation/Http/IZqHttp.h"
+
+// Rhythm results, the cell weights, the level list and the best scores per level.
+class RhythmHttp : public BaseZqHttp<RhythmHttp>, public IZqHttp {
+  public:
+    void Add(const BaseBean& record, actionResult callback) override;
+    void GetRhythmWeightList(actionResult callback);
+    void GetRhythmLevelList(actionResult callback);
+    void RhythmMaxList(actionResult callback);
+
+  private:
+    static RequestForm AddForm(const RhythmBean& bean);
+};
