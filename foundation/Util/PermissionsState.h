@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Util/PermissionState.h"
+
+// Asks the device for the app's dangerous permissions.
+class PermissionsState {
+  public:
+    static PermissionState GetMicrophonePermissionState();
+    static PermissionState GetCameraPermissionState();
+    static PermissionState GetWritePhotoPermissionState();
+    static PermissionState GetReadPhotoPermissionState();
+    static void OpenAppSettings();
+
+  private:
+    static PermissionState Request(const std::string& permission);
+};
