@@ -49,6 +49,23 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
 
     void ClearXmlText();
 
+    // ---- What the notation views use ----------------------------------------------------
+
+    // Offset and width of the judge box on a note head.
+    int debugX = -15;
+    int debugWidth = 150;
+    // Number of notes in the generated score.
+    int noteSumNumber = 0;
+
+    // Names of the object templates the notation views instantiate (a music glyph, a line,
+    // a tie); each scene registers them and its mode sets these.
+    const std::string& GetMatriceSymbol() const { return _matriceSymbol; }
+    void SetMatriceSymbol(std::string name) { _matriceSymbol = std::move(name); }
+    const std::string& GetMatriceLine() const { return _matriceLine; }
+    void SetMatriceLine(std::string name) { _matriceLine = std::move(name); }
+    const std::string& TiedLine() const { return _tiedLine; }
+    void TiedLine(std::string name) { _tiedLine = std::move(name); }
+
     // The major-scale fingering per key and hand.
     static const FingeringTable& fingerNumberIonian();
     // There is one table for every mode.
@@ -81,4 +98,8 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
   private:
     friend class BaseSingletonManager<CommonParams>;
     CommonParams() = default;
+
+    std::string _matriceSymbol;
+    std::string _matriceLine;
+    std::string _tiedLine;
 };
