@@ -51,13 +51,16 @@ void BackgroundMusic::awake() {
         applySoundSwitch();
         return;
     }
-    const SceneAudioSource* own = gameObject().getComponent<SceneAudioSource>();
+    SceneAudioSource* own = gameObject().getComponent<SceneAudioSource>();
     if (own && own->clip() && kept->m_audioSource) {
         kept->m_audioSource->setClip(own->clip());
         kept->m_audioSource->setIgnoreListenerVolume(true);
         applySoundSwitch();
         kept->m_audioSource->play();
     }
+    // The copy may have started its clip on enable; only the kept player sounds.
+    if (own)
+        own->stop();
     engine().destroy(gameObject());
 }
 

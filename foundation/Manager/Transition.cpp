@@ -17,6 +17,12 @@ void Transition::LoadLevel(engine::Engine& engine, const std::string& level, flo
 }
 
 void Transition::awake() {
+    EnsureCanvas();
+}
+
+void Transition::EnsureCanvas() {
+    if (!m_canvas.expired())
+        return;
     engine::GameObject& canvas = engine().create("TransitionCanvas");
     auto& c = canvas.addComponent<ui::Canvas>();
     c.sortingOrder = 1000;  // over every scene canvas
@@ -25,6 +31,8 @@ void Transition::awake() {
 }
 
 void Transition::StartFade(const std::string& level, float duration, engine::Color color) {
+    // Made here too: inside a scene build the creation handler runs only when the build ends.
+    EnsureCanvas();
     startRoutine(RunFade(level, duration, color));
 }
 

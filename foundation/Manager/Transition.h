@@ -26,6 +26,7 @@ class Transition : public engine::Component {
     void awake() override;
 
   private:
+    void EnsureCanvas();
     engine::Routine RunFade(std::string level, float duration, engine::Color color);
     void setOverlayAlpha(float alpha);
 

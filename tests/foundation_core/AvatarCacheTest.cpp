@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "foundation/Util/LoadImageManager.h"
 #include "foundation/Util/MD5Util.h"
@@ -51,9 +56,10 @@ class AvatarCache : public ::testing::Test {
     }
 
     // The next run of the app: a new manager over the same data folder.
-    void newRun() {
+    void newRun(const std::filesystem::path& dataFolder = {}) {
         LoadImageManager::ResetForTests();
-        LoadImageManager::Instance().SetPersistentDataPath(folder.path());
+        LoadImageManager::Instance().SetPersistentDataPath(dataFolder.empty() ? folder.path()
+                                                                              : dataFolder);
     }
 
     // Loads url from a screen's routine; the image, or none when the load ends without one.
@@ -136,6 +142,44 @@ TEST_F(AvatarCache, FailedDownloadsCallNothingAndSaveNothing) {
     EXPECT_TRUE(picsEmpty());
     EXPECT_FALSE(load(server.url("/text.png")));
     EXPECT_EQ(requests("/text.png"), 2);  // nothing was kept in memory either
+}
+
+// The second process of the test below: loads the image its parent saved, from the parent's
+// data folder; its parent's server sees whether it asked the network.
+TEST_F(AvatarCache, DISABLED_SecondProcessLoadsTheSavedImage) {
+    const char* dataFolder = std::getenv("SR_AVATAR_DATA");
+    const char* url = std::getenv("SR_AVATAR_URL");
+    ASSERT_TRUE(dataFolder && url);
+    newRun(dataFolder);
+    auto image = load(url);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 2);
+}
+
+TEST_F(AvatarCache, ImageSavedByOneProcessIsShownByTheNextWithoutARequest) {
+    const std::string url = server.url("/a.png");
+    ASSERT_TRUE(load(url));
+    ASSERT_EQ(requests("/a.png"), 1);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.push_back("SR_AVATAR_DATA=" + folder.path().string());
+    env.push_back("SR_AVATAR_URL=" + url);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe";
+    std::string filter = "--gtest_filter=AvatarCache.DISABLED_SecondProcessLoadsTheSavedImage";
+    std::string alsoDisabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {self.data(), filter.data(), alsoDisabled.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(requests("/a.png"), 1);
 }
 
 }  // namespace

@@ -93,4 +93,18 @@ TEST_F(SceneFade, UnknownSceneFadesBackWithoutLoading) {
     EXPECT_EQ(transitionCanvases(), 0);
 }
 
+// A scene that changes at once from its own build still gets its fade.
+TEST_F(SceneFade, LoadLevelFromASceneBuildFades) {
+    driver.engine().registerScene("Redirect", [](Engine& e) {
+        test_scenes::canvas(e);
+        Transition::LoadLevel(e, "Game", 0.2f, {1, 1, 1, 1});
+    });
+    ASSERT_TRUE(driver.boot("Redirect"));
+    EXPECT_EQ(transitionCanvases(), 1);
+    driver.seconds(0.3f);
+    EXPECT_EQ(driver.engine().activeSceneName(), "Game");
+    driver.seconds(0.3f);
+    EXPECT_EQ(transitionCanvases(), 0);
+}
+
 }  // namespace
