@@ -85,7 +85,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
 std::string Options::usage(const std::vector<std::string>& sceneNames) {
     std::string s =
         "usage: sightreader [options]\n"
-        "  --help            this text\n"
+        "  --help            list the options and the names of the scenes\n"
         "  --headless        run without a window, on a virtual clock\n"
         "  --scene NAME      start in this scene (default: the first)\n"
         "  --seconds S       run S seconds, then quit\n"
@@ -95,6 +95,7 @@ std::string Options::usage(const std::vector<std::string>& sceneNames) {
         "  --mic notes:LIST  hear these notes, e.g. notes:C4,E4+G4,A4:0.5 (one second a step,\n"
         "                    + joins a chord, :S gives a step S seconds)\n"
         "  --data-dir DIR    keep preferences, saves and secrets in DIR\n"
+        "                    (default: $XDG_DATA_HOME/sightreader or ~/.local/share/sightreader)\n"
         "  --server URL      the backend to talk to\n"
         "scenes:";
     if (sceneNames.empty())

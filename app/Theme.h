@@ -11,7 +11,7 @@ struct Theme {
     struct Palette {
         engine::Color background = engine::Color::rgb(0xF5F1E8);
         engine::Color surface = engine::Color::rgb(0xFFFFFF);
-        engine::Color shadow = engine::Color::rgb(0x1E2A3A, 0.16f);
+        engine::Color shadow = engine::Color::rgb(0x1E2A3A, 0.12f);
         engine::Color primary = engine::Color::rgb(0x3A6FD8);
         engine::Color onPrimary = engine::Color::rgb(0xFFFFFF);
         engine::Color secondary = engine::Color::rgb(0xE3E9F5);
@@ -33,7 +33,7 @@ struct Theme {
         float cornerRadius = 28;  // buttons and small panels
         float panelRadius = 40;   // popups and cards
         float buttonHeight = 128;
-        float shadowOffset = 10;
+        float shadowOffset = 8;
         float spacing = 32;
         float margin = 48;
     };

@@ -21,7 +21,11 @@ void WindowLoop::run() {
         std::chrono::duration<double>(1.0 / std::max(1.f, targetFrameRate)));
     auto last = Clock::now() - period;
     auto next = Clock::now();
-    while (!engine_.quitRequested()) {
+    const double start = engine_.time().unscaledTime;
+    for (int frame = 0; !engine_.quitRequested(); ++frame) {
+        if ((frameLimit && frame >= *frameLimit) ||
+            (secondsLimit && engine_.time().unscaledTime - start >= *secondsLimit))
+            break;
         window_.pollEvents(engine_);
         window_.setOrientation(screen_.orientation());
         const engine::Vec2 size = window_.pixelSize();

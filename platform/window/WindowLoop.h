@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/render/Color.h"
 #include "platform/render/Frame.h"
@@ -21,7 +22,7 @@ class SdlWindow;
 
 // The real-time main loop of the window: events, one engine frame with the measured frame
 // time, the caller's per-frame work, drawing and presenting, at the target rate, until the
-// engine is asked to quit.
+// engine is asked to quit or a limit is reached.
 class WindowLoop {
   public:
     WindowLoop(engine::Engine& engine, SdlWindow& window, canvas::CanvasRenderer& renderer,
@@ -34,6 +35,9 @@ class WindowLoop {
     // clocks never jump.
     float maxFrameSeconds = 0.1f;
     render::Color background = render::Color::black();
+    // Stop after this many frames or seconds of the engine's clock (besides being asked to).
+    std::optional<int> frameLimit;
+    std::optional<double> secondsLimit;
 
     void run();
 

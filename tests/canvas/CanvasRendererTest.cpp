@@ -7,6 +7,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/render/Frame.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -170,6 +172,22 @@ TEST_F(CanvasRendererTest, ImageKindsCoverTheirShare) {
         EXPECT_EQ(at(c.uncovered.x, c.uncovered.y), kBackground);
         engine.destroy(image.gameObject());
     }
+}
+
+TEST_F(CanvasRendererTest, SpritesStretchOverTheRectOrKeepTheirShape) {
+    const std::uint8_t redBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    auto& image = panel("Sprite", 50, 30, 100, 40, {1, 1, 1, 1});
+    image.sprite = std::make_shared<render::Sprite>(
+        render::Sprite::whole(render::Texture::fromStraightRgba(2, 1, redBlue)));
+    draw();
+    EXPECT_EQ(at(52, 50), kRed);
+    EXPECT_EQ(at(147, 50), kBlue);
+    image.preserveAspect = true;  // 2:1 in 100 x 40: 80 x 40, centred
+    draw();
+    EXPECT_EQ(at(55, 50), kBackground);
+    EXPECT_EQ(at(62, 50), kRed);
+    EXPECT_EQ(at(138, 50), kBlue);
+    EXPECT_EQ(at(145, 50), kBackground);
 }
 
 TEST_F(CanvasRendererTest, TextInksInsideItsRectOnItsAlignedSide) {
