@@ -118,8 +118,8 @@ bool BaseNoteCollisionFlow::TestHookPasses() const {
 }
 
 bool BaseNoteCollisionFlow::Validation() {
-    DetectionResultQueue& queue = CommonParams::Instance().PitchDetectionResultQueue;
-    const std::vector<PitchDetectionResult> results = queue.Snapshot();
+    auto& queue = CommonParams::Instance().PitchDetectionResultQueue;
+    const std::vector<PitchDetectionResult> results = queue.Copy();
     if (results.empty() || !names_.Match(results))
         return false;
     queue.Clear();

@@ -3,12 +3,17 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Pitch/PitchDetectionResult.h"
 #include "foundation/Util/BaseSingletonManager.h"
-#include "foundation/Util/DetectionResultQueue.h"
+#include "foundation/Util/LockedQueue.h"
+
+// The mode of the running scene.
+enum class ModelName { All = 0, Home = 1, Single = 2, Rhythm = 3, Stave = 4, Chord = 5, Song = 6 };
 
 // State shared by the practice modes, the score engine and the pitch detector.
 class CommonParams : public BaseSingletonManager<CommonParams> {
@@ -27,10 +32,6 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     static constexpr std::array<std::string_view, 12> PITCH_NAME_WHITE_BLACK{
         "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
-    // The onset flag (element 0 of the original three-text array): true while a fresh onset
-    // may answer a note. Written on the main thread, read by the detection worker.
-    static inline std::atomic<bool> IS_NEW_PITCH{false};
-
     // MusicXML text of the score about to be read; each mode writes it before it reads a score.
     std::string xmlText;
 
@@ -40,16 +41,30 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     std::vector<std::string> LastLowNoteList{""};
     bool IsHighNoteRepeat = false;
     bool IsLowNoteRepeat = false;
-    DetectionResultQueue PitchDetectionResultQueue;
     // The score scrolls; cleared while a note halts at the judge line.
     bool isMoveBool = true;
     // The treble, resp. the bass, note at the judge line has been answered.
     bool isUpPass = true;
     bool isDownPass = true;
-    // A judge listens to the microphone (real instrument).
-    bool pianoPickBool = false;
 
     void ClearXmlText();
+
+    // ---- What the notation views use ----------------------------------------------------
+
+    // Offset and width of the judge box on a note head.
+    int debugX = -15;
+    int debugWidth = 150;
+    // Number of notes in the generated score.
+    int noteSumNumber = 0;
+
+    // Names of the object templates the notation views instantiate (a music glyph, a line,
+    // a tie); each scene registers them and its mode sets these.
+    const std::string& GetMatriceSymbol() const { return _matriceSymbol; }
+    void SetMatriceSymbol(std::string name) { _matriceSymbol = std::move(name); }
+    const std::string& GetMatriceLine() const { return _matriceLine; }
+    void SetMatriceLine(std::string name) { _matriceLine = std::move(name); }
+    const std::string& TiedLine() const { return _tiedLine; }
+    void TiedLine(std::string name) { _tiedLine = std::move(name); }
 
     // The major-scale fingering per key and hand.
     static const FingeringTable& fingerNumberIonian();
@@ -67,7 +82,24 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     // Both names are spellings in one row of the black-key table (C#/D$ ... A#/B$).
     static bool IsSameNote(std::string_view noteA, std::string_view noteB);
 
+    // --- Microphone judging and the detection worker ---
+    // Main thread only; in Song the onset gate does not fall back by itself.
+    static inline ModelName RunModel = ModelName::All;
+    // The onset gate ("1" when true): set after a note onset, and the worker detects only while
+    // it is set. Written on the main thread, read by the worker.
+    static inline std::atomic<bool> IS_NEW_PITCH{false};
+    // Detections that hold a note, filled by the worker, taken and emptied by the judges.
+    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
+    // True while a judge listens to the microphone; the pitch components idle otherwise.
+    bool pianoPickBool = false;
+    // Note names currently held.
+    std::set<std::string> _hasPitch;
+
   private:
     friend class BaseSingletonManager<CommonParams>;
     CommonParams() = default;
+
+    std::string _matriceSymbol;
+    std::string _matriceLine;
+    std::string _tiedLine;
 };

@@ -23,6 +23,9 @@ class SecretStore;
 namespace jobs {
 class ThreadPool;
 }
+namespace nn {
+class InferenceRuntime;
+}
 
 namespace platform {
 
@@ -44,6 +47,7 @@ struct Services {
     store::SaveData* saveData = nullptr;
     store::SecretStore* secrets = nullptr;
     jobs::ThreadPool* jobs = nullptr;
+    const nn::InferenceRuntime* inference = nullptr;
 
     static Services& current();
     // Replaces the table; returns the previous one (tests put it back).

@@ -145,7 +145,7 @@ TEST_F(NoteJudgeTest, AChordPassesInTheStepOfItsLastName) {
     Answer({"G4"});
     driver.frames(2);
     EXPECT_TRUE(judge.isCheckPassNoteBool);
-    EXPECT_TRUE(common.PitchDetectionResultQueue.IsEmpty());
+    EXPECT_EQ(common.PitchDetectionResultQueue.Count(), 0u);
 }
 
 TEST_F(NoteJudgeTest, TheHintKeyboardIsAskedForOnceAndHiddenByTheAnswer) {

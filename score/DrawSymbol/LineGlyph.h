@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// A line of the notation: an axis-parallel rectangle of the shared line template from the
+// smaller corner, stroke pixels thicker than the distance it spans.
+class LineGlyph {
+  public:
+    // nullptr when the line template is missing.
+    static engine::GameObject* Draw(engine::GameObject& container, float startX, float startY,
+                                    float stopX, float stopY, float strokeWidth, float scale);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+// A tie between two note heads, drawn as a curve through its start point, a middle point that
+// clears the heads on its way, and its end point.
+class TieView {
+  public:
+    TieView() = default;
+
+    // Draws the curve under parentObject (the points are in its frame).
+    void OnDraw(engine::GameObject& parentObject) const;
+
+    // The sol-fa name of the starting note, by which the closing note finds the tie.
+    const std::string& RealName() const { return realName; }
+    void RealName(std::string name) { realName = std::move(name); }
+    // True: the tie arches above the heads.
+    bool IsUp() const { return isUp; }
+    void IsUp(bool up) { isUp = up; }
+    std::vector<engine::Vec3>& Point() { return point; }
+    const std::vector<engine::Vec3>& Point() const { return point; }
+    bool IsTreble() const { return isTreble; }
+    void IsTreble(bool treble) { isTreble = treble; }
+
+  private:
+    std::string realName;
+    bool isUp = true;
+    std::vector<engine::Vec3> point;
+    bool isTreble = false;
+    int segmentNum = 50;
+};

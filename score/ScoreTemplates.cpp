@@ -1,0 +1,62 @@
+#include "score/ScoreTemplates.h"
+
+#include "foundation/Util/CommonParams.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "score/DrawSymbol/PolylineGraphic.h"
+
+namespace {
+
+constexpr engine::Color kInk{36 / 255.f, 36 / 255.f, 36 / 255.f, 1};
+
+}  // namespace
+
+void ScoreTemplates::Register(engine::Engine& engine) {
+    engine.registerTemplate(kSymbol, [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& object = e.create("SymbolMatrice");
+        // Large enough that best fit always reaches its largest size.
+        object.transform().setSizeDelta({600, 600});
+        auto& text = object.addComponent<ui::Text>();
+        text.font = ui::Text::Font::Music;
+        text.richText = false;
+        text.raycastTarget = false;
+        text.minSize = 1;
+        text.horizontalOverflow = ui::Text::Overflow::Overflow;
+        text.verticalOverflow = ui::Text::Overflow::Overflow;
+        text.color = kInk;
+        return object;
+    });
+    engine.registerTemplate(kLine, [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& object = e.create("LineMatrice");
+        // Lines grow from their lower-left corner.
+        object.transform().setPivot({0, 0});
+        auto& image = object.addComponent<ui::Image>();
+        image.color = kInk;
+        image.raycastTarget = false;
+        return object;
+    });
+    engine.registerTemplate(kTiedLine, [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& object = e.create("TiedLine");
+        object.transform().setSizeDelta({0, 0});
+        object.addComponent<PolylineGraphic>().color = kInk;
+        return object;
+    });
+    engine.registerTemplate(kFinger, [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& object = e.create("FingerMatrice");
+        object.transform().setSizeDelta({120, 60});
+        auto& text = object.addComponent<ui::Text>();
+        text.alignment = ui::TextAnchor::MiddleCenter;
+        text.raycastTarget = false;
+        text.horizontalOverflow = ui::Text::Overflow::Overflow;
+        text.verticalOverflow = ui::Text::Overflow::Overflow;
+        text.color = kInk;
+        return object;
+    });
+}
+
+void ScoreTemplates::SetShared(CommonParams& commonParams) {
+    commonParams.SetMatriceSymbol(kSymbol);
+    commonParams.SetMatriceLine(kLine);
+    commonParams.TiedLine(kTiedLine);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Util/LockedQueue.h"
+
+namespace {
+
+PitchDetectionResult Numbered(int n) {
+    PitchDetectionResult result;
+    result.SetProbability(static_cast<float>(n));
+    result.SetPitched(true);
+    result.GetPitchs().push_back({"C4", 0.5f, n % 32});
+    return result;
+}
+
+TEST(ResultQueue, KeepsOrder) {
+    LockedQueue<PitchDetectionResult> queue;
+    for (int n = 0; n < 3; ++n) {
+        queue.Enqueue(Numbered(n));
+    }
+    EXPECT_EQ(queue.Copy().size(), 3u);
+    EXPECT_EQ(queue.TryDequeue()->GetProbability(), 0.0f);
+    EXPECT_EQ(queue.TryDequeue()->GetProbability(), 1.0f);
+    queue.Clear();
+    EXPECT_FALSE(queue.TryDequeue().has_value());
+}
+
+// One worker fills the queue while the main thread takes from it, copies it and now and then
+// empties it: every item seen is whole and in order.
+TEST(ResultQueue, OneProducerAndAConsumerThatAlsoEmptiesIt) {
+    constexpr int kItems = 20000;
+    LockedQueue<PitchDetectionResult> queue;
+    std::atomic<bool> done{false};
+    std::thread producer([&] {
+        for (int n = 0; n < kItems; ++n) {
+            queue.Enqueue(Numbered(n));
+        }
+        done = true;
+    });
+    float last = -1.0f;
+    int taken = 0;
+    for (int round = 0; !done || queue.Count() > 0; ++round) {
+        if (round % 97 == 0) {
+            queue.Clear();
+            continue;
+        }
+        if (round % 13 == 0) {
+            for (const PitchDetectionResult& r : queue.Copy()) {
+                ASSERT_EQ(r.GetPitchs().size(), 1u);
+            }
+        }
+        if (const auto r = queue.TryDequeue()) {
+            ASSERT_GT(r->GetProbability(), last);
+            ASSERT_EQ(r->GetPitchs().size(), 1u);
+            last = r->GetProbability();
+            ++taken;
+        }
+    }
+    producer.join();
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(queue.Count(), 0u);
+}
+
+}  // namespace
