@@ -14,7 +14,8 @@ namespace audio {
 // component stops it; enabling it again plays the clip when playOnAwake is set.
 class AudioSourceComponent : public engine::Component {
   public:
-    bool playOnAwake = false;
+    // Plays the clip whenever the component becomes enabled, as audio sources do by default.
+    bool playOnAwake = true;
 
     void setClip(ClipPtr clip);
     const ClipPtr& clip() const { return clip_; }

@@ -40,10 +40,13 @@ render::Transform2D rectToFrame(const engine::GameObject& object, float screenHe
 }
 
 render::RectI clipToFrame(const engine::Rect& clip, float screenHeight) {
-    const int x0 = static_cast<int>(std::lround(clip.x));
-    const int x1 = static_cast<int>(std::lround(clip.xMax()));
-    const int y0 = static_cast<int>(std::lround(screenHeight - clip.yMax()));
-    const int y1 = static_cast<int>(std::lround(screenHeight - clip.y));
+    const render::Transform2D m = screenToFrame(screenHeight);
+    const render::Vec2 topLeft = m.apply({clip.x, clip.yMax()});
+    const render::Vec2 bottomRight = m.apply({clip.xMax(), clip.y});
+    const int x0 = static_cast<int>(std::lround(topLeft.x));
+    const int y0 = static_cast<int>(std::lround(topLeft.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x));
+    const int y1 = static_cast<int>(std::lround(bottomRight.y));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

@@ -209,6 +209,24 @@ TEST_F(CanvasRendererTest, TextInksInsideItsRectOnItsAlignedSide) {
     EXPECT_GT(right.bottom(), kHeight - 40);
 }
 
+TEST_F(CanvasRendererTest, OverflowRunsPastTheRectAndBestFitShrinksIntoIt) {
+    auto& t = text("MMMMMMMM", 20, 30, 100, 40);
+    t.fontSize = 30;
+    t.horizontalOverflow = ui::Text::Overflow::Overflow;
+    draw();
+    EXPECT_GT(ink().right(), 150);
+    t.horizontalOverflow = ui::Text::Overflow::Wrap;
+    t.bestFit = true;
+    t.minSize = 4;
+    t.maxSize = 30;
+    draw();
+    const render::RectI fitted = ink();
+    EXPECT_GE(fitted.x, 20);
+    EXPECT_LE(fitted.right(), 120);
+    EXPECT_GE(fitted.y, kHeight - 70);
+    EXPECT_LE(fitted.bottom(), kHeight - 30);
+}
+
 TEST_F(CanvasRendererTest, ChangedTextIsDrawnAnew) {
     auto& t = text("i", 0, 0, 200, 100);
     draw();
