@@ -20,7 +20,7 @@
 #include "platform/store/SecretFileBackend.h"
 #include "platform/store/SecretStore.h"
 #include "tests/backend/TestBackend.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
