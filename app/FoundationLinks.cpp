@@ -1,5 +1,8 @@
 #include "app/FoundationLinks.h"
 
+#include <string>
+#include <utility>
+
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Manager/SingleModeLink.h"
 #include "foundation/Util/DeviceLink.h"

@@ -29,13 +29,13 @@ class Screen {
     Orientation orientation() const { return orientation_; }
     void setOrientation(Orientation orientation) { orientation_ = orientation; }
     bool isLandscape() const { return isLandscape(orientation_); }
-    // Turning freely starts upright, as a phone held in the hand does.
     static bool isLandscape(Orientation orientation) {
         return orientation == Orientation::LandscapeLeft ||
                orientation == Orientation::LandscapeRight;
     }
 
     // The window size of an orientation, in pixels: 540 x 960 upright, 960 x 540 on its side.
+    // Turning freely starts upright, as a phone held in the hand does.
     static constexpr int kShortSide = 540;
     static constexpr int kLongSide = 960;
     static int windowWidthFor(Orientation orientation) {
