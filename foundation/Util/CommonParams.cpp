@@ -4,11 +4,9 @@
 
 #include "foundation/CacheData/CacheUserParameter.h"
 
-void CommonParams::ClearXmlText() {
-    xmlText.clear();
-}
+namespace {
 
-const CommonParams::FingeringTable CommonParams::fingerNumberIonian{{
+constexpr CommonParams::FingeringTable kIonian{{
     {"C", "0", "504032010302|104032010302"},  {"C", "1", "102031020304|102031020304"},
     {"D$", "0", "130201403020|130201403020"}, {"D$", "1", "120301203040|120301203040"},
     {"D", "0", "025040320103|021040320103"},  {"D", "1", "041020310203|041020310203"},
@@ -23,44 +21,73 @@ const CommonParams::FingeringTable CommonParams::fingerNumberIonian{{
     {"B", "0", "030210403024|030210403021"},  {"B", "1", "020310203041|020310203041"},
 }};
 
-const CommonParams::FingeringTable& CommonParams::GetFingeringCodeByMode(
-    std::string_view /*mode*/) const {
-    return fingerNumberIonian;
+constexpr std::array<std::array<std::string_view, 2>, 5> kEnharmonic{
+    {{"C#", "D$"}, {"D#", "E$"}, {"F#", "G$"}, {"G#", "A$"}, {"A#", "B$"}}};
+
+// Field `index` of a '|'-separated text, or "" when it has fewer fields.
+std::string_view field(std::string_view text, int index) {
+    for (int i = 0; i < index; ++i) {
+        const size_t bar = text.find('|');
+        if (bar == std::string_view::npos)
+            return {};
+        text.remove_prefix(bar + 1);
+    }
+    return text.substr(0, text.find('|'));
 }
 
-std::string_view CommonParams::GetFingerCode(const FingeringTable& table, int hand,
-                                             std::string_view key) const {
+}  // namespace
+
+void CommonParams::ClearXmlText() {
+    xmlText.clear();
+}
+
+const CommonParams::FingeringTable& CommonParams::fingerNumberIonian() {
+    return kIonian;
+}
+
+const CommonParams::FingeringTable& CommonParams::GetFingeringCodeByMode(std::string_view) {
+    return kIonian;
+}
+
+std::string CommonParams::GetFingerCode(const FingeringTable& table, int hand,
+                                        std::string_view key) {
     const std::string handText = std::to_string(hand);
-    for (const auto& row : table) {
-        if (row.key == key && row.hand == handText) {
-            return row.code;
-        }
-    }
-    return table[1].code;
+    for (const auto& row : table)
+        if (row[0] == key && row[1] == handText)
+            return std::string(row[2]);
+    return std::string(table[1][2]);
 }
 
-std::string CommonParams::GetFingerNumber(std::optional<std::string_view> fingerCode, int hand,
-                                          std::string_view note, bool isHead) const {
-    if (!fingerCode) {
-        // The key is the second '|'-field of the mode-and-key string.
-        const std::string modeAndKey = CacheUserParameter::Instance().GetCurrentModeAndKey();
-        std::string_view key = modeAndKey;
-        const size_t first = key.find('|');
-        key = first == std::string_view::npos ? std::string_view{} : key.substr(first + 1);
-        key = key.substr(0, key.find('|'));
-        fingerCode = GetFingerCode(GetFingeringCodeByMode("01"), hand, key);
+std::string CommonParams::GetFingerNumber(const std::optional<std::string>& fingerCode, int hand,
+                                          std::string_view note, bool isHead) {
+    std::string code;
+    if (fingerCode) {
+        code = *fingerCode;
+    } else {
+        const std::string modeKey = CacheUserParameter::Instance().GetCurrentModeAndKey();
+        code = GetFingerCode(GetFingeringCodeByMode("01"), hand, field(modeKey, 1));
     }
-    const size_t bar = fingerCode->find('|');
-    const std::string_view group = isHead                          ? fingerCode->substr(0, bar)
-                                   : bar == std::string_view::npos ? std::string_view{}
-                                                                   : fingerCode->substr(bar + 1);
-    const auto it = std::find(PITCH_NAME_WHITE_BLACK.begin(), PITCH_NAME_WHITE_BLACK.end(), note);
-    if (it == PITCH_NAME_WHITE_BLACK.end()) {
+    const std::string_view group = field(code, isHead ? 0 : 1);
+    const auto found =
+        std::find(PITCH_NAME_WHITE_BLACK.begin(), PITCH_NAME_WHITE_BLACK.end(), note);
+    const auto index = static_cast<size_t>(found - PITCH_NAME_WHITE_BLACK.begin());
+    if (found == PITCH_NAME_WHITE_BLACK.end() || index >= group.size() || group[index] == '0')
         return "";
-    }
-    const size_t index = static_cast<size_t>(it - PITCH_NAME_WHITE_BLACK.begin());
-    if (index >= group.size() || group[index] == '0') {
-        return "";
-    }
     return std::string(1, group[index]);
+}
+
+std::string CommonParams::KeyToDisplay(std::string_view key) {
+    if (key.size() == 1)
+        return std::string(key);
+    if (key.size() != 2)
+        return "C";
+    const char accidental = key[1] == '$' ? 'b' : key[1];
+    return std::string{accidental, key[0]};
+}
+
+bool CommonParams::IsSameNote(std::string_view noteA, std::string_view noteB) {
+    return std::any_of(kEnharmonic.begin(), kEnharmonic.end(), [&](const auto& row) {
+        const auto in = [&](std::string_view n) { return n == row[0] || n == row[1]; };
+        return in(noteA) && in(noteB);
+    });
 }

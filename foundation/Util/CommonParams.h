@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Pitch/PitchDetectionResult.h"
 #include "foundation/Util/BaseSingletonManager.h"
@@ -17,42 +18,38 @@ enum class ModelName { All = 0, Home = 1, Single = 2, Rhythm = 3, Stave = 4, Cho
 // State shared by the practice modes, the score engine and the pitch detector.
 class CommonParams : public BaseSingletonManager<CommonParams> {
   public:
+    // One row of a fingering table: key ("D$" for a flat), hand ("0" left, "1" right) and code
+    // (two groups of twelve finger digits joined by '|', indexed as PITCH_NAME_WHITE_BLACK).
+    using FingeringRow = std::array<std::string_view, 3>;
+    using FingeringTable = std::array<FingeringRow, 24>;
+
     // White-key letters in scale order.
     static constexpr std::array<std::string_view, 7> PITCH_NAME{"C", "D", "E", "F", "G", "A", "B"};
+    static constexpr std::array<std::string_view, 14> PITCH_NAME_WHITE_14{
+        "C", "D", "E", "F", "G", "A", "B", "C", "D", "E", "F", "G", "A", "B"};
+    static constexpr std::array<std::string_view, 10> PITCH_NAME_BLACK_10{
+        "C#", "D#", "F#", "G#", "A#", "C#", "D#", "F#", "G#", "A#"};
+    static constexpr std::array<std::string_view, 12> PITCH_NAME_WHITE_BLACK{
+        "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
     // MusicXML text of the score about to be read; each mode writes it before it reads a score.
     std::string xmlText;
 
+    // The note names last judged on the treble and on the bass staff, and whether the note
+    // now at the judge line repeats them.
+    std::vector<std::string> LastHighNoteList{""};
+    std::vector<std::string> LastLowNoteList{""};
+    bool IsHighNoteRepeat = false;
+    bool IsLowNoteRepeat = false;
+    // The score scrolls; cleared while a note halts at the judge line.
+    bool isMoveBool = true;
+    // The treble, resp. the bass, note at the judge line has been answered.
+    bool isUpPass = true;
+    bool isDownPass = true;
+
     void ClearXmlText();
 
-    // --- Microphone judging and the detection worker ---
-    // Main thread only; in Song the onset gate does not fall back by itself.
-    static inline ModelName RunModel = ModelName::All;
-    // The onset gate ("1" when true): set after a note onset, and the worker detects only while
-    // it is set. Written on the main thread, read by the worker.
-    static inline std::atomic<bool> IS_NEW_PITCH{false};
-    // Detections that hold a note, filled by the worker, taken and emptied by the judges.
-    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
-    // True while a judge listens to the microphone; the pitch components idle otherwise.
-    bool pianoPickBool = false;
-    // Note names currently held.
-    std::set<std::string> _hasPitch;
-
     // ---- What the notation views use ----------------------------------------------------
-
-    // Pitch classes in semitone order: the index into a fingering code.
-    static constexpr std::array<std::string_view, 12> PITCH_NAME_WHITE_BLACK{
-        "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    // One row of the major-scale fingering table: key ('$' for a flat), hand ("0" left,
-    // "1" right), and two groups of twelve finger digits joined by '|' (the scale's first
-    // note, then the others), 0 where the pitch class is not in the scale.
-    struct FingeringRow {
-        std::string_view key;
-        std::string_view hand;
-        std::string_view code;
-    };
-    using FingeringTable = std::array<FingeringRow, 24>;
-    static const FingeringTable fingerNumberIonian;
 
     // Offset and width of the judge box on a note head.
     int debugX = -15;
@@ -69,15 +66,34 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     const std::string& TiedLine() const { return _tiedLine; }
     void TiedLine(std::string name) { _tiedLine = std::move(name); }
 
-    // There is one fingering table for every mode.
-    const FingeringTable& GetFingeringCodeByMode(std::string_view mode) const;
-    // The code of the row for key and hand; the C right-hand code when no row matches.
-    std::string_view GetFingerCode(const FingeringTable& table, int hand,
-                                   std::string_view key) const;
-    // Finger digit of a sharp-spelled pitch class ("C", "F#"), "" for none. Without a code
-    // the key of the saved mode-and-key string chooses it.
-    std::string GetFingerNumber(std::optional<std::string_view> fingerCode, int hand,
-                                std::string_view note, bool isHead) const;
+    // The major-scale fingering per key and hand.
+    static const FingeringTable& fingerNumberIonian();
+    // There is one table for every mode.
+    static const FingeringTable& GetFingeringCodeByMode(std::string_view mode);
+    // The code of the first row of the key and hand; the C right-hand code when none matches.
+    static std::string GetFingerCode(const FingeringTable& table, int hand, std::string_view key);
+    // The finger of one sharp-spelled pitch class from a code (the first group for the scale's
+    // first octave, the second above it); "" for a 0 digit, a name that is no pitch class or a
+    // malformed code. Without a code, the code of the saved key's Ionian fingering is used.
+    static std::string GetFingerNumber(const std::optional<std::string>& fingerCode, int hand,
+                                       std::string_view note, bool isHead);
+    // Display form of a key name: "E$" gives "bE", "F#" "#F", "G" "G"; any other length "C".
+    static std::string KeyToDisplay(std::string_view key);
+    // Both names are spellings in one row of the black-key table (C#/D$ ... A#/B$).
+    static bool IsSameNote(std::string_view noteA, std::string_view noteB);
+
+    // --- Microphone judging and the detection worker ---
+    // Main thread only; in Song the onset gate does not fall back by itself.
+    static inline ModelName RunModel = ModelName::All;
+    // The onset gate ("1" when true): set after a note onset, and the worker detects only while
+    // it is set. Written on the main thread, read by the worker.
+    static inline std::atomic<bool> IS_NEW_PITCH{false};
+    // Detections that hold a note, filled by the worker, taken and emptied by the judges.
+    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
+    // True while a judge listens to the microphone; the pitch components idle otherwise.
+    bool pianoPickBool = false;
+    // Note names currently held.
+    std::set<std::string> _hasPitch;
 
   private:
     friend class BaseSingletonManager<CommonParams>;

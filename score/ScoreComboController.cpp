@@ -1,0 +1,110 @@
+#include "score/ScoreComboController.h"
+
+#include <fmt/format.h>
+
+#include "foundation/Util/NumberText.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "score/BaseCommonParamsFlow.h"
+
+namespace {
+
+constexpr const char* kCountdown = "UpdateComboCore";
+
+}  // namespace
+
+void ScoreComboController::start() {
+    onRight_ = EventManager::EventHandler([this](const EventData& d) { OnRightNoteScore(d); });
+    onError_ = EventManager::EventHandler([this](const EventData& d) { OnErrorNote(d); });
+    onClear_ = EventManager::EventHandler([this](const EventData& d) { OnClear(d); });
+    EventManager::AddEventListener(EventType::RightNoteSingle, onRight_);
+    EventManager::AddEventListener(EventType::ErrorNoteSingle, onError_);
+    EventManager::AddEventListener(EventType::ClearSingle, onClear_);
+    counter_.score = 0;
+    counter_.comboCount = 0;
+    ShowCombo(false);
+}
+
+void ScoreComboController::onDestroy() {
+    if (onRight_)
+        EventManager::RemoveEventListener(EventType::RightNoteSingle, onRight_);
+    if (onError_)
+        EventManager::RemoveEventListener(EventType::ErrorNoteSingle, onError_);
+    if (onClear_)
+        EventManager::RemoveEventListener(EventType::ClearSingle, onClear_);
+}
+
+void ScoreComboController::OnRightNoteScore(const EventData&) {
+    const auto now = static_cast<float>(engine().time().time);
+    const bool goesOn = counter_.Hit(now, BaseCommonParamsFlow::Instance().comboNumber);
+    if (!goesOn)
+        if (auto img = comboImg.lock())
+            img->setFillAmount(1);
+    ShowCombo(true);
+    if (auto label = comboText.lock())
+        label->setText(fmt::format("连击 <color=orange>{}</color>", counter_.comboCount));
+    RollingScore();
+    startRoutine(UpdateComboCore(), kCountdown);
+}
+
+void ScoreComboController::RollingScore() {
+    fromScore = static_cast<float>(counter_.score);
+    counter_.Roll(3);
+    BaseCommonParamsFlow::Instance().levelFinalScore = static_cast<int>(counter_.toScore);
+    auto label = scoreText;
+    engine().tweens().value(
+        fromScore, counter_.toScore, animationTime,
+        [label](float v) {
+            if (auto text = label.lock())
+                text->setText(fmt::format(
+                    "{:04d}", static_cast<int>(NumberText::RoundHalfAwayFromZero(v, 0))));
+        },
+        &gameObject());
+    if (auto anim = comboAnim.lock())
+        anim->setTrigger("Active");
+}
+
+engine::Routine ScoreComboController::UpdateComboCore() {
+    float percent = 1;
+    const int combo = counter_.comboCount;
+    while (percent > 0) {
+        if (counter_.comboCount != combo) {
+            // Another answer came: one fresh bar replaces every running one.
+            stopRoutine(kCountdown);
+            startRoutine(UpdateComboCore(), kCountdown);
+            co_return;
+        }
+        percent -= engine().time().deltaTime / counter_.comboExpiredTime;
+        if (auto img = comboImg.lock())
+            img->setFillAmount(percent);
+        co_await engine::NextFrame{};
+    }
+    counter_.Break();
+    ShowCombo(false);
+}
+
+void ScoreComboController::OnErrorNote(const EventData&) {
+    counter_.Break();
+    ShowCombo(false);
+}
+
+void ScoreComboController::OnClear(const EventData&) {
+    BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
+    flow.levelFinalScore = 0;
+    flow.comboNumber = 0;
+    flow.studyUseTime = 0;
+    if (auto label = scoreText.lock())
+        label->setText("0");
+    counter_.Clear();
+    ShowCombo(false);
+}
+
+void ScoreComboController::ShowCombo(bool shown) {
+    if (auto img = comboImg.lock())
+        img->gameObject().setActive(shown);
+    if (auto label = comboText.lock())
+        label->gameObject().setActive(shown);
+}
