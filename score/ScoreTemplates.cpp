@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "score/DrawSymbol/PolylineGraphic.h"
+#include "platform/ui/Polyline.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void ScoreTemplates::Register(engine::Engine& engine) {
     engine.registerTemplate(kTiedLine, [](engine::Engine& e) -> engine::GameObject& {
         engine::GameObject& object = e.create("TiedLine");
         object.transform().setSizeDelta({0, 0});
-        object.addComponent<PolylineGraphic>().color = kInk;
+        object.addComponent<ui::Polyline>().color = kInk;
         return object;
     });
     engine.registerTemplate(kFinger, [](engine::Engine& e) -> engine::GameObject& {

@@ -9,6 +9,7 @@
 #include "platform/render/TextPainter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Polyline.h"
 #include "platform/ui/Text.h"
 
 namespace canvas {
@@ -126,11 +127,18 @@ void CanvasRenderer::drawObject(render::Painter& painter, engine::GameObject& ob
         const auto* text = image ? nullptr : dynamic_cast<const ui::Text*>(component.get());
         const auto* particles =
             image || text ? nullptr : dynamic_cast<const engine::ParticleSystem*>(component.get());
-        if (!image && !text && !particles)
+        const auto* line = image || text || particles
+                               ? nullptr
+                               : dynamic_cast<const ui::Polyline*>(component.get());
+        if (!image && !text && !particles && !line)
             continue;
         painter.setClip(clipToFrame(clip, screenHeight));
         if (particles) {
             drawParticles(painter, *particles, screenHeight);
+            continue;
+        }
+        if (line) {
+            drawPolyline(painter, *line, screenHeight);
             continue;
         }
         if (!placed) {
@@ -198,6 +206,22 @@ void CanvasRenderer::drawParticles(render::Painter& painter,
         painter.fillCircle({p.position.x, p.position.y}, radius,
                            toColor(particles.settings.color, life));
     }
+}
+
+void CanvasRenderer::drawPolyline(render::Painter& painter, const ui::Polyline& line,
+                                  float screenHeight) {
+    // Points are local to the object; mapped to screen space here so the width stays in
+    // canvas units scaled like everything else on the canvas.
+    const engine::Affine m = line.transform().localToWorld();
+    std::vector<render::Vec2> points;
+    points.reserve(line.points.size());
+    for (const auto& p : line.points) {
+        const engine::Vec2 w = m.apply(p);
+        points.push_back({w.x, w.y});
+    }
+    const float scale = line.transform().lossyScale().y;
+    painter.setTransform(screenToFrame(screenHeight));
+    painter.drawPolyline(points, line.width * std::abs(scale), toColor(line.color));
 }
 
 }  // namespace canvas

@@ -21,6 +21,7 @@ class ParticleSystem;
 namespace ui {
 class Image;
 class Text;
+class Polyline;
 }  // namespace ui
 
 namespace canvas {
@@ -51,6 +52,7 @@ class CanvasRenderer {
                     float screenHeight);
     void drawImage(render::Painter& painter, const ui::Image& image, const render::RectF& rect);
     void drawText(render::Painter& painter, const ui::Text& text, const render::RectF& rect);
+    void drawPolyline(render::Painter& painter, const ui::Polyline& line, float screenHeight);
     void drawParticles(render::Painter& painter, const engine::ParticleSystem& particles,
                        float screenHeight);
 

@@ -3,7 +3,7 @@
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/Engine.h"
 #include "score/DrawSymbol/BezierUtils.h"
-#include "score/DrawSymbol/PolylineGraphic.h"
+#include "platform/ui/Polyline.h"
 
 void TieView::OnDraw(engine::GameObject& parentObject) const {
     if (point.size() < 3) {
@@ -19,7 +19,7 @@ void TieView::OnDraw(engine::GameObject& parentObject) const {
         return;
     }
     tie->transform().setLocalPosition({0, 0, 0});
-    if (auto* line = tie->getComponent<PolylineGraphic>()) {
+    if (auto* line = tie->getComponent<ui::Polyline>()) {
         line->points.clear();
         for (const auto& sample : samples) {
             line->points.push_back(sample.xy());

@@ -2,7 +2,7 @@
 
 #include "score/DrawSymbol/BezierUtils.h"
 #include "score/DrawSymbol/NoteView.h"
-#include "score/DrawSymbol/PolylineGraphic.h"
+#include "platform/ui/Polyline.h"
 #include "score/DrawSymbol/TieView.h"
 #include "tests/scoreviews/ViewTestSupport.h"
 
@@ -33,10 +33,10 @@ class TieTest : public ViewTest {
         return note;
     }
 
-    std::vector<PolylineGraphic*> Ties() const {
-        std::vector<PolylineGraphic*> out;
+    std::vector<ui::Polyline*> Ties() const {
+        std::vector<ui::Polyline*> out;
         for (auto* child : measureParent->transform().children()) {
-            if (auto* line = child->gameObject().getComponent<PolylineGraphic>()) {
+            if (auto* line = child->gameObject().getComponent<ui::Polyline>()) {
                 EXPECT_EQ(child->gameObject().name(), "TiedLine(Clone)");
                 out.push_back(line);
             }

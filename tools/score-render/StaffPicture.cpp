@@ -7,7 +7,6 @@
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageCodec.h"
-#include "platform/render/Painter.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "score/BaseCommonParamsFlow.h"
@@ -17,7 +16,6 @@
 #include "score/BaseScoreHeadViewFlow.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/ParamsGetter.h"
-#include "score/DrawSymbol/PolylineGraphic.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 #include "score/ScoreTemplates.h"
 
@@ -51,23 +49,6 @@ class PracticeMeasureCreate : public BaseMeasureCreate {
         }
     }
 };
-
-// The canvas draws images and texts; the ties' polylines are drawn here after it.
-void DrawTies(engine::Engine& engine, render::Frame& frame) {
-    render::Painter painter(frame);
-    const float height = static_cast<float>(frame.height());
-    for (auto* tie : engine.findObjectsOfType<PolylineGraphic>()) {
-        const engine::Affine m = tie->transform().localToWorld();
-        std::vector<render::Vec2> points;
-        for (const auto& p : tie->points) {
-            const engine::Vec2 w = m.apply(p);
-            points.push_back({w.x, height - w.y});
-        }
-        const auto c = tie->color;
-        const auto v = [](float f) { return static_cast<std::uint8_t>(f * 255.f + 0.5f); };
-        painter.drawPolyline(points, tie->width, {v(c.r), v(c.g), v(c.b), v(c.a)});
-    }
-}
 
 }  // namespace
 
@@ -131,6 +112,5 @@ bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::st
 
     render::Frame frame(kWidth, kHeight);
     opened.renderer->draw(engine, frame, render::Color::white());
-    DrawTies(engine, frame);
     return render::writePngFile(render::Texture::fromFrame(frame), path, error);
 }
