@@ -118,8 +118,8 @@ void GetMultiPitchComponent::StartListening() {
     if (!isRecording) {
         StartMicrophone();
     }
-    // A loop of ours that is still ending would see UseTransform set again and never notice
-    // the restart: let it finish first.
+    // A loop of ours that is still ending keeps isTransformRuning set and would make this
+    // start skip; it ends within one pass, so wait for it.
     StopAndWaitForLoop();
     if (!isTransformRuning) {
         UseTransform = true;

@@ -52,10 +52,32 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot))
+                return std::nullopt;
+        } else if (a == "--mic") {
+            if (!value(v))
+                return std::nullopt;
+            auto mic = audio::parseMicOption(v);
+            if (!mic.option) {
+                error = mic.error;
+                return std::nullopt;
+            }
+            o.mic = mic.option;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir))
+                return std::nullopt;
+        } else if (a == "--server") {
+            if (!value(o.server))
+                return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!o.screenshot.empty() && !o.headless) {
+        error = "--screenshot needs --headless";
+        return std::nullopt;
     }
     return o;
 }
@@ -63,11 +85,18 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
 std::string Options::usage(const std::vector<std::string>& sceneNames) {
     std::string s =
         "usage: sightreader [options]\n"
-        "  --help            this text\n"
+        "  --help            list the options and the names of the scenes\n"
         "  --headless        run without a window, on a virtual clock\n"
         "  --scene NAME      start in this scene (default: the first)\n"
         "  --seconds S       run S seconds, then quit\n"
         "  --frames N        run N frames, then quit\n"
+        "  --screenshot PNG  with --headless: at the end, write what the window would show\n"
+        "  --mic wav:FILE    hear this WAV file instead of the microphone\n"
+        "  --mic notes:LIST  hear these notes, e.g. notes:C4,E4+G4,A4:0.5 (one second a step,\n"
+        "                    + joins a chord, :S gives a step S seconds)\n"
+        "  --data-dir DIR    keep preferences, saves and secrets in DIR\n"
+        "                    (default: $XDG_DATA_HOME/sightreader or ~/.local/share/sightreader)\n"
+        "  --server URL      the backend to talk to\n"
         "scenes:";
     if (sceneNames.empty())
         s += " (none)";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/MicOption.h"
+
 namespace app {
 
 // The command line of sightreader.
@@ -13,6 +15,10 @@ struct Options {
     std::string scene;  // "" : the first registered scene
     std::optional<float> seconds;
     std::optional<int> frames;
+    std::string screenshot;               // headless: write the last frame here as PNG
+    std::optional<audio::MicOption> mic;  // instead of the microphone
+    std::string dataDir;                  // "" : the user's data folder
+    std::string server;                   // the backend's base address; "" : the default
 
     // Parses argv; on a bad option returns nothing and sets error.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

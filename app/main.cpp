@@ -1,11 +1,71 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "app/Options.h"
 #include "app/SceneRegistry.h"
+#include "app/Theme.h"
+#include "platform/canvas/CanvasRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/Texture.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/SdlWindow.h"
+#include "platform/window/WindowLoop.h"
+
+namespace {
+
+constexpr const char* kProgram = "sightreader";
+
+render::Color backgroundColor() {
+    const engine::Color c = app::kTheme.palette.background;
+    const auto v = [](float f) { return static_cast<std::uint8_t>(f * 255.f + 0.5f); };
+    return {v(c.r), v(c.g), v(c.b), 255};
+}
+
+// The size the window opens at for the screen's orientation.
+engine::Vec2 windowSize(const platform::Screen& screen) {
+    return {static_cast<float>(platform::Screen::widthFor(screen.orientation())),
+            static_cast<float>(platform::Screen::heightFor(screen.orientation()))};
+}
+
+// Frames on the virtual clock at the engine's frame rate, the screen the size the window
+// would have, until the frames or seconds asked for have run.
+void runHeadless(engine::Engine& engine, const platform::Screen& screen, audio::AudioOutput& output,
+                 const app::Options& options) {
+    const float dt = 1.f / engine.targetFrameRate;
+    const double until = engine.time().unscaledTime + options.seconds.value_or(1.f);
+    for (int frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames ? frame >= *options.frames : engine.time().unscaledTime >= until)
+            break;
+        engine.setScreenSize(windowSize(screen));
+        engine.runFrame(dt);
+        output.advance(dt);
+    }
+}
+
+bool writeScreenshot(engine::Engine& engine, const platform::Screen& screen,
+                     canvas::CanvasRenderer& renderer, const std::string& path) {
+    // A scene loaded by the last frame may have turned the screen since its canvases fitted.
+    const engine::Vec2 size = windowSize(screen);
+    engine.setScreenSize(size);
+    for (auto* canvas : engine.findObjectsOfType<ui::Canvas>())
+        canvas->fitToScreen();
+    render::Frame frame(static_cast<int>(size.x), static_cast<int>(size.y));
+    renderer.draw(engine, frame, backgroundColor());
+    std::string error;
+    if (!render::writePngFile(render::Texture::fromFrame(frame), path, &error)) {
+        std::fprintf(stderr, "%s: cannot write the screenshot: %s\n", kProgram, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,7 +77,7 @@ int main(int argc, char** argv) {
     app::registerScenes(engine);
     const auto scenes = engine.sceneNames();
     if (!options) {
-        std::fprintf(stderr, "sightreader: %s\n%s", error.c_str(),
+        std::fprintf(stderr, "%s: %s\n%s", kProgram, error.c_str(),
                      app::Options::usage(scenes).c_str());
         return 2;
     }
@@ -25,26 +85,59 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Options::usage(scenes).c_str());
         return 0;
     }
-    if (!options->headless) {
-        std::fprintf(stderr, "sightreader: this build has no window yet; use --headless\n");
-        return 1;
-    }
     const std::string scene =
         options->scene.empty() && !scenes.empty() ? scenes.front() : options->scene;
     if (scene.empty()) {
-        std::fprintf(stderr, "sightreader: no scenes are registered\n");
+        std::fprintf(stderr, "%s: no scenes are registered\n", kProgram);
         return 1;
     }
-    if (!engine.loadScene(scene))
-        return 1;
+    if (!engine.hasScene(scene)) {
+        std::fprintf(stderr, "%s: there is no scene \"%s\"\n%s", kProgram, scene.c_str(),
+                     app::Options::usage(scenes).c_str());
+        return 2;
+    }
 
-    engine.setScreenSize({540, 960});
-    if (options->frames) {
-        for (int i = 0; i < *options->frames && !engine.quitRequested(); ++i)
-            engine.step();
+    auto renderer = canvas::CanvasRenderer::open();
+    if (!renderer.renderer) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error.c_str());
+        return 1;
+    }
+    platform::Screen screen;
+    std::unique_ptr<window::SdlWindow> window;
+    if (!options->headless) {
+        auto opened = window::SdlWindow::open(kProgram, screen.orientation());
+        if (!opened.window) {
+            std::fprintf(stderr,
+                         "%s: %s\nWithout a display, run it headless, for example:\n"
+                         "  %s --headless --scene %s --seconds 2 --screenshot out.png\n",
+                         kProgram, opened.error.c_str(), kProgram, scene.c_str());
+            return 1;
+        }
+        window = std::move(opened.window);
+    }
+    // Lives until after the last frame: the engine's frame hooks reach into it.
+    auto services = app::AppServices::open(*options, engine, screen, error);
+    if (!services) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    engine.setScreenSize(windowSize(screen));
+    engine.loadScene(scene);
+    if (window) {
+        window::WindowLoop loop(engine, *window, *renderer.renderer, screen);
+        loop.background = backgroundColor();
+        loop.afterFrame = [&services](double seconds) { services->audioOutput().advance(seconds); };
+        loop.frameLimit = options->frames;
+        loop.secondsLimit = options->seconds;
+        loop.run();
     } else {
-        engine.advance(options->seconds.value_or(1.f));
+        runHeadless(engine, screen, services->audioOutput(), *options);
+        if (!options->screenshot.empty() &&
+            !writeScreenshot(engine, screen, *renderer.renderer, options->screenshot))
+            status = 1;
     }
     engine.quit();
-    return 0;
+    return status;
 }

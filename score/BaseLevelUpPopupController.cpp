@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/CacheData/CacheDataOther.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Util/AndroidUtil.h"
 #include "foundation/Util/NumberText.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -51,7 +51,7 @@ void BaseLevelUpPopupController::ShowStars(const ResultPopupRules::Outcome& outc
 
 void BaseLevelUpPopupController::PlayOutcomeSound(bool failed) {
     auto holder = winOrFailSound.lock();
-    auto* source = holder ? holder->getComponent<SceneAudioSource>() : nullptr;
+    auto* source = holder ? holder->getComponent<audio::AudioSourceComponent>() : nullptr;
     if (!source)
         return;
     source->setClip(audios[failed ? 1 : 0]);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/Manager/SceneAudioSource.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -11,8 +11,8 @@
 #include "score/KeyboardLayout.h"
 
 void KBEvent::start() {
-    if (auto* source = gameObject().getComponent<SceneAudioSource>())
-        audioSource_ = source->handle<SceneAudioSource>();
+    if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>())
+        audioSource_ = source->handle<audio::AudioSourceComponent>();
     if (auto* button = gameObject().getComponentInChildren<ui::Button>(true)) {
         // The key may be taken off its board (the hint keyboard does) while the button stays.
         auto self = handle<KBEvent>();

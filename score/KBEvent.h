@@ -5,7 +5,9 @@
 
 #include "platform/engine/Component.h"
 
-class SceneAudioSource;
+namespace audio {
+class AudioSourceComponent;
+}
 
 // One key of an on-screen keyboard: a press answers the bubble of its note on the small
 // keyboard and plays that note, or the miss sound when no bubble holds it.
@@ -22,5 +24,5 @@ class KBEvent : public engine::Component {
     void start() override;
 
   private:
-    std::weak_ptr<SceneAudioSource> audioSource_;
+    std::weak_ptr<audio::AudioSourceComponent> audioSource_;
 };

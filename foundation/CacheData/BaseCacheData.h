@@ -79,7 +79,6 @@ class BaseCacheData : public BaseSingletonManager<T> {
     static store::SaveData* saveData() { return platform::Services::current().saveData; }
 
   private:
-
     static nlohmann::json storedArray(const store::SaveData& save, const std::string& key) {
         nlohmann::json list = save.getJson(key, nlohmann::json::array());
         return list.is_array() ? list : nlohmann::json::array();

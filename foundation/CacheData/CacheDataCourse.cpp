@@ -46,7 +46,8 @@ void CacheDataCourse::addCourseDataList(const CourseDataBean& course) {
 
 std::map<std::string, CourseDataBean> CacheDataCourse::getCourseDataBeanList() const {
     std::map<std::string, CourseDataBean> courses;
-    for (const auto& [id, stored] : storedMap().items()) {
+    const nlohmann::json map = storedMap();
+    for (const auto& [id, stored] : map.items()) {
         CourseDataBean course;
         if (BeanJson::FromJson(stored, course)) {
             courses.emplace(id, std::move(course));

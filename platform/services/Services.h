@@ -29,11 +29,14 @@ class InferenceRuntime;
 
 namespace platform {
 
+class Screen;
+
 // The phone's services as the running program wired them. The program (or a test) owns
 // every service and installs this table before the first scene loads; app code that is no
 // component reaches the services through current(). Absent services are null.
 struct Services {
     engine::Engine* engine = nullptr;
+    Screen* screen = nullptr;
     std::shared_ptr<audio::Mixer> mixer;
     audio::ClipLibrary* clips = nullptr;
     audio::Recorder* recorder = nullptr;

@@ -48,14 +48,12 @@ engine::Rect intersect(const engine::Rect& a, const engine::Rect& b) {
 }
 
 void visitTree(engine::GameObject& o, engine::Rect clip,
-               const std::function<void(Graphic&, const engine::Rect&)>& visit) {
+               const std::function<void(engine::GameObject&, const engine::Rect&)>& visit) {
     if (!o.activeSelf())
         return;
     if (o.getComponent<RectMask2D>())
         clip = intersect(clip, Canvas::screenRect(o));
-    for (auto* g : o.getComponents<Graphic>())
-        if (g->enabled())
-            visit(*g, clip);
+    visit(o, clip);
     const auto children = o.transform().children();
     for (auto* child : children) {
         // a nested canvas is drawn in its own turn
@@ -68,6 +66,16 @@ void visitTree(engine::GameObject& o, engine::Rect clip,
 
 void Canvas::walk(engine::Engine& engine,
                   const std::function<void(Graphic&, const engine::Rect&)>& visit) {
+    walkObjects(engine, [&visit](engine::GameObject& o, const engine::Rect& clip) {
+        for (auto* g : o.getComponents<Graphic>())
+            if (g->enabled())
+                visit(*g, clip);
+    });
+}
+
+void Canvas::walkObjects(
+    engine::Engine& engine,
+    const std::function<void(engine::GameObject&, const engine::Rect&)>& visit) {
     auto canvases = engine.findObjectsOfType<Canvas>();
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder)

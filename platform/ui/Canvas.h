@@ -36,6 +36,11 @@ class Canvas : public engine::Component {
     // clip rectangle (screen pixels) of the masks above it.
     static void walk(engine::Engine& engine,
                      const std::function<void(Graphic&, const engine::Rect& clip)>& visit);
+    // The same order for every active object under a canvas (the canvases themselves
+    // included), for drawing what is no graphic, such as particles.
+    static void walkObjects(
+        engine::Engine& engine,
+        const std::function<void(engine::GameObject&, const engine::Rect& clip)>& visit);
 
     // The screen rectangle an object covers (its rect, through its world transform).
     static engine::Rect screenRect(const engine::GameObject& object);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Util/StatlyManager.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -21,7 +21,7 @@ engine::GameObject& Key(engine::Engine& e, const std::string& name, bool white) 
     key.transform().setRectSize({100, 400});
     key.addComponent<ui::Image>();
     key.addComponent<ui::Button>();
-    key.addComponent<SceneAudioSource>().playOnAwake = false;
+    key.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     key.addComponent<KBEvent>();
     if (white)
         e.create("StepShowText", &key.transform()).addComponent<ui::Text>();
@@ -99,7 +99,7 @@ TEST_F(KeyboardTest, AKeyPressWithoutTheBubbleAreaDoesNothing) {
     RegisterBoardScene<KBInit7>(driver.engine(), 710);
     ASSERT_TRUE(driver.boot("Keys"));
     KeyOf("C").getComponentInChildren<ui::Button>()->onClick.invoke();
-    EXPECT_FALSE(KeyOf("C").getComponent<SceneAudioSource>()->isPlaying());
+    EXPECT_FALSE(KeyOf("C").getComponent<audio::AudioSourceComponent>()->isPlaying());
 }
 
 TEST_F(KeyboardTest, TheHintBoardColoursAndRestoresItsKeys) {

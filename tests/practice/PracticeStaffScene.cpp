@@ -1,7 +1,7 @@
 #include "tests/practice/PracticeStaffScene.h"
 
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Util/CommonParams.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/ui/Canvas.h"
@@ -61,7 +61,7 @@ void Build(engine::Engine& e, const std::vector<Column>& score, float beatsPerMi
 
     engine::GameObject& effect = e.create(BaseNoteCollisionFlow::kHitEffect);
     effect.addComponent<engine::ParticleSystem>();
-    effect.addComponent<SceneAudioSource>().playOnAwake = false;
+    effect.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     e.create("Sparq", &effect.transform()).addComponent<engine::ParticleSystem>();
 
     engine::GameObject& combo = e.create("Combo", &canvas.transform());

@@ -1,0 +1,119 @@
+#include "app/AppServices.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/Options.h"
+#include "platform/audio/MicOption.h"
+#include "platform/audio/SdlCaptureRecorder.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Services.h"
+#include "platform/store/DataFolder.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kProgram = "sightreader";
+constexpr int kRecorderRate = 16000;
+constexpr int kSoundPoolStreams = 8;
+
+// Rendered sounds are kept between runs in the user's cache folder.
+std::filesystem::path soundCacheFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/')
+        return std::filesystem::path(xdg) / kProgram;
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        return std::filesystem::path(home) / ".cache" / kProgram;
+    // Never a shared folder such as /tmp, where another user could place the files.
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return std::filesystem::path(entry->pw_dir) / ".cache" / kProgram;
+    std::error_code ec;
+    return std::filesystem::current_path(ec) / ".cache" / kProgram;
+}
+
+// The files shipped with the program: the folder SR_DATA_DIR names, else the source tree's.
+std::filesystem::path shippedDataFolder() {
+    if (const char* dir = std::getenv("SR_DATA_DIR"); dir != nullptr && dir[0] != '\0')
+        return dir;
+    return std::filesystem::path(SR_SOURCE_DIR) / "data";
+}
+
+}  // namespace
+
+std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::Engine& engine,
+                                               platform::Screen& screen, std::string& error) {
+    std::unique_ptr<AppServices> s(new AppServices());
+    if (!s->openAudio(options, engine, error) || !s->openStores(options, error))
+        return nullptr;
+    s->web_ = std::make_unique<net::WebClient>();
+    s->shippedFiles_ = std::make_unique<net::ShippedFiles>(shippedDataFolder());
+    s->jobs_ = std::make_unique<jobs::ThreadPool>();
+    engine.addHook(engine::Engine::Hook::BeforeUpdate, [web = s->web_.get()] { web->pump(); });
+    s->install(engine, screen);
+    return s;
+}
+
+AppServices::~AppServices() {
+    platform::Services::install({});
+}
+
+bool AppServices::openAudio(const Options& options, engine::Engine& engine, std::string& error) {
+    mixer_ = std::make_shared<audio::Mixer>();
+    auto output = audio::openAudioOutput(mixer_, !options.headless);
+    if (!options.headless && !output.message.empty())
+        std::fprintf(stderr, "%s: %s\n", kProgram, output.message.c_str());
+    output_ = std::move(output.output);
+    clips_ = std::make_unique<audio::ClipLibrary>(soundCacheFolder());
+    soundPool_ = std::make_unique<audio::SoundPool>(mixer_, kSoundPoolStreams);
+    if (!options.mic) {
+        recorder_ = std::make_unique<audio::SdlCaptureRecorder>();
+        return true;
+    }
+    // What the recorder plays keeps pace with the engine: its virtual clock headless, real
+    // time in the window.
+    audio::RecorderClock clock =
+        options.headless ? audio::RecorderClock([&engine] { return engine.time().unscaledTime; })
+                         : audio::realTimeClock();
+    auto opened = audio::openMicRecorder(*options.mic, std::move(clock), kRecorderRate);
+    recorder_ = std::move(opened.recorder);
+    error = opened.error;
+    return recorder_ != nullptr;
+}
+
+bool AppServices::openStores(const Options& options, std::string& error) {
+    const auto folder = store::DataFolder::resolve(options.dataDir, kProgram);
+    if (!store::DataFolder::ensure(folder, error))
+        return false;
+    auto database = store::Database::open(folder / "sightreader.db");
+    if (!database.message.empty())
+        std::fprintf(stderr, "%s: %s\n", kProgram, database.message.c_str());
+    database_ = std::move(database.database);
+    preferences_ = std::make_unique<store::Preferences>(*database_);
+    saveData_ = std::make_unique<store::SaveData>(*database_);
+    secrets_ = store::SecretStore::open(folder, kProgram).store;
+    return true;
+}
+
+void AppServices::install(engine::Engine& engine, platform::Screen& screen) {
+    platform::Services services;
+    services.engine = &engine;
+    services.screen = &screen;
+    services.mixer = mixer_;
+    services.clips = clips_.get();
+    services.recorder = recorder_.get();
+    services.soundPool = soundPool_.get();
+    services.web = web_.get();
+    services.shippedFiles = shippedFiles_.get();
+    services.preferences = preferences_.get();
+    services.saveData = saveData_.get();
+    services.secrets = secrets_.get();
+    services.jobs = jobs_.get();
+    platform::Services::install(std::move(services));
+}
+
+}  // namespace app

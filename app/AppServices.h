@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Recorder.h"
+#include "platform/audio/SoundPool.h"
+#include "platform/jobs/ThreadPool.h"
+#include "platform/net/ShippedFiles.h"
+#include "platform/net/WebClient.h"
+#include "platform/store/Database.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/SaveData.h"
+#include "platform/store/SecretStore.h"
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+class Screen;
+}
+
+namespace app {
+
+struct Options;
+
+// The services of one run of the program, made as the options ask, installed as
+// platform::Services for as long as this object lives.
+class AppServices {
+  public:
+    // Null, with the reason in `error`, when a service the options name cannot be had.
+    static std::unique_ptr<AppServices> open(const Options& options, engine::Engine& engine,
+                                             platform::Screen& screen, std::string& error);
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    audio::AudioOutput& audioOutput() { return *output_; }
+
+  private:
+    AppServices() = default;
+    bool openAudio(const Options& options, engine::Engine& engine, std::string& error);
+    bool openStores(const Options& options, std::string& error);
+    void install(engine::Engine& engine, platform::Screen& screen);
+
+    std::shared_ptr<audio::Mixer> mixer_;
+    std::unique_ptr<audio::AudioOutput> output_;
+    std::unique_ptr<audio::ClipLibrary> clips_;
+    std::unique_ptr<audio::SoundPool> soundPool_;
+    std::unique_ptr<audio::Recorder> recorder_;
+    std::unique_ptr<store::Database> database_;
+    std::unique_ptr<store::Preferences> preferences_;
+    std::unique_ptr<store::SaveData> saveData_;
+    std::unique_ptr<store::SecretStore> secrets_;
+    std::unique_ptr<net::WebClient> web_;
+    std::unique_ptr<net::ShippedFiles> shippedFiles_;
+    std::unique_ptr<jobs::ThreadPool> jobs_;
+};
+
+}  // namespace app

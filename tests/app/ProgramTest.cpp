@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/render/ImageCodec.h"
+
+namespace {
+
+// The program itself, run headless as the README shows.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sr-app-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    int run(const std::string& arguments) const {
+        const std::string command = std::string("'") + SIGHTREADER_PATH + "' " + arguments +
+                                    " --data-dir '" + (folder / "data").string() + "' 2>'" +
+                                    (folder / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string errors() const {
+        std::ifstream in(folder / "stderr");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ProgramTest, HeadlessScreenshotIsThePortraitWindowsPicture) {
+    const auto png = folder / "out.png";
+    ASSERT_EQ(run("--headless --scene Gallery --frames 2 --screenshot '" + png.string() + "'"), 0)
+        << errors();
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const render::DecodedImage image = render::decodeImage(bytes);
+    ASSERT_TRUE(image.ok()) << image.error;
+    EXPECT_EQ(image.texture.width(), 540);
+    EXPECT_EQ(image.texture.height(), 960);
+    EXPECT_NE(image.texture.at(270, 480), image.texture.at(5, 5));  // not one flat colour
+}
+
+TEST_F(ProgramTest, BadInputEndsWithAReason) {
+    EXPECT_EQ(run("--headless --scene Nowhere"), 2);
+    EXPECT_NE(errors().find("no scene \"Nowhere\""), std::string::npos) << errors();
+    EXPECT_EQ(run("--headless --frames 1 --mic wav:/nonexistent/take.wav"), 1);
+    EXPECT_NE(errors().find("/nonexistent/take.wav"), std::string::npos) << errors();
+}
+
+}  // namespace

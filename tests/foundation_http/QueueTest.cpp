@@ -1,0 +1,201 @@
+#include "tests/foundation_http/AppFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+using Fault = backend::TestBackend::Fault;
+constexpr const char* kStavePath = "/mvapi/stave/add";
+
+StaveBean staveResult(const std::string& memberId, int right) {
+    StaveBean bean;
+    bean.MemberId(memberId);
+    bean.ModeKey("01|C|0|0");
+    bean.Level("2");
+    bean.StudyRightNote(right);
+    bean.PlayDate(LocalDateTime(2026, 3, 5, 9, 7, 3));
+    return bean;
+}
+
+std::set<std::string> uuids(const std::vector<StaveBean>& beans) {
+    std::set<std::string> out;
+    for (const StaveBean& bean : beans) {
+        out.insert(bean.Uuid());
+    }
+    return out;
+}
+
+class Queues : public AppFixture {
+  protected:
+    CacheDataStave& staves() { return CacheDataStave::Instance(); }
+};
+
+TEST_F(Queues, ARecordIsQueuedBeforeItIsSentAndLeavesOnSuccess) {
+    const std::string member = logIn();
+    backend_.inject(Fault::Stall, kStavePath, 1);
+    const StaveBean bean = staveResult(member, 5);
+    Heard heard;
+    staves().SubmitRecord(bean, heard.callback());
+    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{bean.Uuid()});
+    ASSERT_TRUE(stalledAtLeast(1));
+    EXPECT_TRUE(staves().IsInFlight(bean.Uuid()));
+
+    backend_.releaseStalled();
+    ASSERT_TRUE(runUntil([&] { return heard.called; }));
+    EXPECT_TRUE(heard.ok);
+    EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
+    EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
+    EXPECT_EQ(backend_.store().results("stave").size(), 1u);
+}
+
+TEST_F(Queues, EveryKindOfFailureKeepsTheRecordForTheNextSubmit) {
+    const std::string member = logIn();
+    for (const Fault fault : {Fault::Refuse, Fault::HttpError, Fault::BadJson}) {
+        backend_.inject(fault, kStavePath, 1);
+        Heard heard;
+        staves().SubmitRecord(staveResult(member, 1), heard.callback());
+        ASSERT_TRUE(runUntil([&] { return heard.called; }));
+        EXPECT_FALSE(heard.ok);
+    }
+    const auto kept = staves().GetNotSubmitBeanList();
+    ASSERT_EQ(kept.size(), 3u);
+    for (const StaveBean& bean : kept) {
+        EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
+    }
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend_.received(kStavePath).size(), 6u);
+}
+
+TEST_F(Queues, PartialFailureRemovesOnlyTheAcceptedRecords) {
+    const std::string member = logIn();
+    for (int i = 0; i < 3; ++i) {
+        staves().AddNotSubmitBeanList(staveResult(member, i));
+    }
+    backend_.inject(Fault::HttpError, kStavePath, 1);
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(receivedAtLeast(3));
+    ASSERT_TRUE(runUntil([&] { return web_.pending() == 0; }));
+    EXPECT_EQ(staves().GetNotSubmitBeanList().size(), 1u);
+    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+}
+
+TEST_F(Queues, OverlappingSubmitsSendEachRecordOnce) {
+    const std::string member = logIn();
+    staves().AddNotSubmitBeanList(staveResult(member, 1));
+    staves().AddNotSubmitBeanList(staveResult(member, 2));
+    backend_.inject(Fault::Stall, kStavePath);
+    staves().CacheDataHttpSubmit();  // at login
+    ASSERT_TRUE(stalledAtLeast(2));
+    staves().CacheDataHttpSubmit();  // at the mode's start, before the replies
+    frames(10);
+    backend_.clearFaults();
+    backend_.releaseStalled();
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+}
+
+TEST_F(Queues, ASubmitSendsOnlyTheCurrentMembersAndMemberlessRecords) {
+    const std::string member = logIn();
+    const StaveBean mine = staveResult(member, 1);
+    const StaveBean nobodys = staveResult("", 2);
+    const StaveBean others = staveResult("someone-else", 3);
+    for (const StaveBean* bean : {&mine, &nobodys, &others}) {
+        staves().AddNotSubmitBeanList(*bean);
+    }
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().size() == 1; }));
+    frames(5);
+    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{others.Uuid()});
+    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+}
+
+TEST_F(Queues, ARequestDroppedWithItsSceneLeavesTheRecordQueuedAndFree) {
+    const std::string member = logIn();
+    backend_.inject(Fault::Stall, kStavePath, 1);
+    const StaveBean bean = staveResult(member, 1);
+    staves().SubmitRecord(bean, {});
+    ASSERT_TRUE(stalledAtLeast(1));
+    engine_->loadScene("Second");
+    backend_.releaseStalled();
+    frames(10);
+    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{bean.Uuid()});
+    EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
+
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+}
+
+TEST_F(Queues, AQueuedRecordOutlivesTheRunThatWasSendingIt) {
+    const std::string member = logIn();
+    backend_.inject(Fault::Stall, kStavePath, 1);
+    const StaveBean bean = staveResult(member, 1);
+    staves().SubmitRecord(bean, {});
+    ASSERT_TRUE(stalledAtLeast(1));
+    // The app ends before the reply: the engine and the queue go, the stores are reopened.
+    engine_->loadScene("Second");
+    resetSingletons();
+    reopenStores();
+    backend_.releaseStalled();
+    const auto kept = CacheDataStave::Instance().GetNotSubmitBeanList();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Uuid(), bean.Uuid());
+    EXPECT_EQ(kept[0].StudyRightNote(), 1);
+    EXPECT_EQ(kept[0].PlayDate(), bean.PlayDate());
+}
+
+TEST_F(Queues, AnUnreadableStoredListReadsEmptyAndUnreadableEntriesAreKept) {
+    saveData_->setString("staveNotSubmitList", "not a list");
+    EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
+    saveData_->setJson("staveNotSubmitList", nlohmann::json::object({{"uuid", "x"}}));
+    EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
+    staves().CacheDataHttpSubmit();  // nothing to send, nothing breaks
+
+    // One entry of a wrong shape among readable ones: the others read, the odd one stays.
+    const nlohmann::json odd = {{"uuid", "odd"}, {"studyRightNote", "many"}};
+    saveData_->setJson("staveNotSubmitList", nlohmann::json::array({odd}));
+    const StaveBean bean = staveResult("", 4);
+    staves().AddNotSubmitBeanList(bean);
+    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{bean.Uuid()});
+    staves().RemoveNotSubmitBeanList(bean);
+    EXPECT_EQ(saveData_->getJson("staveNotSubmitList"), nlohmann::json::array({odd}));
+}
+
+TEST_F(Queues, RemovingAnUnknownRecordLeavesTheListAlone) {
+    const StaveBean kept = staveResult("", 1);
+    staves().AddNotSubmitBeanList(kept);
+    staves().RemoveNotSubmitBeanList(staveResult("", 1));  // same content, another uuid
+    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{kept.Uuid()});
+}
+
+TEST_F(Queues, CourseResultsStayOnTheDevice) {
+    CourseBean course;
+    course.SongDataId("-1");
+    CacheDataCourse::Instance().SubmitRecord(course, {});
+    CacheDataCourse::Instance().CacheDataHttpSubmit();
+    frames(10);
+    EXPECT_EQ(CacheDataCourse::Instance().GetNotSubmitBeanList().size(), 1u);
+    EXPECT_TRUE(backend_.received().empty());
+}
+
+TEST_F(Queues, EachModeKeepsItsListUnderItsOwnKey) {
+    EXPECT_EQ(CacheDataSingle::Instance().esKey, "singleNotSubmitList");
+    EXPECT_EQ(CacheDataRhythm::Instance().esKey, "rhythmNotSubmitList");
+    EXPECT_EQ(CacheDataStave::Instance().esKey, "staveNotSubmitList");
+    EXPECT_EQ(CacheDataSong::Instance().esKey, "SongBeanNotSubmitList");
+    EXPECT_EQ(CacheDataChord::Instance().esKey, "ChordBeanNotSubmitList");
+    EXPECT_EQ(CacheDataCourse::Instance().esKey, "CourseBeanNotSubmitList");
+    const std::string member = logIn();
+    SingleBean single;
+    single.MemberId(member);
+    CacheDataSingle::Instance().AddNotSubmitBeanList(single);
+    CacheDataSingle::Instance().CacheDataHttpSubmit();
+    ASSERT_TRUE(
+        runUntil([] { return CacheDataSingle::Instance().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend_.received("/mvapi/single/add").size(), 1u);
+}
+
+}  // namespace

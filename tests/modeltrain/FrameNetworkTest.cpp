@@ -1,0 +1,93 @@
+#include "tools/modeltrain/FrameNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/nn/TfLiteRuntime.h"
+#include "tools/modeltrain/FrameNetworkTrainer.h"
+
+namespace {
+
+using modeltrain::FrameNetwork;
+using modeltrain::FrameNetworkTrainer;
+
+constexpr int kBands = FrameNetwork::kBands;
+constexpr int kKeys = FrameNetwork::kKeys;
+constexpr int kFrames = FrameNetwork::kFrames;
+
+// A window of log-mel values as the front end gives them: up to 80 dB below its top.
+std::vector<float> Window(std::mt19937& random) {
+    std::uniform_real_distribution<float> decibels(-61.0f, 19.0f);
+    std::vector<float> window(kFrames * kBands);
+    for (float& value : window) {
+        value = decibels(random);
+    }
+    return window;
+}
+
+TEST(FrameNetworkTest, ModelFileComputesWhatTheNetworkComputes) {
+    std::mt19937 random(2);
+    FrameNetwork network(32, random);
+    for (float& bias : network.hiddenBias) {
+        bias = std::uniform_real_distribution<float>(-0.5f, 0.5f)(random);
+    }
+    const tflite_writer::WrittenModel model = network.WriteModel("frame network test");
+    ASSERT_EQ(model.error, "");
+    const std::vector<float> window = Window(random);
+
+    nn::CreatedInterpreter created = nn::TfLiteRuntime().CreateInterpreter(model.bytes, {});
+    ASSERT_TRUE(created.status.ok()) << created.status.message();
+    nn::Interpreter& interpreter = *created.interpreter;
+    ASSERT_TRUE(interpreter.ResizeInput(std::vector{1, kBands, kFrames, 1}).ok());
+    ASSERT_TRUE(interpreter.AllocateTensors().ok());
+    ASSERT_TRUE(interpreter.CopyToInput(window).ok());
+    ASSERT_TRUE(interpreter.Invoke().ok());
+    std::vector<float> scores(kFrames * kKeys);
+    ASSERT_TRUE(interpreter.CopyFromOutput(scores).ok());
+
+    const std::vector<float> expected = network.Scores(FrameNetwork::ScaleWindow(window));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_NEAR(scores[i], expected[i], 2e-5f) << "element " << i;
+    }
+}
+
+// A task a small per-frame network can learn: the even keys sound when the low bands are loud.
+void ToyBatch(std::mt19937& random, int rows, std::vector<float>& frames,
+              std::vector<float>& labels) {
+    std::bernoulli_distribution loud(0.5);
+    frames.assign(static_cast<std::size_t>(rows) * kBands, -0.8f);
+    labels.assign(static_cast<std::size_t>(rows) * kKeys, 0.0f);
+    for (int r = 0; r < rows; ++r) {
+        if (loud(random)) {
+            std::fill_n(frames.begin() + r * kBands, 20, 0.0f);
+            for (int k = 0; k < kKeys; k += 2) {
+                labels[r * kKeys + k] = 1.0f;
+            }
+        }
+    }
+}
+
+TEST(FrameNetworkTrainerTest, LearnsAndRepeatsItselfExactly) {
+    const auto train = [](std::vector<float>& losses) {
+        std::mt19937 random(4);
+        FrameNetwork network(16, random);
+        FrameNetworkTrainer trainer(
+            network, {.learningRate = 3e-3f, .dropout = 0.1f, .inputNoise = 0.02f}, 9);
+        std::vector<float> frames, labels;
+        for (int step = 0; step < 200; ++step) {
+            ToyBatch(random, 64, frames, labels);
+            losses.push_back(trainer.Step(frames, labels));
+        }
+        return network.keyWeights;
+    };
+    std::vector<float> losses, againLosses;
+    const auto weights = train(losses);
+    const auto againWeights = train(againLosses);
+    EXPECT_EQ(weights, againWeights);
+    EXPECT_EQ(losses, againLosses);
+    // Guessing each key's rate alone gives ln 2 / 2 = 0.35.
+    EXPECT_LT(losses.back(), 0.2f) << "from " << losses.front();
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/canvas/CanvasRenderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/window/SdlWindow.h"
+#include "platform/window/WindowLoop.h"
+
+namespace window {
+namespace {
+
+// SDL's dummy video driver: a real window object and renderer, no display needed.
+class WindowLoopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto opened = SdlWindow::open("test", platform::ScreenOrientation::Portrait);
+        ASSERT_NE(opened.window, nullptr) << opened.error;
+        window = std::move(opened.window);
+        auto fonts = canvas::CanvasRenderer::open();
+        ASSERT_NE(fonts.renderer, nullptr) << fonts.error;
+        renderer = std::move(fonts.renderer);
+    }
+    void TearDown() override {
+        window.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<canvas::CanvasRenderer> renderer;
+};
+
+TEST_F(WindowLoopTest, OpensAtThePortraitSizeAndTurnsWithTheOrientation) {
+    EXPECT_EQ(window->pixelSize(), (engine::Vec2{540, 960}));
+    window->setOrientation(platform::ScreenOrientation::Landscape);
+    EXPECT_EQ(window->pixelSize(), (engine::Vec2{960, 540}));
+}
+
+TEST_F(WindowLoopTest, RunsFramesAtTheWindowsSizeAndTurnsWhenASceneAsks) {
+    engine::Engine engine;
+    platform::Screen screen;
+    engine.registerScene("Wide", [&screen](engine::Engine& e) {
+        screen.setOrientation(platform::ScreenOrientation::Landscape);
+        auto& canvas = e.create("Canvas");
+        canvas.addComponent<ui::Canvas>().referenceResolution = ui::Canvas::kLandscape;
+        auto& panel = e.create("Panel", &canvas.transform());
+        panel.transform().fillParent();
+        panel.addComponent<ui::Image>();
+    });
+    engine.loadScene("Wide");
+    WindowLoop loop(engine, *window, *renderer, screen);
+    int frames = 0;
+    loop.afterFrame = [&frames](double seconds) {
+        ++frames;
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, 0.1);
+    };
+    loop.frameLimit = 3;
+    loop.run();
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(engine.time().frameCount, 3u);
+    EXPECT_EQ(engine.screenSize(), (engine::Vec2{960, 540}));
+}
+
+}  // namespace
+}  // namespace window

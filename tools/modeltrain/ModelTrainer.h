@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/modeltrain/FrameNetwork.h"
+#include "tools/modeltrain/FrameNetworkTrainer.h"
+#include "tools/modeltrain/NoteRenderer.h"
+#include "tools/modeltrain/WindowCase.h"
+
+namespace modeltrain {
+
+// The detector's front end: one second of sound (16 000 samples at 16 kHz) to 32 frames of
+// 229 log-mel values, row-major. Training must see the same numbers as the detector, so the
+// trainer takes the project's own front end rather than computing features itself.
+using FeatureFunction = std::function<std::vector<float>(std::span<const float> audio)>;
+
+struct TrainingPlan {
+    int windows = 2000;
+    int epochs = 10;
+    int batchFrames = 256;
+    int hidden = 256;
+    std::uint32_t seed = 1;
+    // Timbres to draw from; soundfont indices refer to the trainer's renderers.
+    std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    TrainingOptions options;
+    // Windows drawn apart from the training set, to measure each epoch's network on; their
+    // instruments are the training ones unless given (a piano kept out of training).
+    int validationWindows = 200;
+    std::vector<Instrument> validationInstruments;
+};
+
+struct EpochReport {
+    int epoch = 0;
+    // Mean cross-entropy per key over the epoch's training batches.
+    float loss = 0.0f;
+    // Share of validation windows whose keys the detector's rule names exactly (every key
+    // above 0.35 in some frame, and no other); -1 without validation windows.
+    float exactRate = -1.0f;
+};
+
+// A trained network, or why a plan could not be trained (then network is empty).
+struct TrainingResult {
+    std::optional<FrameNetwork> network;
+    std::string error;
+};
+
+// Renders a training set, computes its features, and trains a FrameNetwork on it. Everything
+// random draws from generators seeded by the plan, so a plan gives the same network whenever
+// it is trained from newly opened renderers.
+class ModelTrainer {
+  public:
+    // One renderer per soundfont; they must outlive the trainer.
+    ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features);
+
+    // progress is told how each epoch went.
+    TrainingResult Train(const TrainingPlan& plan,
+                         const std::function<void(const EpochReport&)>& progress) const;
+
+    // Share of windows (scaled frames, kFrames x kBands each, and their labels) whose played keys
+    // the network names exactly by the detector's rule; -1 for no windows.
+    static float ExactRate(const FrameNetwork& network, std::span<const float> scaledFrames,
+                           std::span<const float> labels);
+
+  private:
+    // Scaled frames (frames x kBands) with their key labels (frames x kKeys), window by window.
+    struct WindowSet {
+        std::vector<float> frames;
+        std::vector<float> labels;
+    };
+
+    // Empty when the plan can be trained with these renderers.
+    std::string CheckPlan(const TrainingPlan& plan) const;
+    // Renders, spoils and measures windows into set; empty, or what went wrong.
+    std::string Collect(WindowCaseGenerator& cases, std::mt19937& spoiling, int windows,
+                        WindowSet& set) const;
+
+    std::vector<NoteRenderer*> renderers_;
+    FeatureFunction features_;
+};
+
+}  // namespace modeltrain
