@@ -35,7 +35,7 @@ class NoteJudgeTest : public ::testing::Test {
     BaseNoteCollisionFlow& Judge(int column, bool treble = true) {
         auto* head = driver.object(practice_staff::HeadPath(column, treble));
         EXPECT_NE(head, nullptr);
-        return *head->getComponent<BaseNoteCollisionFlow>();
+        return *head->getComponentInChildren<BaseNoteCollisionFlow>(true);
     }
     // Runs frames until the condition holds; the engine time then, or -1 after `limit` s.
     double RunUntil(const std::function<bool()>& done, float limit = 10) {
@@ -136,6 +136,10 @@ TEST_F(NoteJudgeTest, AChordPassesInTheStepOfItsLastName) {
     Boot({{0, "C4|E4|G4", ""}});
     ASSERT_GT(UntilHalted(), 0);
     auto& judge = Judge(0);
+    // The note view drew the head and gave its judge the chord's names.
+    EXPECT_EQ(judge.gameObject().name(), BaseNoteCollisionFlow::kGlyphClone);
+    EXPECT_EQ(judge.octaveStep, "C4|E4|G4");
+    EXPECT_FALSE(judge.chordScenobList.empty());
     Answer({"C4"});
     driver.frames(2);  // frames of 1/60 s: each pair holds a fixed step
     Answer({"E4", "A5"});
@@ -202,7 +206,7 @@ TEST_F(NoteJudgeTest, WithTheTestHookEveryNotePassesWithoutHalting) {
 }
 
 TEST_F(NoteJudgeTest, BadResultsAndEmptyHeadsPassNothing) {
-    Boot({{0, "C4", ""}, {1, "|", ""}});
+    Boot({{0, "C4", ""}, {1, "B4", "", true}});
     ASSERT_GT(UntilHalted(), 0);
     for (int i = 0; i < 60; ++i) {
         Answer({"", "c4", "C4 ", "H4", "C#"});
