@@ -247,3 +247,26 @@ TEST_F(NoteJudgeTest, ExamHitsCountCombosAndRollTheScore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoteJudgeTest, TheResultPopupOpensWhenEveryNoteIsJudged) {
+    flow.isStudyBool = false;
+    Boot({{0, "C4", ""}, {1, "D4", ""}, {2, "E4", ""}});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(RunUntil([&] { return Judge(i).isIn; }), 0);
+        Answer({Judge(i).octaveStep});
+    }
+    ASSERT_GT(UntilHalted(), 0);  // the third waits too long
+    driver.seconds(1.5f);
+    Answer({"E4"});
+    EXPECT_FALSE(driver.active("LevelUpPopup"));
+    ASSERT_GT(RunUntil([&] { return driver.active("LevelUpPopup"); }), 0);
+    EXPECT_FLOAT_EQ(flow.testRealAccuracy, 66.67f);
+    driver.seconds(2.2f);
+    EXPECT_EQ(driver.text("LevelUpPopup/NextText"), "再练一次");
+    EXPECT_TRUE(driver.active("LevelUpPopup/ExamNotPass"));
+    EXPECT_EQ(driver.text("LevelUpPopup/Success"), "67%");
+}
+
+}  // namespace

@@ -1,17 +1,21 @@
 #include "tests/practice/PracticeStaffScene.h"
 
 #include "foundation/Util/CommonParams.h"
+#include "foundation/Util/NumberText.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "score/BaseCommonParamsFlow.h"
 #include "score/BaseNoteCollisionFlow.h"
 #include "score/BaseNoteViewFlow.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
+#include "score/LevelUpPopupOwner.h"
+#include "score/LevelUpPopupStaveController.h"
 #include "score/NoteNameMatcher.h"
 #include "score/ScoreComboController.h"
 #include "score/ScoreTemplates.h"
@@ -59,6 +63,57 @@ std::shared_ptr<Note> MakeNote(const std::string& names, bool treble) {
     return first;
 }
 
+// Stands in for a mode's controller at the end of the score: once every head has been judged
+// it writes the run's accuracy and opens the Stave result popup placed under it.
+class RunEnd : public engine::Component, public LevelUpPopupOwner {
+  public:
+    int heads = 0;
+    int restarts = 0;
+    int nextLevels = 0;
+    void RestartPractice() override { ++restarts; }
+    void rightButton() override { ++nextLevels; }
+
+  protected:
+    void update() override {
+        BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
+        const int judged = flow.studyRightNote + flow.studyErrorNote;
+        engine::Transform* popup = transform().find("LevelUpPopup");
+        if (ended_ || heads == 0 || judged < heads || !popup)
+            return;
+        ended_ = true;
+        flow.testRealAccuracy = NumberText::RoundHalfAwayFromZero(
+            static_cast<float>(flow.studyRightNote) / static_cast<float>(judged) * 100, 2);
+        popup->gameObject().setActive(true);
+    }
+
+  private:
+    bool ended_ = false;
+};
+
+void AddResultPopup(engine::Engine& e, engine::GameObject& canvas, int heads) {
+    engine::GameObject& controller = e.create("Controller", &canvas.transform());
+    controller.addComponent<RunEnd>().heads = heads;
+    engine::GameObject& popup = e.create("LevelUpPopup", &controller.transform());
+    popup.setActive(false);
+    auto& p = popup.addComponent<LevelUpPopupStaveController>();
+    const auto part = [&](const char* name, bool image = false) {
+        engine::GameObject& o = e.create(name, &popup.transform());
+        o.addComponent<ui::Text>();
+        if (image)
+            o.addComponent<ui::Image>();
+        return o.handle();
+    };
+    p.headlineText = part("Headline");
+    p.star1 = part("Star1", true);
+    p.star2 = part("Star2", true);
+    p.star3 = part("Star3", true);
+    p.SuccessText = part("Success");
+    p.StudyTimeText = part("StudyTime");
+    p.ExamNotPass = part("ExamNotPass");
+    p.nextButtonText = part("NextText");
+    p.currentLevel = "1";
+}
+
 void AddHead(engine::Engine& e, engine::Transform& staff, int column, float x, bool treble,
              const Column& place) {
     const std::string& names = treble ? place.treble : place.bass;
@@ -102,6 +157,11 @@ void Build(engine::Engine& e, const std::vector<Column>& score, float beatsPerMi
     controller.scoreText = scoreText.handle<ui::Text>();
     controller.comboText = comboText.handle<ui::Text>();
     controller.comboImg = comboImg.handle<ui::Image>();
+
+    int heads = 0;
+    for (const Column& place : score)
+        heads += !place.treble.empty() + !place.bass.empty();
+    AddResultPopup(e, canvas, heads);
 
     engine::GameObject& staff = e.create("Staff");
     staff.addComponent<StaffScroller>().pixelsPerSecond = kPixelsPerBeat * beatsPerMinute / 60;

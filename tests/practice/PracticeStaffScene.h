@@ -8,7 +8,8 @@
 // A practice staff for tests: a built-in score of note columns, drawn by the note views,
 // scrolling at 200 px per beat towards the judge line "FightLine" at x 0 while
 // CommonParams::isMoveBool holds, each head carrying its judge, with the hit effect, a combo
-// counter and the layer matrix of the practice scenes (note heads meet only the judge line).
+// counter, the layer matrix of the practice scenes (note heads meet only the judge line) and
+// the Stave result popup "LevelUpPopup", which opens once every head has been judged.
 namespace practice_staff {
 
 constexpr int kNoteLayer = 6;
