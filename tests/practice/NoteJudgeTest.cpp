@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "foundation/Manager/EventManager.h"
 #include "score/BaseNoteCollisionFlow.h"
@@ -267,6 +269,41 @@ TEST_F(NoteJudgeTest, TheResultPopupOpensWhenEveryNoteIsJudged) {
     EXPECT_EQ(driver.text("LevelUpPopup/NextText"), "再练一次");
     EXPECT_TRUE(driver.active("LevelUpPopup/ExamNotPass"));
     EXPECT_EQ(driver.text("LevelUpPopup/Success"), "67%");
+}
+
+}  // namespace
+
+namespace {
+
+// The detection worker fills the queue from its own thread while the judge copies and empties
+// it in fixed steps: wrong names never pass, the right one does, nothing is torn.
+TEST_F(NoteJudgeTest, AWorkerThreadFillsTheQueueWhileTheJudgeEmptiesIt) {
+    common.pianoPickBool = true;
+    Boot({{0, "A4", ""}});
+    ASSERT_GT(UntilHalted(), 0);
+    std::atomic<int> phase{0};  // 1: wrong names sent; 2: send the right one; 3: sent
+    std::thread worker([&] {
+        for (int i = 0; i < 2000; ++i)
+            common.PitchDetectionResultQueue.Enqueue(Detected({"G4", "B4"}));
+        phase = 1;
+        while (phase != 2)
+            std::this_thread::yield();
+        common.PitchDetectionResultQueue.Enqueue(Detected({"B4", "A4"}));
+        phase = 3;
+    });
+    while (phase != 1)
+        driver.frames(1);  // the judge works while the worker adds
+    driver.frames(2);
+    EXPECT_FALSE(Judge(0).isCheckPassNoteBool);
+    EXPECT_GT(common.PitchDetectionResultQueue.Count(), 0u);
+    phase = 2;
+    while (phase != 3)
+        driver.frames(1);
+    worker.join();
+    driver.frames(2);
+    EXPECT_TRUE(Judge(0).isCheckPassNoteBool);
+    EXPECT_EQ(common.PitchDetectionResultQueue.Count(), 0u);
+    EXPECT_TRUE(common.isMoveBool);
 }
 
 }  // namespace
