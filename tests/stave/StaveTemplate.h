@@ -1,0 +1,18 @@
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "foundation/Util/CommonParams.h"
+#include "score/DrawSymbol/XmlFacade.h"
+
+// The shipped Stave template, read as the scene reads it.
+inline std::unique_ptr<XmlFacade> ReadStaveTemplate() {
+    const char* dir = std::getenv("SR_DATA_DIR");
+    std::ifstream file(std::string(dir ? dir : SR_SOURCE_DIR "/data") + "/staveDemo.xml",
+                       std::ios::binary);
+    CommonParams::Instance().xmlText = std::string(std::istreambuf_iterator<char>(file), {});
+    return std::make_unique<XmlFacade>();
+}
