@@ -391,10 +391,10 @@ engine::Routine StaveController::openLevelPopup() {
     auto* opener = gameObject().getComponent<PopupOpener>();
     if (!opener)
         co_return;
-    if (auto* prototype = engine().prototype(opener->popupMatrice))
-        if (auto* popup = prototype->getComponent<LevelUpPopupStaveController>())
-            popup->currentLevel = std::to_string(currenLevel);
     opener->OpenPopup();
+    // The popup starts after this returns, so it shows the level given here.
+    if (auto* popup = engine().findObjectOfType<LevelUpPopupStaveController>())
+        popup->currentLevel = std::to_string(currenLevel);
 }
 
 void StaveController::StartExamButtonClick() {

@@ -1,5 +1,6 @@
 #include "app/scenes/StaveScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,60 +43,84 @@ constexpr float kTopBarHeight = 110;
 const engine::Color kStarGrey = engine::Color::rgb(0xC9C9C9);
 const engine::Color kStarYellow = engine::Color::rgb(0xF5B82E);
 
-// A five-pointed star, white on transparent, tinted by the image colour.
-std::shared_ptr<const render::Sprite> StarSprite() {
-    static const std::shared_ptr<const render::Sprite> sprite = [] {
-        constexpr int n = 96;
-        std::vector<engine::Vec2> points;
-        for (int i = 0; i < 10; ++i) {
-            const float r = i % 2 == 0 ? 0.48f : 0.2f;
-            const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
-            points.push_back({0.5f + r * std::cos(a), 0.52f - r * std::sin(a)});
-        }
-        std::vector<std::uint8_t> rgba(n * n * 4, 0);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const float px = (static_cast<float>(x) + 0.5f) / n;
-                const float py = (static_cast<float>(y) + 0.5f) / n;
-                bool inside = false;
-                for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                    const auto& a = points[i];
-                    const auto& b = points[j];
-                    if ((a.y > py) != (b.y > py) &&
-                        px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x)
-                        inside = !inside;
-                }
-                if (inside)
-                    for (int c = 0; c < 4; ++c)
-                        rgba[static_cast<std::size_t>((y * n + x) * 4 + c)] = 255;
+// A five-pointed star in one colour on transparent.
+std::shared_ptr<const render::Sprite> MakeStarSprite(engine::Color color) {
+    constexpr int n = 96;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 0.48f : 0.2f;
+        const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        points.push_back({0.5f + r * std::cos(a), 0.52f - r * std::sin(a)});
+    }
+    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(color.r * 255),
+                                  static_cast<std::uint8_t>(color.g * 255),
+                                  static_cast<std::uint8_t>(color.b * 255), 255};
+    std::vector<std::uint8_t> pixels(n * n * 4, 0);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float px = (static_cast<float>(x) + 0.5f) / n;
+            const float py = (static_cast<float>(y) + 0.5f) / n;
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const auto& a = points[i];
+                const auto& b = points[j];
+                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
             }
+            if (inside)
+                std::copy(rgba, rgba + 4, pixels.begin() + (y * n + x) * 4);
         }
-        return std::make_shared<const render::Sprite>(
-            render::Sprite::whole(render::Texture::fromStraightRgba(n, n, rgba)));
-    }();
+    }
+    return std::make_shared<const render::Sprite>(
+        render::Sprite::whole(render::Texture::fromStraightRgba(n, n, pixels)));
+}
+
+std::shared_ptr<const render::Sprite> GreyStar() {
+    static const auto sprite = MakeStarSprite(kStarGrey);
     return sprite;
 }
 
-// A star badge that turns yellow on the trigger "toYellow".
+std::shared_ptr<const render::Sprite> YellowStar() {
+    static const auto sprite = MakeStarSprite(kStarYellow);
+    return sprite;
+}
+
+// A star badge that turns yellow on the trigger "toYellow" (and grey again on "toGrey").
 engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& name,
                                   engine::Vec2 centre, float size) {
-    auto& image = makePanel(parent, name, centre, {size, size}, kStarGrey, 0);
-    image.sprite = StarSprite();
+    auto& image = makePanel(parent, name, centre, {size, size}, engine::Color{1, 1, 1, 1}, 0);
+    image.sprite = GreyStar();
     image.raycastTarget = false;
     auto controller = std::make_shared<engine::AnimatorController>();
-    const auto tint = [](engine::Color color) {
-        return engine::AnimationClip{0, false, [color](engine::GameObject& o, float) {
+    const auto show = [](std::shared_ptr<const render::Sprite> sprite) {
+        return engine::AnimationClip{0, false, [sprite](engine::GameObject& o, float) {
                                          if (auto* img = o.getComponent<ui::Image>())
-                                             img->color = color;
+                                             img->sprite = sprite;
                                      }};
     };
-    controller->addState("Grey", tint(kStarGrey))
-        .addState("Yellow", tint(kStarYellow))
+    controller->addState("Grey", show(GreyStar()))
+        .addState("Yellow", show(YellowStar()))
         .addTransition("", "toYellow", "Yellow")
         .addTransition("", "toGrey", "Grey")
         .setDefault("Grey");
     image.gameObject().addComponent<engine::Animator>().setController(controller);
     return image.gameObject();
+}
+
+// Popups grow from nothing when they open and shrink away when they close.
+void AddPopupAnimator(engine::GameObject& popup) {
+    constexpr float kTime = 0.25f;
+    const auto scale = [](float from, float to) {
+        return engine::AnimationClip{kTime, false, [from, to](engine::GameObject& o, float t) {
+                                         const float k = std::min(t / kTime, 1.f);
+                                         const float eased = 1 - (1 - k) * (1 - k);
+                                         const float v = from + (to - from) * eased;
+                                         o.transform().setLocalScale({v, v, 1});
+                                     }};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->addState("Open", scale(0, 1)).addState("Close", scale(1, 0)).setDefault("Open");
+    popup.addComponent<engine::Animator>().setController(controller);
 }
 
 ui::Button& Bind(ui::Button& button, std::function<void()> fn) {
@@ -127,35 +152,34 @@ void RegisterResultPopup(engine::Engine& engine) {
         auto& card =
             *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
         root.addComponent<Popup>();
+        AddPopupAnimator(root);
         auto& popup = root.addComponent<LevelUpPopupStaveController>();
         popup.headlineText = card.find("Title")->gameObject().handle();
-        popup.starYellow = StarSprite();
-        const float starY = 150;
+        popup.starYellow = YellowStar();
         for (int i = 0; i < 3; ++i) {
             auto& star = makePanel(card, "Star" + std::to_string(i + 1),
-                                   {(static_cast<float>(i) - 1) * 150, starY + (i == 1 ? 30 : 0)},
-                                   {120, 120}, kStarYellow, 0);
-            star.sprite = nullptr;
-            star.color = kStarGrey;
+                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
+                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
+            star.sprite = GreyStar();
             star.raycastTarget = false;
             (i == 0   ? popup.star1
              : i == 1 ? popup.star2
                       : popup.star3) = star.gameObject().handle();
         }
-        makeText(card, "AccuracyCaption", "测试正确率", {-200, 10}, {300, 60}, kTheme.sizes.caption,
-                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        makeText(card, "AccuracyCaption", "测试正确率", {-200, -20}, {300, 60},
+                 kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
         popup.SuccessText =
-            makeText(card, "SuccessText", "0%", {-200, -50}, {300, 80}, kTheme.sizes.heading)
+            makeText(card, "SuccessText", "0%", {-200, -80}, {300, 80}, kTheme.sizes.heading)
                 .gameObject()
                 .handle();
-        makeText(card, "TimeCaption", "练习时间（秒）", {200, 10}, {300, 60}, kTheme.sizes.caption,
+        makeText(card, "TimeCaption", "练习时间（秒）", {200, -20}, {300, 60}, kTheme.sizes.caption,
                  ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
         popup.StudyTimeText =
-            makeText(card, "StudyTimeText", "0", {200, -50}, {300, 80}, kTheme.sizes.heading)
+            makeText(card, "StudyTimeText", "0", {200, -80}, {300, 80}, kTheme.sizes.heading)
                 .gameObject()
                 .handle();
         auto& notPass =
-            makeText(card, "ExamNotPass", "未通过测试，再练习一下吧", {0, -130}, {700, 60},
+            makeText(card, "ExamNotPass", "未通过测试，再练习一下吧", {0, -150}, {700, 60},
                      kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.danger);
         notPass.gameObject().setActive(false);
         popup.ExamNotPass = notPass.gameObject().handle();
@@ -196,6 +220,7 @@ void RegisterLastLevelPopup(engine::Engine& engine) {
         auto& card =
             *makePopup(root.transform(), "Window", "提示", {0, 0}, size).transform().find("Panel");
         auto& popup = root.addComponent<Popup>();
+        AddPopupAnimator(root);
         makeText(card, "Message", "当前已经是该调式最后等级了\n更多调式开发中...", {0, 20},
                  {size.x - 2 * sh.margin, 160}, kTheme.sizes.body);
         std::weak_ptr<Popup> weak = popup.handle<Popup>();
@@ -243,21 +268,21 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
         makeText(t, "TimeAmountText", "0", {0, 0}, {100, 70}, sz.body).handle<ui::Text>();
 
     // The progress bar: the study part fills to 50 %, the exam part beyond.
-    auto& track = makePanel(t, "ProgressTrack", {300, 0}, {420, 34}, p.secondary, 17);
+    auto& track = makePanel(t, "ProgressTrack", {280, 0}, {380, 34}, p.secondary, 17);
     track.raycastTarget = false;
-    auto& fill = makePanel(track.transform(), "ProgressBar", {0, 0}, {420, 34}, p.accent, 17);
+    auto& fill = makePanel(track.transform(), "ProgressBar", {0, 0}, {380, 34}, p.accent, 17);
     fill.type = ui::Image::Type::Filled;
     fill.fillMethod = ui::Image::FillMethod::Horizontal;
     fill.fillAmount = 0.1f;
     fill.raycastTarget = false;
     c.progressBarColorAnimation = fill.gameObject().handle();
-    c.trainStar = MakeStarBadge(t, "TrainStar", {300, 0}, 54).handle();
-    c.examStar = MakeStarBadge(t, "ExamStar", {510, 0}, 54).handle();
+    c.trainStar = MakeStarBadge(t, "TrainStar", {280, 0}, 54).handle();
+    c.examStar = MakeStarBadge(t, "ExamStar", {470, 0}, 54).handle();
     c.scoreAmountText =
-        makeText(t, "ScoreAmountText", "0%", {600, 0}, {110, 70}, sz.body).handle<ui::Text>();
+        makeText(t, "ScoreAmountText", "0%", {570, 0}, {130, 70}, sz.body).handle<ui::Text>();
 
     auto& tooltip =
-        makeButton(t, "TooltipButton", "提示 开", {740, 0}, {170, 76}, ButtonStyle::Secondary);
+        makeButton(t, "TooltipButton", "提示 开", {735, 0}, {170, 76}, ButtonStyle::Secondary);
     c.tooltipText = tooltip.gameObject().find("Text")->getComponent<ui::Text>()->handle<ui::Text>();
     tooltip.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
     Bind(tooltip, [weak] {

@@ -21,8 +21,11 @@
 #include "foundation/Http/KestraNetworkManager.h"
 #include "foundation/Manager/EventManager.h"
 #include "foundation/Util/CommonParams.h"
+#include "platform/canvas/CanvasRenderer.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
+#include "platform/render/Frame.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/services/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
@@ -30,6 +33,7 @@
 #include "platform/store/SaveData.h"
 #include "platform/store/SecretFileBackend.h"
 #include "platform/store/SecretStore.h"
+#include "platform/ui/Canvas.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/BaseNoteCollisionFlow.h"
 #include "score/DrawSymbol/ParamsGetter.h"
@@ -179,6 +183,23 @@ class StaveSceneFixture : public ::testing::Test {
             driver.frames(1);
         }
         return true;
+    }
+
+    // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
+    void shoot(const std::string& name) {
+        const char* dir = std::getenv("SR_SCREENSHOT_DIR");
+        if (!dir)
+            return;
+        auto opened = canvas::CanvasRenderer::open();
+        ASSERT_TRUE(opened.renderer) << opened.error;
+        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>())
+            c->fitToScreen();
+        render::Frame frame(960, 540);
+        opened.renderer->draw(driver.engine(), frame, render::Color::white());
+        std::string error;
+        EXPECT_TRUE(render::writePngFile(render::Texture::fromFrame(frame),
+                                         std::string(dir) + "/" + name + ".png", &error))
+            << error;
     }
 
     void openStores() {

@@ -23,8 +23,12 @@ TEST_F(StaveSceneTest, TheSceneDrawsTheStaffWithItsJudgeLineAndOffersTheStart) {
 TEST_F(StaveSceneTest, AWholeRunAtLevelOneIsPassedRecordedAndUnlocksLevelTwo) {
     const std::string member = logIn();
     bootStave();
+    shoot("stave-start");
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     EXPECT_EQ(driver.text("Canvas/TopBar/StatusText"), "练习中...");
+    ASSERT_TRUE(
+        playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 12; }, 30));
+    shoot("stave-study");
     ASSERT_TRUE(playUntil(
         [&] { return driver.text("Canvas/MessagePanel/TitleText") == "准备测试："; }, 90));
     // 34 of the last 40 notes right.
@@ -35,7 +39,12 @@ TEST_F(StaveSceneTest, AWholeRunAtLevelOneIsPassedRecordedAndUnlocksLevelTwo) {
     ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
     ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
     ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
+    ASSERT_TRUE(
+        playUntil([] { return BaseCommonParamsFlow::Instance().successQueue.size() >= 3; }, 30));
+    shoot("stave-exam");
     ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 90));
+    driver.seconds(2.5f);
+    shoot("stave-popup");
     EXPECT_EQ(driver.text("Canvas/TopBar/StatusText"), "测试中...");
     EXPECT_TRUE(controller().RunEnded());
     EXPECT_FLOAT_EQ(BaseCommonParamsFlow::Instance().testRealAccuracy, 100);
