@@ -13,6 +13,7 @@
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SceneAudioSource.h"
+#include "foundation/Manager/SceneOpener.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kResultPopup = "Popups/LevelUpPopupStave";
 constexpr const char* kLastLevelPopup = "Popups/StaveLastLevel";
 constexpr const char* kFightLine = "Matrices/FightLine";
+constexpr const char* kHomeScene = "Home";
 constexpr int kNoteLayer = 6;
 constexpr int kLineLayer = 8;
 constexpr float kWidth = 1920;
@@ -242,24 +244,34 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
     bar.raycastTarget = false;
     auto& t = bar.transform();
-    makeText(t, "KeyCaption", "调号", {-860, 0}, {100, 60}, sz.caption,
+    // Back, also on the back key, to the home scene.
+    auto& back = makeButton(t, "BackButton", "‹", {-895, 0}, {76, 76}, ButtonStyle::Secondary);
+    auto& opener = back.gameObject().addComponent<SceneOpener>();
+    opener.scene = kHomeScene;
+    opener.checkBackKey = true;
+    std::weak_ptr<SceneOpener> weakOpener = opener.handle<SceneOpener>();
+    Bind(back, [weakOpener] {
+        if (auto o = weakOpener.lock())
+            o->OpenScene();
+    });
+    makeText(t, "KeyCaption", "调号", {-790, 0}, {100, 60}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.mutedText);
     c.currentText =
-        makeText(t, "CurrentText", "C", {-770, 0}, {90, 70}, sz.heading).handle<ui::Text>();
-    makeText(t, "LevelCaption", "等级", {-660, 0}, {100, 60}, sz.caption,
+        makeText(t, "CurrentText", "C", {-705, 0}, {90, 70}, sz.heading).handle<ui::Text>();
+    makeText(t, "LevelCaption", "等级", {-610, 0}, {100, 60}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.mutedText);
     std::weak_ptr<StaveController> weak = c.handle<StaveController>();
-    Bind(makeButton(t, "LeftButton", "<", {-575, 0}, {70, 70}, ButtonStyle::Secondary), [weak] {
+    Bind(makeButton(t, "LeftButton", "<", {-530, 0}, {70, 70}, ButtonStyle::Secondary), [weak] {
         if (auto s = weak.lock())
             s->leftButton();
     });
-    auto& level = makeText(t, "LevelAmountText", "1", {-500, 0}, {70, 70}, sz.heading);
+    auto& level = makeText(t, "LevelAmountText", "1", {-460, 0}, {70, 70}, sz.heading);
     c.levelAmountText = level.gameObject().handle();
-    Bind(makeButton(t, "RightButton", ">", {-425, 0}, {70, 70}, ButtonStyle::Secondary), [weak] {
+    Bind(makeButton(t, "RightButton", ">", {-390, 0}, {70, 70}, ButtonStyle::Secondary), [weak] {
         if (auto s = weak.lock())
             s->rightButton();
     });
-    c.statusText = makeText(t, "StatusText", "", {-250, 0}, {220, 70}, sz.body,
+    c.statusText = makeText(t, "StatusText", "", {-230, 0}, {220, 70}, sz.body,
                             ui::TextAnchor::MiddleCenter, p.primary)
                        .handle<ui::Text>();
     makeText(t, "TimeCaption", "时间", {-90, 0}, {90, 60}, sz.caption, ui::TextAnchor::MiddleCenter,

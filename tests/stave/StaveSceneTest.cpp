@@ -42,6 +42,9 @@ TEST_F(StaveSceneTest, AWholeRunAtLevelOneIsPassedRecordedAndUnlocksLevelTwo) {
     ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
     ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
     ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
+    driver.seconds(1.5f);
+    EXPECT_TRUE(driver.active("Canvas/MessagePanel"));
+    shoot("stave-countdown");
     ASSERT_TRUE(
         playUntil([] { return BaseCommonParamsFlow::Instance().successQueue.size() >= 3; }, 30));
     shoot("stave-exam");
@@ -213,6 +216,16 @@ TEST_F(StaveRunsTest, TheLevelButtonsMoveWithinTheLevelsReached) {
     driver.seconds(1);
     EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
     EXPECT_EQ(controller().CurrenLevel(), 6);
+}
+
+TEST_F(StaveRunsTest, TheBackKeyLeavesForHomeAndKeepsTheRunStarted) {
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    ASSERT_TRUE(playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 3; }, 30));
+    driver.pressBack();
+    driver.seconds(2);
+    EXPECT_EQ(driver.engine().activeSceneName(), "Home");
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
 }
 
 TEST_F(StaveRunsTest, ASavedLevelAboveTheLastOpensTheLastLevelPopupWithoutAStaff) {
