@@ -218,6 +218,49 @@ TEST_F(StaveRunsTest, TheLevelButtonsMoveWithinTheLevelsReached) {
     EXPECT_EQ(controller().CurrenLevel(), 6);
 }
 
+TEST_F(StaveRunsTest, TheRetryOfAFailedExamStartsANewStudyPhaseOnTheSameStaff) {
+    reachExam();
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 60, [](int) { return inExam(); }));
+    driver.seconds(1);
+    const int measures = controller().MeasureCountShow();
+    ASSERT_TRUE(driver.click("Canvas/LevelUpPopupStave(Clone)/Window/Panel/NextButton"));
+    driver.seconds(1);
+    EXPECT_FALSE(controller().RunEnded());
+    EXPECT_TRUE(BaseCommonParamsFlow::Instance().isStudyBool);
+    EXPECT_EQ(controller().BeatPlayCount(), 0);  // no lead-in clicks
+    EXPECT_FLOAT_EQ(BaseCommonParamsFlow::Instance().testRealAccuracy, 0);
+    ASSERT_TRUE(playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 5; }, 30));
+    EXPECT_GE(controller().MeasureCountShow(), measures);
+    // Only the note that waited at the line when the exam ended may count wrong.
+    EXPECT_LE(BaseCommonParamsFlow::Instance().studyErrorNote, 1);
+    // The failed run and the retry are two runs, each recorded once.
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 2u);
+}
+
+TEST_F(StaveRunsTest, ANoteLeftUnplayedAsksForTheRealInstrumentAtMostThreeTimes) {
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    for (int hint = 0; hint < 4; ++hint) {
+        SCOPED_TRACE(hint);
+        // Wait at the next note without playing it.
+        ASSERT_TRUE(playUntil([&] { return !halted().empty(); }, 10, [](int) { return true; }));
+        // The judge asks after 2.5 s of a still staff (the halt settles within 0.5 s).
+        driver.seconds(3.5f);
+        const bool shown = driver.active("Canvas/MessagePanel") &&
+                           driver.text("Canvas/MessagePanel/TitleText") == "请在真钢琴上弹奏音符！";
+        EXPECT_EQ(shown, hint < 3);
+        // Playing it hides the hint again.
+        ASSERT_TRUE(playUntil([&] { return halted().empty(); }, 2));
+        driver.frames(2);
+        EXPECT_FALSE(driver.active("Canvas/MessagePanel"));
+    }
+    EXPECT_EQ(
+        CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_STAVE_REAL_PIANO_TOAST),
+        3);
+}
+
 TEST_F(StaveRunsTest, TheBackKeyLeavesForHomeAndKeepsTheRunStarted) {
     bootStave();
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
