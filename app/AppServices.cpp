@@ -9,8 +9,12 @@
 #include <system_error>
 
 #include "app/Options.h"
+#include "foundation/Http/KestraNetworkManager.h"
+#include "foundation/Http/UserHttp.h"
+#include "foundation/Util/LoadImageManager.h"
 #include "platform/audio/MicOption.h"
 #include "platform/audio/SdlCaptureRecorder.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataFolder.h"
@@ -46,7 +50,7 @@ std::filesystem::path shippedDataFolder() {
 }  // namespace
 
 std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::Engine& engine,
-                                               platform::Screen& screen, std::string& error) {
+                                               device::Screen& screen, std::string& error) {
     std::unique_ptr<AppServices> s(new AppServices());
     if (!s->openAudio(options, engine, error) || !s->openStores(options, error))
         return nullptr;
@@ -54,6 +58,8 @@ std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::E
     s->shippedFiles_ = std::make_unique<net::ShippedFiles>(shippedDataFolder());
     s->jobs_ = std::make_unique<jobs::ThreadPool>();
     engine.addHook(engine::Engine::Hook::BeforeUpdate, [web = s->web_.get()] { web->pump(); });
+    s->openDevice(engine);
+    s->configureFoundation(options);
     s->install(engine, screen);
     return s;
 }
@@ -86,20 +92,39 @@ bool AppServices::openAudio(const Options& options, engine::Engine& engine, std:
 }
 
 bool AppServices::openStores(const Options& options, std::string& error) {
-    const auto folder = store::DataFolder::resolve(options.dataDir, kProgram);
-    if (!store::DataFolder::ensure(folder, error))
+    dataFolder_ = store::DataFolder::resolve(options.dataDir, kProgram);
+    if (!store::DataFolder::ensure(dataFolder_, error))
         return false;
-    auto database = store::Database::open(folder / "sightreader.db");
+    auto database = store::Database::open(dataFolder_ / "sightreader.db");
     if (!database.message.empty())
         std::fprintf(stderr, "%s: %s\n", kProgram, database.message.c_str());
     database_ = std::move(database.database);
     preferences_ = std::make_unique<store::Preferences>(*database_);
     saveData_ = std::make_unique<store::SaveData>(*database_);
-    secrets_ = store::SecretStore::open(folder, kProgram).store;
+    secrets_ = store::SecretStore::open(dataFolder_, kProgram).store;
     return true;
 }
 
-void AppServices::install(engine::Engine& engine, platform::Screen& screen) {
+void AppServices::openDevice(engine::Engine& engine) {
+    analytics_ = std::make_unique<device::Analytics>(dataFolder_);
+    microphone_ = std::make_unique<device::MicrophonePermission>(
+        [recorder = recorder_.get()] { return !recorder->deviceNames().empty(); });
+    host_ = std::make_unique<device::HostActivity>();
+    shareSdk_ = std::make_unique<device::ShareSdk>();
+    engine.addHook(engine::Engine::Hook::BeforeUpdate,
+                   [share = shareSdk_.get()] { share->pump(); });
+    links_ = std::make_unique<FoundationLinks>(*analytics_, *microphone_, *host_);
+}
+
+void AppServices::configureFoundation(const Options& options) {
+    if (!options.server.empty())
+        KestraNetworkManager::setServerBaseUrl(options.server);
+    UserHttp::Instance().SetClientInfo(SR_APP_VERSION, device::SystemInfo::operatingSystem(),
+                                       device::SystemInfo::deviceModel());
+    LoadImageManager::Instance().SetPersistentDataPath(dataFolder_);
+}
+
+void AppServices::install(engine::Engine& engine, device::Screen& screen) {
     platform::Services services;
     services.engine = &engine;
     services.screen = &screen;
@@ -113,6 +138,8 @@ void AppServices::install(engine::Engine& engine, platform::Screen& screen) {
     services.saveData = saveData_.get();
     services.secrets = secrets_.get();
     services.jobs = jobs_.get();
+    services.analytics = analytics_.get();
+    services.shareSdk = shareSdk_.get();
     platform::Services::install(std::move(services));
 }
 

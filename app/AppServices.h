@@ -1,13 +1,19 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/FoundationLinks.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Recorder.h"
 #include "platform/audio/SoundPool.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/HostActivity.h"
+#include "platform/device/MicrophonePermission.h"
+#include "platform/device/ShareSdk.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
@@ -19,7 +25,7 @@
 namespace engine {
 class Engine;
 }
-namespace platform {
+namespace device {
 class Screen;
 }
 
@@ -33,7 +39,7 @@ class AppServices {
   public:
     // Null, with the reason in `error`, when a service the options name cannot be had.
     static std::unique_ptr<AppServices> open(const Options& options, engine::Engine& engine,
-                                             platform::Screen& screen, std::string& error);
+                                             device::Screen& screen, std::string& error);
     ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
@@ -44,7 +50,9 @@ class AppServices {
     AppServices() = default;
     bool openAudio(const Options& options, engine::Engine& engine, std::string& error);
     bool openStores(const Options& options, std::string& error);
-    void install(engine::Engine& engine, platform::Screen& screen);
+    void openDevice(engine::Engine& engine);
+    void configureFoundation(const Options& options);
+    void install(engine::Engine& engine, device::Screen& screen);
 
     std::shared_ptr<audio::Mixer> mixer_;
     std::unique_ptr<audio::AudioOutput> output_;
@@ -58,6 +66,13 @@ class AppServices {
     std::unique_ptr<net::WebClient> web_;
     std::unique_ptr<net::ShippedFiles> shippedFiles_;
     std::unique_ptr<jobs::ThreadPool> jobs_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<device::Analytics> analytics_;
+    std::unique_ptr<device::MicrophonePermission> microphone_;
+    std::unique_ptr<device::HostActivity> host_;
+    std::unique_ptr<device::ShareSdk> shareSdk_;
+    // Last, so that it goes first: the foundation stops reaching the services before they go.
+    std::unique_ptr<FoundationLinks> links_;
 };
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/net/UrlPolicy.h"
+
 namespace app {
 
 namespace {
@@ -70,6 +72,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--server") {
             if (!value(o.server))
                 return std::nullopt;
+            if (const std::string refusal = net::UrlPolicy::refusal(o.server); !refusal.empty()) {
+                error = "--server " + o.server + ": " + refusal;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -20,14 +20,13 @@ engine::GameObject& makeChild(engine::Transform& parent, const std::string& name
 
 }  // namespace
 
-engine::GameObject& makeCanvas(engine::Engine& engine, platform::ScreenOrientation orientation) {
+engine::GameObject& makeCanvas(engine::Engine& engine, device::Screen::Orientation orientation) {
     if (auto* screen = platform::Services::current().screen)
         screen->setOrientation(orientation);
     auto& o = engine.create("Canvas");
     auto& canvas = o.addComponent<ui::Canvas>();
-    canvas.referenceResolution = orientation == platform::ScreenOrientation::Portrait
-                                     ? ui::Canvas::kPortrait
-                                     : ui::Canvas::kLandscape;
+    canvas.referenceResolution =
+        device::Screen::isLandscape(orientation) ? ui::Canvas::kLandscape : ui::Canvas::kPortrait;
     canvas.fitToScreen();
     return o;
 }

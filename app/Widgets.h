@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/Theme.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Math.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ namespace app {
 
 // The scene's "Canvas", at the reference resolution of the orientation, which the screen
 // takes on.
-engine::GameObject& makeCanvas(engine::Engine& engine, platform::ScreenOrientation orientation);
+engine::GameObject& makeCanvas(engine::Engine& engine, device::Screen::Orientation orientation);
 
 // A full-size background in the theme's background colour.
 ui::Image& makeBackground(engine::Transform& parent);

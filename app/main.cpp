@@ -8,10 +8,10 @@
 #include "app/SceneRegistry.h"
 #include "app/Theme.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Texture.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/SdlWindow.h"
@@ -27,32 +27,35 @@ render::Color backgroundColor() {
     return {v(c.r), v(c.g), v(c.b), 255};
 }
 
-// The size the window opens at for the screen's orientation.
-engine::Vec2 windowSize(const platform::Screen& screen) {
-    return {static_cast<float>(platform::Screen::widthFor(screen.orientation())),
-            static_cast<float>(platform::Screen::heightFor(screen.orientation()))};
+// Headless, the screen takes the size the window would have at the screen's orientation.
+engine::Vec2 fitScreen(engine::Engine& engine, device::Screen& screen) {
+    const int width = device::Screen::windowWidthFor(screen.orientation());
+    const int height = device::Screen::windowHeightFor(screen.orientation());
+    screen.setSize(width, height);
+    const engine::Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    engine.setScreenSize(size);
+    return size;
 }
 
 // Frames on the virtual clock at the engine's frame rate, the screen the size the window
 // would have, until the frames or seconds asked for have run.
-void runHeadless(engine::Engine& engine, const platform::Screen& screen, audio::AudioOutput& output,
+void runHeadless(engine::Engine& engine, device::Screen& screen, audio::AudioOutput& output,
                  const app::Options& options) {
     const float dt = 1.f / engine.targetFrameRate;
     const double until = engine.time().unscaledTime + options.seconds.value_or(1.f);
     for (int frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames ? frame >= *options.frames : engine.time().unscaledTime >= until)
             break;
-        engine.setScreenSize(windowSize(screen));
+        fitScreen(engine, screen);
         engine.runFrame(dt);
         output.advance(dt);
     }
 }
 
-bool writeScreenshot(engine::Engine& engine, const platform::Screen& screen,
+bool writeScreenshot(engine::Engine& engine, device::Screen& screen,
                      canvas::CanvasRenderer& renderer, const std::string& path) {
     // A scene loaded by the last frame may have turned the screen since its canvases fitted.
-    const engine::Vec2 size = windowSize(screen);
-    engine.setScreenSize(size);
+    const engine::Vec2 size = fitScreen(engine, screen);
     for (auto* canvas : engine.findObjectsOfType<ui::Canvas>())
         canvas->fitToScreen();
     render::Frame frame(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error.c_str());
         return 1;
     }
-    platform::Screen screen;
+    device::Screen screen;
     std::unique_ptr<window::SdlWindow> window;
     if (!options->headless) {
         auto opened = window::SdlWindow::open(kProgram, screen.orientation());
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    engine.setScreenSize(windowSize(screen));
+    fitScreen(engine, screen);
     engine.loadScene(scene);
     if (window) {
         window::WindowLoop loop(engine, *window, *renderer.renderer, screen);

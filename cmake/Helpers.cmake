@@ -1,6 +1,12 @@
 # Shared compile settings: warnings on and clean for everything we write.
 add_library(sr_options INTERFACE)
 target_compile_options(sr_options INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
+# g++ 12 at -O2 reports overlaps and overflows inside std::string and std::vector that cannot
+# happen (GCC bugs 105329 and 106199): those two checks are off for that compiler only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(sr_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
+endif()
 target_include_directories(sr_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(sr_options INTERFACE SR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "foundation/CacheData/CacheDataOther.h"
-#include "foundation/Manager/SceneAudioSource.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/AndroidUtil.h"
 #include "foundation/Util/NumberText.h"
 #include "platform/ui/Image.h"
@@ -51,7 +52,7 @@ void BaseLevelUpPopupController::ShowStars(const ResultPopupRules::Outcome& outc
 
 void BaseLevelUpPopupController::PlayOutcomeSound(bool failed) {
     auto holder = winOrFailSound.lock();
-    auto* source = holder ? holder->getComponent<SceneAudioSource>() : nullptr;
+    auto* source = holder ? holder->getComponent<audio::AudioSourceComponent>() : nullptr;
     if (!source)
         return;
     source->setClip(audios[failed ? 1 : 0]);

@@ -2,7 +2,8 @@
 
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Manager/EventManager.h"
-#include "foundation/Manager/SceneAudioSource.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -28,8 +29,8 @@ void BaseNoteCollisionFlow::start() {
         staveHitPS_ = effect->handle();
         if (auto* ps = effect->getComponent<engine::ParticleSystem>())
             ps_ = ps->handle<engine::ParticleSystem>();
-        if (auto* source = effect->getComponent<SceneAudioSource>())
-            source_ = source->handle<SceneAudioSource>();
+        if (auto* source = effect->getComponent<audio::AudioSourceComponent>())
+            source_ = source->handle<audio::AudioSourceComponent>();
         std::vector<engine::ParticleSystem*> children;
         effect->getComponentsInChildren(children, true);
         for (auto* child : children)

@@ -14,7 +14,9 @@ class ParticleSystem;
 namespace ui {
 class Text;
 }
-class SceneAudioSource;
+namespace audio {
+class AudioSourceComponent;
+}
 
 // The judge of one note head at the judge line ("FightLine"): halts the scrolling score when
 // the head passes its entry point, waits until the detected pitches cover every name of the
@@ -71,7 +73,7 @@ class BaseNoteCollisionFlow : public engine::Component {
     NoteNameMatcher names_;
     std::weak_ptr<ui::Text> t_;
     std::weak_ptr<engine::GameObject> staveHitPS_;
-    std::weak_ptr<SceneAudioSource> source_;
+    std::weak_ptr<audio::AudioSourceComponent> source_;
     std::weak_ptr<engine::ParticleSystem> ps_;
     std::vector<std::weak_ptr<engine::ParticleSystem>> sparqEffects_;
 };

@@ -60,7 +60,7 @@ void BaseNoteViewFlow::DrawFingerings(const Note& note, float x, float y) {
 void BaseNoteViewFlow::DrawSoLaName(const std::string& soLaName, float x, float y) {
     if (engine::GameObject* label = DrawLabel(soLaName, 36, x, y, 235, 50)) {
         if (auto* t = label->getComponent<ui::Text>()) {
-            t->alignment = ui::TextAnchor::MiddleCenter;
+            t->alignment = ui::TextAnchor::LowerCenter;
             t->color = kSolFaColor;
         }
         DrawSoLaNameSubImpl(*label);

@@ -44,9 +44,12 @@ void ScoreTemplates::Register(engine::Engine& engine) {
     });
     engine.registerTemplate(kFinger, [](engine::Engine& e) -> engine::GameObject& {
         engine::GameObject& object = e.create("FingerMatrice");
-        object.transform().setSizeDelta({120, 60});
+        // Labels stand on their position, from half a head left of the head: a digit then
+        // sits over the head, and a centred name is centred on it.
+        object.transform().setPivot({0, 0});
+        object.transform().setSizeDelta({26, 50});
         auto& text = object.addComponent<ui::Text>();
-        text.alignment = ui::TextAnchor::MiddleCenter;
+        text.alignment = ui::TextAnchor::LowerLeft;
         text.raycastTarget = false;
         text.horizontalOverflow = ui::Text::Overflow::Overflow;
         text.verticalOverflow = ui::Text::Overflow::Overflow;

@@ -129,7 +129,7 @@ void addPopup(engine::Transform& canvas) {
 }  // namespace
 
 void buildGallery(engine::Engine& engine) {
-    auto& canvas = makeCanvas(engine, platform::ScreenOrientation::Portrait).transform();
+    auto& canvas = makeCanvas(engine, device::Screen::Orientation::Portrait).transform();
     makeBackground(canvas);
     const auto& sh = kTheme.shapes;
     makeText(canvas, "Title", "视奏练习 · 界面一览", {0, 860}, {1080 - 2 * sh.margin, 100},

@@ -15,7 +15,7 @@ namespace {
 // A practice screen as the landscape modes show it: a grand staff across the screen with 40
 // notes (stems, some accidentals), 20 buttons and a few texts, at 1920 x 1080.
 void buildPracticeScreen(engine::Engine& engine) {
-    auto& canvas = app::makeCanvas(engine, platform::ScreenOrientation::Landscape).transform();
+    auto& canvas = app::makeCanvas(engine, device::Screen::Orientation::LandscapeLeft).transform();
     app::makeBackground(canvas);
     const auto& t = app::kTheme;
     app::makeText(canvas, "Title", "第 3 关 · 高音谱与低音谱", {0, 470}, {1200, 90}, t.sizes.title);

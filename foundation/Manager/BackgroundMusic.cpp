@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Manager/SoundSwitchPrefs.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr float kListenerVolume = 0.5f;
 constexpr float kFadeSeconds = 1.0f;
 
 void applySoundSwitch() {
-    SceneAudioSource::SetListenerVolume(
+    audio::AudioListener::setVolume(
         static_cast<float>(SoundSwitchPrefs::Get(SoundSwitchPrefs::kSoundOn, 1)) * kListenerVolume);
 }
 }  // namespace
@@ -31,9 +32,9 @@ void BackgroundMusic::ResetForTests() {
     instance().reset();
 }
 
-SceneAudioSource* BackgroundMusic::SceneSource(const engine::Engine& engine) {
+audio::AudioSourceComponent* BackgroundMusic::SceneSource(const engine::Engine& engine) {
     engine::GameObject* object = engine.find("BackgroundMusic");
-    return object ? object->getComponent<SceneAudioSource>() : nullptr;
+    return object ? object->getComponent<audio::AudioSourceComponent>() : nullptr;
 }
 
 void BackgroundMusic::awake() {
@@ -41,7 +42,7 @@ void BackgroundMusic::awake() {
     if (!kept) {
         instance() = handle<BackgroundMusic>();
         engine().keepOnLoad(gameObject());
-        m_audioSource = gameObject().getComponent<SceneAudioSource>();
+        m_audioSource = gameObject().getComponent<audio::AudioSourceComponent>();
         if (m_audioSource) {
             m_audioSource->setIgnoreListenerVolume(true);
             m_audioSource->setVolume(
@@ -51,7 +52,7 @@ void BackgroundMusic::awake() {
         applySoundSwitch();
         return;
     }
-    SceneAudioSource* own = gameObject().getComponent<SceneAudioSource>();
+    audio::AudioSourceComponent* own = gameObject().getComponent<audio::AudioSourceComponent>();
     if (own && own->clip() && kept->m_audioSource) {
         kept->m_audioSource->setClip(own->clip());
         kept->m_audioSource->setIgnoreListenerVolume(true);

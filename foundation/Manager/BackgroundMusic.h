@@ -7,7 +7,9 @@
 namespace engine {
 class Engine;
 }
-class SceneAudioSource;
+namespace audio {
+class AudioSourceComponent;
+}
 
 // The music player that survives scene changes. The first one is kept; the music object of
 // every later scene hands its clip to the kept player, which restarts with it, and dies.
@@ -17,7 +19,7 @@ class BackgroundMusic : public engine::Component {
 
     static BackgroundMusic* Instance();
     // The audio source of the scene object "BackgroundMusic", or nullptr.
-    static SceneAudioSource* SceneSource(const engine::Engine& engine);
+    static audio::AudioSourceComponent* SceneSource(const engine::Engine& engine);
     // Tests start without a kept player.
     static void ResetForTests();
 
@@ -25,7 +27,7 @@ class BackgroundMusic : public engine::Component {
     void FadeIn();
     void FadeOut();
 
-    SceneAudioSource* audioSource() const { return m_audioSource; }
+    audio::AudioSourceComponent* audioSource() const { return m_audioSource; }
 
   protected:
     void awake() override;
@@ -34,5 +36,5 @@ class BackgroundMusic : public engine::Component {
     static std::weak_ptr<BackgroundMusic>& instance();
     engine::Routine FadeAudio(float time, Fade type);
 
-    SceneAudioSource* m_audioSource = nullptr;
+    audio::AudioSourceComponent* m_audioSource = nullptr;
 };

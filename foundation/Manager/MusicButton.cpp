@@ -1,8 +1,9 @@
 #include "foundation/Manager/MusicButton.h"
 
 #include "foundation/Manager/BackgroundMusic.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Manager/SoundSwitchPrefs.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 
 MusicButton::MusicButton() : SwitchButton(SoundSwitchPrefs::kMusicOn) {}

@@ -2,8 +2,9 @@
 
 #include "foundation/Manager/BackgroundMusic.h"
 #include "foundation/Manager/MusicButton.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Manager/SoundSwitchPrefs.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 
 MusicManager::MusicManager() : SwitchSlider(SoundSwitchPrefs::kMusicOn, "MusicButton/Button") {}

@@ -2,8 +2,9 @@
 
 #include "foundation/Manager/BackgroundMusic.h"
 #include "foundation/Manager/ColorSprite.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Manager/SingleModeLink.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -18,7 +18,7 @@ PermissionState PermissionsState::Request(const std::string& permission) {
 }
 
 PermissionState PermissionsState::GetMicrophonePermissionState() {
-    return Request("android.permission.RECORD_AUDIO");
+    return Request(kMicrophone);
 }
 
 PermissionState PermissionsState::GetCameraPermissionState() {

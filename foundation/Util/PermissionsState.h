@@ -7,6 +7,8 @@
 // Asks the device for the app's dangerous permissions.
 class PermissionsState {
   public:
+    static constexpr const char* kMicrophone = "android.permission.RECORD_AUDIO";
+
     static PermissionState GetMicrophonePermissionState();
     static PermissionState GetCameraPermissionState();
     static PermissionState GetWritePhotoPermissionState();

@@ -28,9 +28,21 @@ class Screen {
 
     Orientation orientation() const { return orientation_; }
     void setOrientation(Orientation orientation) { orientation_ = orientation; }
-    bool isLandscape() const {
-        return orientation_ == Orientation::LandscapeLeft ||
-               orientation_ == Orientation::LandscapeRight;
+    bool isLandscape() const { return isLandscape(orientation_); }
+    static bool isLandscape(Orientation orientation) {
+        return orientation == Orientation::LandscapeLeft ||
+               orientation == Orientation::LandscapeRight;
+    }
+
+    // The window size of an orientation, in pixels: 540 x 960 upright, 960 x 540 on its side.
+    // Turning freely starts upright, as a phone held in the hand does.
+    static constexpr int kShortSide = 540;
+    static constexpr int kLongSide = 960;
+    static int windowWidthFor(Orientation orientation) {
+        return isLandscape(orientation) ? kLongSide : kShortSide;
+    }
+    static int windowHeightFor(Orientation orientation) {
+        return isLandscape(orientation) ? kShortSide : kLongSide;
     }
 
     // Seconds without input before the screen may dim, or kNeverSleep / kSystemSetting.

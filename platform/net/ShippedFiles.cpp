@@ -74,4 +74,8 @@ ShippedFiles::Read ShippedFiles::read(const std::string& name) const {
     return result;
 }
 
+ShippedFiles::Read ShippedFiles::readFromDataPath(const std::string& name) const {
+    return read(name.starts_with('/') ? name.substr(1) : name);
+}
+
 }  // namespace net

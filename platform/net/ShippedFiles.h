@@ -18,6 +18,9 @@ class ShippedFiles {
     explicit ShippedFiles(std::filesystem::path folder);
 
     Read read(const std::string& name) const;
+    // Reads a file named as the app names it, after the shipped-data path ("/STDemo.xml"):
+    // one leading "/" only joins the name to the folder; what follows must suit read().
+    Read readFromDataPath(const std::string& name) const;
     const std::filesystem::path& folder() const { return folder_; }
 
   private:

@@ -26,17 +26,20 @@ class ThreadPool;
 namespace nn {
 class InferenceRuntime;
 }
+namespace device {
+class Screen;
+class Analytics;
+class ShareSdk;
+}  // namespace device
 
 namespace platform {
-
-class Screen;
 
 // The phone's services as the running program wired them. The program (or a test) owns
 // every service and installs this table before the first scene loads; app code that is no
 // component reaches the services through current(). Absent services are null.
 struct Services {
     engine::Engine* engine = nullptr;
-    Screen* screen = nullptr;
+    device::Screen* screen = nullptr;
     std::shared_ptr<audio::Mixer> mixer;
     audio::ClipLibrary* clips = nullptr;
     audio::Recorder* recorder = nullptr;
@@ -48,6 +51,8 @@ struct Services {
     store::SecretStore* secrets = nullptr;
     jobs::ThreadPool* jobs = nullptr;
     const nn::InferenceRuntime* inference = nullptr;
+    device::Analytics* analytics = nullptr;
+    device::ShareSdk* shareSdk = nullptr;
 
     static Services& current();
     // Replaces the table; returns the previous one (tests put it back).

@@ -6,7 +6,7 @@
 namespace window {
 
 SdlWindow::Opened SdlWindow::open(const std::string& title,
-                                  platform::ScreenOrientation orientation) {
+                                  device::Screen::Orientation orientation) {
     // Without a desktop session SDL would fall back to a driver that shows nothing (or takes
     // over the console); a driver named in SDL_VIDEODRIVER is taken as asked for.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -16,10 +16,10 @@ SdlWindow::Opened SdlWindow::open(const std::string& title,
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {nullptr, std::string("no display: ") + SDL_GetError()};
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->orientation_ = orientation;
+    w->landscape_ = device::Screen::isLandscape(orientation);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  platform::Screen::widthFor(orientation),
-                                  platform::Screen::heightFor(orientation),
+                                  device::Screen::windowWidthFor(orientation),
+                                  device::Screen::windowHeightFor(orientation),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_)
         return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
@@ -62,12 +62,14 @@ void SdlWindow::pollEvents(engine::Engine& engine) {
     }
 }
 
-void SdlWindow::setOrientation(platform::ScreenOrientation orientation) {
-    if (orientation == orientation_)
+void SdlWindow::setOrientation(device::Screen::Orientation orientation) {
+    // Turning to the other side keeps the window as the user sized it.
+    const bool landscape = device::Screen::isLandscape(orientation);
+    if (landscape == landscape_)
         return;
-    orientation_ = orientation;
-    SDL_SetWindowSize(window_, platform::Screen::widthFor(orientation),
-                      platform::Screen::heightFor(orientation));
+    landscape_ = landscape;
+    SDL_SetWindowSize(window_, device::Screen::windowWidthFor(orientation),
+                      device::Screen::windowHeightFor(orientation));
     updateInputSizes();
 }
 

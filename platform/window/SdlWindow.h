@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Frame.h"
-#include "platform/services/Screen.h"
 #include "platform/window/WindowInput.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class SdlWindow {
         std::unique_ptr<SdlWindow> window;  // null when there is no display
         std::string error;
     };
-    static Opened open(const std::string& title, platform::ScreenOrientation orientation);
+    static Opened open(const std::string& title, device::Screen::Orientation orientation);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -33,8 +33,9 @@ class SdlWindow {
     void pollEvents(engine::Engine& engine);
     // The drawable size in pixels: the size of the frames to present.
     engine::Vec2 pixelSize() const;
-    // Resizes the window to the orientation's default size when it differs from the last one.
-    void setOrientation(platform::ScreenOrientation orientation);
+    // Resizes the window to the orientation's default size when it turns between upright and
+    // on its side.
+    void setOrientation(device::Screen::Orientation orientation);
     void present(const render::Frame& frame);
 
   private:
@@ -46,7 +47,7 @@ class SdlWindow {
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
-    platform::ScreenOrientation orientation_ = platform::ScreenOrientation::Portrait;
+    bool landscape_ = false;
     WindowInput input_;
 };
 

@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/Screen.h"
 #include "platform/window/SdlWindow.h"
 
 namespace window {
 
 WindowLoop::WindowLoop(engine::Engine& engine, SdlWindow& window, canvas::CanvasRenderer& renderer,
-                       platform::Screen& screen)
+                       device::Screen& screen)
     : engine_(engine), window_(window), renderer_(renderer), screen_(screen) {}
 
 void WindowLoop::run() {
@@ -29,6 +29,8 @@ void WindowLoop::run() {
         window_.pollEvents(engine_);
         window_.setOrientation(screen_.orientation());
         const engine::Vec2 size = window_.pixelSize();
+        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+        screen_.setSize(w, h);
         engine_.setScreenSize(size);
 
         const auto now = Clock::now();
@@ -41,7 +43,6 @@ void WindowLoop::run() {
         if (engine_.quitRequested())
             break;
 
-        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
         if (frame_.width() != w || frame_.height() != h)
             frame_ = render::Frame(w, h);
         renderer_.draw(engine_, frame_, background);

@@ -12,7 +12,7 @@ class Engine;
 namespace canvas {
 class CanvasRenderer;
 }
-namespace platform {
+namespace device {
 class Screen;
 }
 
@@ -26,7 +26,7 @@ class SdlWindow;
 class WindowLoop {
   public:
     WindowLoop(engine::Engine& engine, SdlWindow& window, canvas::CanvasRenderer& renderer,
-               platform::Screen& screen);
+               device::Screen& screen);
 
     // After every engine frame, with its time in seconds (the audio output moves on by it).
     std::function<void(double seconds)> afterFrame;
@@ -45,7 +45,7 @@ class WindowLoop {
     engine::Engine& engine_;
     SdlWindow& window_;
     canvas::CanvasRenderer& renderer_;
-    platform::Screen& screen_;
+    device::Screen& screen_;
     render::Frame frame_;
 };
 

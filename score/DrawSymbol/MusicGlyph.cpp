@@ -16,17 +16,18 @@ struct AnchorEntry {
 };
 
 // Note glyphs are drawn at 3.6 staff units (best fit to 8u at scale 0.45), so one unit is
-// 1 / 3.6 em. Heads, dots and rests are centred on their slot's x; accidentals end a little
-// before the head; a flag joins its stem's end (the stem is 4 pixels wide and its rectangle
-// reaches 4 pixels past its end), while the position given is 1.5u back along the stem.
+// 1 / 3.6 em. Heads, dots and rests are centred on their slot's x; accidentals end 6 pixels
+// right of their x, clear of a down stem (which starts 3u/4 - 1 left of the head's x); a flag joins
+// its stem's end (the stem is 4 pixels wide and its rectangle reaches 4 pixels past its end), while
+// the position given is 1.5u back along the stem.
 constexpr AnchorEntry kNotation[] = {
     {U'\uE12B', {0.245f, 0, 0, 0}},
     {U'\uE12C', {0.172f, 0, 0, 0}},
     {U'\uE12D', {0.163f, 0, 0, 0}},
     {U'\uE1A8', {0.056f, 0, 0, 0}},
-    {U'\uE10E', {0.203f, 0, 0, 0}},
-    {U'\uE114', {0.128f, 0, 0, 0}},
-    {U'\uE113', {0.102f, 0, 0, 0}},
+    {U'\uE10E', {0.275f, 0, -6, 0}},
+    {U'\uE114', {0.200f, 0, -6, 0}},
+    {U'\uE113', {0.174f, 0, -6, 0}},
     {U'\uE190', {0.139f, -0.417f, -2, -4}},
     {U'\uE191', {0.139f, -0.417f, -2, -4}},
     {U'\uE192', {0.139f, -0.417f, -2, -4}},

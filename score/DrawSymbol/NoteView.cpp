@@ -17,6 +17,7 @@ constexpr float kBeamStroke = 7;
 constexpr float kLedgerStroke = 5;
 // How far a tie stands above or below the heads it joins.
 constexpr float kTieOffset = 15;
+constexpr float kHighestArch = 40;
 
 bool Holds(const Note::TieTypes& ties, std::string_view type) {
     return std::find(ties.begin(), ties.end(), type) != ties.end();
@@ -139,8 +140,10 @@ void NoteView::DrawAccidental(const std::string& accidental, float y) {
     } else if (accidental == "natural") {
         glyph = MusicGlyph::Natural;
     }
+    // A little smaller than the heads, so that a sharp fits between a measure's opening bar
+    // line and a down stem.
     if (glyph != 0) {
-        DrawSymbol(MusicGlyph::Text(glyph), 0, y);
+        DrawSymbol(MusicGlyph::Text(glyph), 0, y, 3 * paramsGetter->GetSymbolSize() / 2);
     }
 }
 
@@ -308,9 +311,10 @@ void NoteView::DrawTiedLine(const Note& note, float x, float y) {
                 points.pop_back();
             }
             if (points.size() == 1) {
-                // The arch rises by a fifth of the tie's length.
+                // The arch rises by a fifth of the tie's length, but no higher than over two
+                // quarter notes: a longer tie would arch like a slur.
                 const float p0x = points[0].x;
-                const float rise = (X - p0x - 100) / 100 * 20 + 20;
+                const float rise = std::min((X - p0x - 100) / 100 * 20 + 20, kHighestArch);
                 points.push_back({p0x + (X - p0x) * 0.5f, Y + c + (tie->IsUp() ? rise : -rise), 0});
             } else {
                 points[1].y += 2 * c;

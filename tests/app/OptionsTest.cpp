@@ -38,6 +38,7 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--seconds", "-1"}, "--seconds"},
         {{"--frames", "many"}, "--frames"},
         {{"--server"}, "needs a value"},
+        {{"--server", "http://example.org/api/"}, "only to this machine"},
         {{"--window-size", "9"}, "unknown option"},
     };
     for (const Case& c : cases) {

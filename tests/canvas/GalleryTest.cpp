@@ -6,8 +6,8 @@
 #include "app/SceneRegistry.h"
 #include "app/Theme.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Frame.h"
-#include "platform/services/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -67,7 +67,7 @@ class GalleryTest : public ::testing::Test {
         return {top, bottom};
     }
 
-    platform::Screen screen;
+    device::Screen screen;
     platform::Services previous;
     testing_support::SceneDriver driver{{kWidth, kHeight}};
     std::unique_ptr<canvas::CanvasRenderer> renderer;
@@ -77,7 +77,7 @@ class GalleryTest : public ::testing::Test {
 const std::string kStaff = "Canvas/StaffCard/GrandStaff/";
 
 TEST_F(GalleryTest, IsPortraitAndNotBlank) {
-    EXPECT_EQ(screen.orientation(), platform::ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.orientation(), device::Screen::Orientation::Portrait);
     std::set<std::uint32_t> colours;
     int darkPixels = 0;
     for (int y = 0; y < kHeight; ++y)

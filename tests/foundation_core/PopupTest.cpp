@@ -104,7 +104,7 @@ class Popups : public ::testing::Test {
         SingleModeLink::install(std::move(previousLink_));
     }
 
-    SceneAudioSource& music() { return *BackgroundMusic::SceneSource(driver.engine()); }
+    audio::AudioSourceComponent& music() { return *BackgroundMusic::SceneSource(driver.engine()); }
     GameObject* canvasChild(const std::string& name) { return driver.object("Canvas/" + name); }
 
     AppServices services;

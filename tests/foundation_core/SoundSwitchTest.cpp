@@ -64,12 +64,12 @@ class SoundSwitches : public ::testing::Test {
         e.registerScene("Silent", [](Engine& e) {
             test_scenes::canvas(e);
             GameObject& m = e.create("BackgroundMusic");
-            m.addComponent<SceneAudioSource>();
+            m.addComponent<audio::AudioSourceComponent>();
             m.addComponent<BackgroundMusic>();
         });
     }
 
-    SceneAudioSource& music() { return *BackgroundMusic::SceneSource(driver.engine()); }
+    audio::AudioSourceComponent& music() { return *BackgroundMusic::SceneSource(driver.engine()); }
     ui::Slider& sliderOf(const std::string& path) {
         return *driver.object(path)->getComponent<ui::Slider>();
     }
@@ -145,7 +145,7 @@ TEST_F(SoundSwitches, ButtonsToggleVolumeAndStore) {
 
 TEST_F(SoundSwitches, KeptPlayerRestartsWithEachScenesClip) {
     ASSERT_TRUE(driver.boot("Settings"));
-    SceneAudioSource* kept = &music();
+    audio::AudioSourceComponent* kept = &music();
     driver.seconds(1);
     services.prefs().setInt("sound_on", 0);
     ASSERT_TRUE(driver.boot("Song"));

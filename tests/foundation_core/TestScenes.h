@@ -4,8 +4,9 @@
 #include <string>
 
 #include "foundation/Manager/BackgroundMusic.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -27,7 +28,7 @@ inline audio::ClipPtr clip(const std::string& name, float seconds = 30) {
 // The scene's "BackgroundMusic" object playing a clip of its own.
 inline engine::GameObject& music(engine::Engine& e, const std::string& clipName) {
     engine::GameObject& m = e.create("BackgroundMusic");
-    m.addComponent<SceneAudioSource>().setClip(clip(clipName));
+    m.addComponent<audio::AudioSourceComponent>().setClip(clip(clipName));
     m.addComponent<BackgroundMusic>();
     return m;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -33,19 +34,27 @@ TEST(ModelTrainerTest, SamePlanGivesTheSameNetwork) {
     plan.epochs = 2;
     plan.hidden = 8;
     plan.batchFrames = 32;
+    plan.validationWindows = 2;
 
     // Each run from a newly opened renderer, as each run of the training program is.
-    const auto train = [&](const std::function<void(int, float)>& progress) {
+    const auto train = [&](const std::function<void(const modeltrain::EpochReport&)>& progress) {
         std::string error;
         auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);
         EXPECT_NE(renderer, nullptr) << error;
         return ModelTrainer({renderer.get()}, StandInFeatures).Train(plan, progress);
     };
     std::vector<float> losses;
-    const auto first = train([&](int, float loss) { losses.push_back(loss); });
-    const auto second = train([](int, float) {});
+    std::vector<float> rates;
+    const auto first = train([&](const modeltrain::EpochReport& report) {
+        losses.push_back(report.loss);
+        rates.push_back(report.exactRate);
+    });
+    const auto second = train([](const modeltrain::EpochReport&) {});
     ASSERT_TRUE(first.network && second.network) << first.error;
     EXPECT_EQ(losses.size(), 2u);
+    ASSERT_EQ(rates.size(), 2u);
+    EXPECT_GE(rates[1], 0.0f) << "measured on the validation windows";
+    EXPECT_LE(rates[1], 1.0f);
     EXPECT_EQ(first.network->hiddenWeights, second.network->hiddenWeights);
     EXPECT_EQ(first.network->keyBias, second.network->keyBias);
 }
@@ -53,7 +62,8 @@ TEST(ModelTrainerTest, SamePlanGivesTheSameNetwork) {
 TEST(ModelTrainerTest, PlanNamingASoundfontNotOpenIsRefused) {
     modeltrain::TrainingPlan plan;
     plan.instruments = {{0, 0}, {1, 0}};
-    const auto result = ModelTrainer({nullptr}, StandInFeatures).Train(plan, [](int, float) {});
+    const auto result =
+        ModelTrainer({nullptr}, StandInFeatures).Train(plan, [](const modeltrain::EpochReport&) {});
     EXPECT_FALSE(result.network);
     EXPECT_NE(result.error.find("soundfont"), std::string::npos) << result.error;
 }
@@ -66,9 +76,30 @@ TEST(ModelTrainerTest, FrontEndGivingNoFeaturesIsAFailure) {
     plan.windows = 1;
     const auto result = ModelTrainer({renderer.get()}, [](std::span<const float>) {
                             return std::vector<float>{};
-                        }).Train(plan, [](int, float) {});
+                        }).Train(plan, [](const modeltrain::EpochReport&) {});
     EXPECT_FALSE(result.network);
     EXPECT_NE(result.error.find("gave 0 values"), std::string::npos) << result.error;
+}
+
+TEST(ModelTrainerTest, ExactRateCountsWindowsWhoseKeysAreNamedExactly) {
+    // Three windows: nothing played, then A4 (key 48) in frame 10 only, twice.
+    constexpr int kWindow = FrameNetwork::kFrames * FrameNetwork::kBands;
+    constexpr int kLabels = FrameNetwork::kFrames * FrameNetwork::kKeys;
+    const std::vector<float> frames(3 * kWindow, -0.5f);
+    std::vector<float> labels(3 * kLabels, 0.0f);
+    labels[kLabels + 10 * FrameNetwork::kKeys + 48] = 1.0f;
+    labels[2 * kLabels + 10 * FrameNetwork::kKeys + 48] = 1.0f;
+
+    std::mt19937 random(1);
+    FrameNetwork network(4, random);
+    std::fill(network.keyWeights.begin(), network.keyWeights.end(), 0.0f);
+    std::fill(network.keyBias.begin(), network.keyBias.end(), -10.0f);
+    EXPECT_FLOAT_EQ(ModelTrainer::ExactRate(network, frames, labels), 1.0f / 3) << "silent";
+    network.keyBias[48] = 10.0f;
+    EXPECT_FLOAT_EQ(ModelTrainer::ExactRate(network, frames, labels), 2.0f / 3) << "A4 always";
+    network.keyBias[50] = 10.0f;
+    EXPECT_FLOAT_EQ(ModelTrainer::ExactRate(network, frames, labels), 0.0f) << "an extra key";
+    EXPECT_EQ(ModelTrainer::ExactRate(network, {}, {}), -1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(ShippedFilesTest, ReadsOnlyInsideTheDataFolder) {
         EXPECT_EQ(read.bytes, c.bytes) << c.name;
         EXPECT_EQ(read.error.empty(), c.ok) << c.name;
     }
+}
+
+TEST_F(ShippedFilesTest, TheAppsNamesLoseExactlyOneLeadingSlash) {
+    const net::ShippedFiles files(root_ / "data");
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"/STDemo.xml", true},
+        {"/sub/model.bin", true},
+        {"STDemo.xml", true},
+        {"//STDemo.xml", false},
+        {"/", false},
+        {"/../outside.txt", false},
+        {(root_ / "outside.txt").string(), false},
+    };
+    for (const auto& [name, ok] : cases)
+        EXPECT_EQ(files.readFromDataPath(name).ok, ok) << name;
 }
 
 }  // namespace

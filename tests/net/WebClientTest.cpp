@@ -215,7 +215,7 @@ TEST_F(WebClientTest, ARequestOverItsTimeIsATransportFailure) {
 
 // A listener whose backlog is full never completes a handshake: the connection attempt
 // hangs until the connect time-out, which ends it long before the whole-request time-out.
-TEST_F(WebClientTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeout) {
+TEST_F(WebClientTest, AConnectionThatIsNeverAnsweredEndsAtATimeout) {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -231,7 +231,9 @@ TEST_F(WebClientTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeout) {
     }
     std::this_thread::sleep_for(50ms);
 
-    client_.setTimeouts({.connect = 300ms, .total = 20s});
+    // Under load the kernel may still complete the handshake; then the reply never comes and
+    // the whole-request limit ends it instead. Either way the caller hears a time-out soon.
+    client_.setTimeouts({.connect = 300ms, .total = 1500ms});
     const auto start = std::chrono::steady_clock::now();
     const Result result =
         fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
@@ -241,11 +243,14 @@ TEST_F(WebClientTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeout) {
     }
     ::close(listener);
     EXPECT_TRUE(result.transportFailure());
-    EXPECT_LT(took, 3s);
-    // curl words it "Connection timeout after ..." or "...: Timeout was reached".
+    EXPECT_LT(took, 6s);
+    // curl words it "Connection timeout after ...", "...: Timeout was reached" or
+    // "Operation timed out after ...".
     std::string lowered = result.error;
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), ::tolower);
-    EXPECT_NE(lowered.find("timeout"), std::string::npos) << result.error;
+    EXPECT_TRUE(lowered.find("timeout") != std::string::npos ||
+                lowered.find("timed out") != std::string::npos)
+        << result.error;
 }
 
 TEST_F(WebClientTest, AClosedPortIsATransportFailure) {

@@ -1,6 +1,7 @@
 #include "tests/practice/PracticeStaffScene.h"
 
-#include "foundation/Manager/SceneAudioSource.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
@@ -61,7 +62,7 @@ void Build(engine::Engine& e, const std::vector<Column>& score, float beatsPerMi
 
     engine::GameObject& effect = e.create(BaseNoteCollisionFlow::kHitEffect);
     effect.addComponent<engine::ParticleSystem>();
-    effect.addComponent<SceneAudioSource>().playOnAwake = false;
+    effect.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     e.create("Sparq", &effect.transform()).addComponent<engine::ParticleSystem>();
 
     engine::GameObject& combo = e.create("Combo", &canvas.transform());

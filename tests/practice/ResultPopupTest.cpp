@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CacheData/CacheDataOther.h"
-#include "foundation/Manager/SceneAudioSource.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -47,7 +48,7 @@ T& BuildPopup(engine::Engine& e) {
     p.positiveText = Part(e, popup, "Positive");
     p.positiveText.lock()->setActive(false);
     engine::GameObject& sound = e.create("Sound", &popup.transform());
-    auto& source = sound.addComponent<SceneAudioSource>();
+    auto& source = sound.addComponent<audio::AudioSourceComponent>();
     source.playOnAwake = false;
     p.winOrFailSound = sound.handle();
     p.audios = {audio::AudioClip::fromSamples("win", std::vector<float>(800, 0.1f), 1, 8000),
@@ -96,7 +97,7 @@ class ResultPopupTest : public ::testing::Test {
     FakeController& Owner() { return *driver.object("Controller")->getComponent<FakeController>(); }
     const std::string& Clip() {
         return driver.object("LevelUpPopup/Sound")
-            ->getComponent<SceneAudioSource>()
+            ->getComponent<audio::AudioSourceComponent>()
             ->clip()
             ->name();
     }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/window/SdlWindow.h"
@@ -18,7 +19,7 @@ class WindowLoopTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto opened = SdlWindow::open("test", platform::ScreenOrientation::Portrait);
+        auto opened = SdlWindow::open("test", device::Screen::Orientation::Portrait);
         ASSERT_NE(opened.window, nullptr) << opened.error;
         window = std::move(opened.window);
         auto fonts = canvas::CanvasRenderer::open();
@@ -35,16 +36,24 @@ class WindowLoopTest : public ::testing::Test {
 };
 
 TEST_F(WindowLoopTest, OpensAtThePortraitSizeAndTurnsWithTheOrientation) {
+    using Orientation = device::Screen::Orientation;
     EXPECT_EQ(window->pixelSize(), (engine::Vec2{540, 960}));
-    window->setOrientation(platform::ScreenOrientation::Landscape);
-    EXPECT_EQ(window->pixelSize(), (engine::Vec2{960, 540}));
+    const std::pair<Orientation, engine::Vec2> turns[] = {
+        {Orientation::LandscapeLeft, {960, 540}},      {Orientation::LandscapeRight, {960, 540}},
+        {Orientation::PortraitUpsideDown, {540, 960}}, {Orientation::LandscapeRight, {960, 540}},
+        {Orientation::AutoRotation, {540, 960}},
+    };
+    for (const auto& [orientation, size] : turns) {
+        window->setOrientation(orientation);
+        EXPECT_EQ(window->pixelSize(), size) << static_cast<int>(orientation);
+    }
 }
 
 TEST_F(WindowLoopTest, RunsFramesAtTheWindowsSizeAndTurnsWhenASceneAsks) {
     engine::Engine engine;
-    platform::Screen screen;
+    device::Screen screen;
     engine.registerScene("Wide", [&screen](engine::Engine& e) {
-        screen.setOrientation(platform::ScreenOrientation::Landscape);
+        screen.setOrientation(device::Screen::Orientation::LandscapeLeft);
         auto& canvas = e.create("Canvas");
         canvas.addComponent<ui::Canvas>().referenceResolution = ui::Canvas::kLandscape;
         auto& panel = e.create("Panel", &canvas.transform());
@@ -64,6 +73,8 @@ TEST_F(WindowLoopTest, RunsFramesAtTheWindowsSizeAndTurnsWhenASceneAsks) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(engine.time().frameCount, 3u);
     EXPECT_EQ(engine.screenSize(), (engine::Vec2{960, 540}));
+    EXPECT_EQ(screen.width(), 960);
+    EXPECT_EQ(screen.height(), 540);
 }
 
 }  // namespace

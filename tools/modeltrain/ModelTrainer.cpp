@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <numeric>
 
-#include "tools/modeltrain/WindowCase.h"
-
 namespace modeltrain {
 
 namespace {
 
 constexpr int kBands = FrameNetwork::kBands;
 constexpr int kKeys = FrameNetwork::kKeys;
+constexpr int kFrames = FrameNetwork::kFrames;
+// The detector names a key whose score is above this in any frame of the window.
+constexpr float kDetectionThreshold = 0.35f;
 
 }  // namespace
 
@@ -20,25 +21,78 @@ ModelTrainer::ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction
     : renderers_(std::move(renderers)), features_(std::move(features)) {}
 
 std::string ModelTrainer::CheckPlan(const TrainingPlan& plan) const {
-    if (plan.windows < 1 || plan.epochs < 0 || plan.batchFrames < 1 || plan.hidden < 1) {
-        return "windows, batch size and hidden units must be at least 1, epochs at least 0";
+    if (plan.windows < 1 || plan.epochs < 0 || plan.batchFrames < 1 || plan.hidden < 1 ||
+        plan.validationWindows < 0) {
+        return "windows, batch size and hidden units must be at least 1, epochs and validation "
+               "windows at least 0";
     }
     if (plan.instruments.empty()) {
         return "the plan names no instrument";
     }
-    for (const Instrument& instrument : plan.instruments) {
-        const int soundfonts = static_cast<int>(renderers_.size());
-        if (instrument.soundfont < 0 || instrument.soundfont >= soundfonts ||
-            renderers_[instrument.soundfont] == nullptr) {
-            return fmt::format("the plan names soundfont {}, but {} are open", instrument.soundfont,
-                               soundfonts);
+    const int soundfonts = static_cast<int>(renderers_.size());
+    for (const auto* instruments : {&plan.instruments, &plan.validationInstruments}) {
+        for (const Instrument& instrument : *instruments) {
+            if (instrument.soundfont < 0 || instrument.soundfont >= soundfonts ||
+                renderers_[instrument.soundfont] == nullptr) {
+                return fmt::format("the plan names soundfont {}, but {} are open",
+                                   instrument.soundfont, soundfonts);
+            }
         }
     }
     return {};
 }
 
+std::string ModelTrainer::Collect(WindowCaseGenerator& cases, std::mt19937& spoiling, int windows,
+                                  WindowSet& set) const {
+    for (int w = 0; w < windows; ++w) {
+        const WindowCase windowCase = cases.Next();
+        std::vector<float> audio = renderers_[windowCase.instrument.soundfont]->Render(
+            windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
+            NoteRenderer::kSampleRate);
+        SpoilRecording(windowCase, audio, spoiling);
+        const std::vector<float> features = features_(audio);
+        if (features.size() != static_cast<std::size_t>(kFrames) * kBands) {
+            return fmt::format("the front end gave {} values for window {}, not {}",
+                               features.size(), w, kFrames * kBands);
+        }
+        const std::vector<float> scaled = FrameNetwork::ScaleWindow(features);
+        set.frames.insert(set.frames.end(), scaled.begin(), scaled.end());
+        const std::vector<float> labels = windowCase.FrameLabels();
+        set.labels.insert(set.labels.end(), labels.begin(), labels.end());
+    }
+    return {};
+}
+
+float ModelTrainer::ExactRate(const FrameNetwork& network, std::span<const float> scaledFrames,
+                              std::span<const float> labels) {
+    constexpr std::size_t kWindowFrames = static_cast<std::size_t>(kFrames) * kBands;
+    const std::size_t windows = scaledFrames.size() / kWindowFrames;
+    if (windows == 0) {
+        return -1.0f;
+    }
+    int exact = 0;
+    for (std::size_t w = 0; w < windows; ++w) {
+        const std::vector<float> scores =
+            network.Scores(scaledFrames.subspan(w * kWindowFrames, kWindowFrames));
+        const std::span<const float> played =
+            labels.subspan(w * kFrames * kKeys, static_cast<std::size_t>(kFrames) * kKeys);
+        bool same = true;
+        for (int key = 0; key < kKeys && same; ++key) {
+            bool named = false;
+            bool sounding = false;
+            for (int t = 0; t < kFrames; ++t) {
+                named = named || scores[t * kKeys + key] > kDetectionThreshold;
+                sounding = sounding || played[t * kKeys + key] > 0.5f;
+            }
+            same = named == sounding;
+        }
+        exact += same ? 1 : 0;
+    }
+    return static_cast<float>(exact) / static_cast<float>(windows);
+}
+
 TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
-                                   const std::function<void(int, float)>& progress) const {
+                                   const std::function<void(const EpochReport&)>& progress) const {
     if (std::string problem = CheckPlan(plan); !problem.empty()) {
         return {std::nullopt, std::move(problem)};
     }
@@ -48,29 +102,25 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
     std::mt19937 spoiling(plan.seed + 1);
     std::mt19937 initialising(plan.seed + 2);
     std::mt19937 shuffling(plan.seed + 3);
+    WindowCaseGenerator validationCases(
+        plan.validationInstruments.empty() ? plan.instruments : plan.validationInstruments,
+        plan.seed + 5);
+    std::mt19937 validationSpoiling(plan.seed + 6);
 
-    std::vector<float> frames;
-    std::vector<float> labels;
-    for (int w = 0; w < plan.windows; ++w) {
-        const WindowCase windowCase = cases.Next();
-        std::vector<float> audio = renderers_[windowCase.instrument.soundfont]->Render(
-            windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
-            NoteRenderer::kSampleRate);
-        SpoilRecording(windowCase, audio, spoiling);
-        const std::vector<float> features = features_(audio);
-        if (features.size() != static_cast<std::size_t>(FrameNetwork::kFrames) * kBands) {
-            return {std::nullopt, fmt::format("the front end gave {} values for window {}, not {}",
-                                              features.size(), w, FrameNetwork::kFrames * kBands)};
-        }
-        const std::vector<float> scaled = FrameNetwork::ScaleWindow(features);
-        frames.insert(frames.end(), scaled.begin(), scaled.end());
-        const std::vector<float> windowLabels = windowCase.FrameLabels();
-        labels.insert(labels.end(), windowLabels.begin(), windowLabels.end());
+    WindowSet training;
+    WindowSet validation;
+    if (std::string problem = Collect(cases, spoiling, plan.windows, training); !problem.empty()) {
+        return {std::nullopt, std::move(problem)};
+    }
+    if (std::string problem =
+            Collect(validationCases, validationSpoiling, plan.validationWindows, validation);
+        !problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
 
     FrameNetwork network(plan.hidden, initialising);
     FrameNetworkTrainer trainer(network, plan.options, plan.seed + 4);
-    const int frameCount = static_cast<int>(frames.size() / kBands);
+    const int frameCount = static_cast<int>(training.frames.size() / kBands);
     std::vector<int> order(frameCount);
     std::iota(order.begin(), order.end(), 0);
     std::vector<float> batchFrames;
@@ -84,15 +134,16 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
             batchFrames.clear();
             batchLabels.clear();
             for (int i = first; i < last; ++i) {
-                const auto frame = frames.begin() + static_cast<std::ptrdiff_t>(order[i]) * kBands;
+                const auto frame = training.frames.begin() + std::ptrdiff_t{order[i]} * kBands;
                 batchFrames.insert(batchFrames.end(), frame, frame + kBands);
-                const auto label = labels.begin() + static_cast<std::ptrdiff_t>(order[i]) * kKeys;
+                const auto label = training.labels.begin() + std::ptrdiff_t{order[i]} * kKeys;
                 batchLabels.insert(batchLabels.end(), label, label + kKeys);
             }
             lossSum += trainer.Step(batchFrames, batchLabels);
             batches += 1;
         }
-        progress(epoch, batches > 0 ? static_cast<float>(lossSum / batches) : 0.0f);
+        progress({epoch, batches > 0 ? static_cast<float>(lossSum / batches) : 0.0f,
+                  ExactRate(network, validation.frames, validation.labels)});
     }
     return {std::move(network), {}};
 }

@@ -28,6 +28,19 @@ struct TrainingPlan {
     // Timbres to draw from; soundfont indices refer to the trainer's renderers.
     std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
     TrainingOptions options;
+    // Windows drawn apart from the training set, to measure each epoch's network on; their
+    // instruments are the training ones unless given (a piano kept out of training).
+    int validationWindows = 200;
+    std::vector<Instrument> validationInstruments;
+};
+
+struct EpochReport {
+    int epoch = 0;
+    // Mean cross-entropy per key over the epoch's training batches.
+    float loss = 0.0f;
+    // Share of validation windows whose keys the detector's rule names exactly (every key
+    // above 0.35 in some frame, and no other); -1 without validation windows.
+    float exactRate = -1.0f;
 };
 
 // A trained network, or why a plan could not be trained (then network is empty).
@@ -44,13 +57,27 @@ class ModelTrainer {
     // One renderer per soundfont; they must outlive the trainer.
     ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features);
 
-    // progress is told each epoch's mean loss.
+    // progress is told how each epoch went.
     TrainingResult Train(const TrainingPlan& plan,
-                         const std::function<void(int epoch, float loss)>& progress) const;
+                         const std::function<void(const EpochReport&)>& progress) const;
+
+    // Share of windows (scaled frames, kFrames x kBands each, and their labels) whose played keys
+    // the network names exactly by the detector's rule; -1 for no windows.
+    static float ExactRate(const FrameNetwork& network, std::span<const float> scaledFrames,
+                           std::span<const float> labels);
 
   private:
+    // Scaled frames (frames x kBands) with their key labels (frames x kKeys), window by window.
+    struct WindowSet {
+        std::vector<float> frames;
+        std::vector<float> labels;
+    };
+
     // Empty when the plan can be trained with these renderers.
     std::string CheckPlan(const TrainingPlan& plan) const;
+    // Renders, spoils and measures windows into set; empty, or what went wrong.
+    std::string Collect(WindowCaseGenerator& cases, std::mt19937& spoiling, int windows,
+                        WindowSet& set) const;
 
     std::vector<NoteRenderer*> renderers_;
     FeatureFunction features_;

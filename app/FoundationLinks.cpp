@@ -1,0 +1,65 @@
+#include "app/FoundationLinks.h"
+
+#include <string>
+#include <utility>
+
+#include "foundation/CacheData/CacheUserParameter.h"
+#include "foundation/Manager/SingleModeLink.h"
+#include "foundation/Util/DeviceLink.h"
+#include "foundation/Util/PermissionsState.h"
+#include "foundation/Util/StatlyManager.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/HostActivity.h"
+#include "platform/device/MicrophonePermission.h"
+
+namespace app {
+
+namespace {
+
+DeviceLink::PermissionAnswer linkAnswer(device::MicrophonePermission::Answer answer) {
+    switch (answer) {
+        case device::MicrophonePermission::Answer::Granted:
+            return DeviceLink::PermissionAnswer::Granted;
+        case device::MicrophonePermission::Answer::Denied:
+            return DeviceLink::PermissionAnswer::Denied;
+        case device::MicrophonePermission::Answer::DeniedDontAskAgain:
+            return DeviceLink::PermissionAnswer::DeniedForGood;
+    }
+    return DeviceLink::PermissionAnswer::DeniedForGood;
+}
+
+}  // namespace
+
+FoundationLinks::FoundationLinks(device::Analytics& analytics,
+                                 const device::MicrophonePermission& microphone,
+                                 device::HostActivity& host) {
+    StatlyManager::SetReporter([&analytics](const std::string& key, const std::string& value) {
+        analytics.event(key, value);
+    });
+
+    DeviceLink link;
+    // The desktop grants nothing but the microphone: it has no camera and no photo gallery.
+    link.requestPermission = [&microphone](const std::string& permission) {
+        return permission == PermissionsState::kMicrophone
+                   ? linkAnswer(microphone.request())
+                   : DeviceLink::PermissionAnswer::DeniedForGood;
+    };
+    // openAppSettings stays unwired: there is no settings page of the app to open here.
+    link.installedPackages = [&host] { return host.installedPackages(); };
+    link.viewInPackage = [&host](const std::string& uri, const std::string& package) {
+        host.startViewIntent(uri, package);
+    };
+    DeviceLink::install(std::move(link));
+
+    // clearPause stays unwired until the Single mode, which owns the pause flag, is built.
+    SingleModeLink::install(
+        {[] { return CacheUserParameter::Instance().getSingleAudioSource(); }, nullptr});
+}
+
+FoundationLinks::~FoundationLinks() {
+    SingleModeLink::install({});
+    DeviceLink::install({});
+    StatlyManager::SetReporter({});
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppServices.h"
+#include "app/Options.h"
+#include "foundation/CacheData/CacheUserParameter.h"
+#include "foundation/Http/KestraNetworkManager.h"
+#include "foundation/Http/UserHttp.h"
+#include "foundation/Manager/SingleModeLink.h"
+#include "foundation/Util/LoadImageManager.h"
+#include "foundation/Util/PermissionsState.h"
+#include "foundation/Util/StatlyManager.h"
+#include "platform/audio/Recorder.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Services.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// The services as the program opens them headless, in a data folder of the test's own.
+class AppServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        options.headless = true;
+        options.dataDir = folder.path().string();
+    }
+    void TearDown() override {
+        services.reset();
+        KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
+        LoadImageManager::ResetForTests();
+        UserHttp::ResetForTests();
+        CacheUserParameter::ResetForTests();
+    }
+    void open() {
+        std::string error;
+        services = app::AppServices::open(options, engine, screen, error);
+        ASSERT_NE(services, nullptr) << error;
+    }
+    std::string analyticsFile() const {
+        std::ifstream in(folder.path() / device::Analytics::kFileName);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    TempFolder folder;
+    app::Options options;
+    engine::Engine engine;
+    device::Screen screen;
+    std::unique_ptr<app::AppServices> services;
+};
+
+TEST_F(AppServicesTest, UsageEventsReachTheAnalyticsFileUntilTheServicesClose) {
+    open();
+    StatlyManager::Event("single_song", "小星星_start");
+    const auto line = nlohmann::json::parse(analyticsFile(), nullptr, false);
+    ASSERT_FALSE(line.is_discarded()) << analyticsFile();
+    EXPECT_EQ(line["category"], "single_song");
+    EXPECT_EQ(line["label"], "小星星_start");
+
+    services.reset();
+    StatlyManager::Event("single_song", "after");  // no service left to reach
+    EXPECT_EQ(analyticsFile().find("after"), std::string::npos);
+}
+
+TEST_F(AppServicesTest, TheServerOptionBecomesTheBackendsBaseAddress) {
+    options.server = "http://127.0.0.1:8080/api/";
+    open();
+    EXPECT_EQ(KestraNetworkManager::serverBaseUrl(), "http://127.0.0.1:8080/api/");
+}
+
+TEST_F(AppServicesTest, WithoutTheServerOptionTheDefaultBackendStays) {
+    open();
+    EXPECT_EQ(KestraNetworkManager::serverBaseUrl(), KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
+}
+
+TEST_F(AppServicesTest, TheFoundationAsksTheDeviceAndTheStores) {
+    open();
+    const auto& installed = platform::Services::current();
+    EXPECT_EQ(installed.screen, &screen);
+    ASSERT_NE(installed.recorder, nullptr);
+    EXPECT_EQ(PermissionsState::GetMicrophonePermissionState(),
+              installed.recorder->deviceNames().empty() ? PermissionState::WaitAsk
+                                                        : PermissionState::Allow);
+    EXPECT_EQ(PermissionsState::GetCameraPermissionState(), PermissionState::NotAllow);
+
+    CacheUserParameter::Instance().setSingleAudioSource(2);
+    ASSERT_TRUE(SingleModeLink::current().singleAudioSource);
+    EXPECT_EQ(SingleModeLink::current().singleAudioSource(), 2);
+    EXPECT_FALSE(SingleModeLink::current().clearPause);
+
+    EXPECT_EQ(LoadImageManager::Instance().GetLocalPath(), folder.path() / "pics");
+}
+
+}  // namespace

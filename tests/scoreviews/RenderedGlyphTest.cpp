@@ -1,0 +1,99 @@
+#include <optional>
+
+#include "platform/canvas/CanvasRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "score/DrawSymbol/Head.h"
+#include "score/DrawSymbol/HeadView.h"
+#include "score/DrawSymbol/NoteView.h"
+#include "tests/scoreviews/ViewTestSupport.h"
+
+namespace {
+
+// Draws views on a canvas of one screen pixel per unit and finds where their ink landed.
+class RenderedGlyphTest : public ViewTest {
+  protected:
+    static constexpr int kSize = 600;
+
+    void SetUp() override {
+        ViewTest::SetUp();
+        opened = canvas::CanvasRenderer::open();
+        if (!opened.renderer) {
+            GTEST_SKIP() << opened.error;
+        }
+        engine.setScreenSize({kSize, kSize});
+        auto& canvasObject = engine.create("Canvas");
+        auto& c = canvasObject.addComponent<ui::Canvas>();
+        c.referenceResolution = {kSize, kSize};
+        c.fitToScreen();
+        // A container whose origin is the screen's lower-left corner.
+        container = &engine.create("HighNote01", &canvasObject.transform());
+        container->transform().setLocalPosition({-kSize / 2.f, -kSize / 2.f, 0});
+    }
+
+    // Bounds of the dark pixels inside a box, in screen coordinates (y up).
+    std::optional<engine::Rect> Ink(const engine::Rect& box) {
+        render::Frame frame(kSize, kSize);
+        opened.renderer->draw(engine, frame, render::Color::white());
+        std::optional<engine::Rect> found;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x) {
+                if (frame.at(x, kSize - 1 - y).r > 128) {
+                    continue;
+                }
+                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                if (!found) {
+                    found = engine::Rect{fx, fy, 1, 1};
+                    continue;
+                }
+                const float x0 = std::min(found->x, fx), y0 = std::min(found->y, fy);
+                const float x1 = std::max(found->xMax(), fx + 1);
+                const float y1 = std::max(found->yMax(), fy + 1);
+                found = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+        return found;
+    }
+
+    canvas::CanvasRenderer::Opened opened;
+    engine::GameObject* container = nullptr;
+};
+
+TEST_F(RenderedGlyphTest, HeadIsCentredOnItsStaffPositionAndFitsAStaffSpace) {
+    container->transform().setLocalPosition({-kSize / 2.f + 100, -kSize / 2.f + 100, 0});
+    auto note = MakeNote("C5", 1);  // a whole note: the head alone
+    SymbolView::Create<NoteView>(note, 200, u, container);
+    const float x = 100 + u, y = 100 + 5 * u + 13;
+    const auto ink = Ink({x - 40, y - 40, 80, 80});
+    ASSERT_TRUE(ink);
+    EXPECT_NEAR(ink->x + ink->w / 2, x, 2);
+    EXPECT_NEAR(ink->y + ink->h / 2, y, 2);
+    EXPECT_NEAR(ink->h, u, 3);
+}
+
+TEST_F(RenderedGlyphTest, AccidentalStandsBetweenTheBarLineAndADownStem) {
+    container->transform().setLocalPosition({-kSize / 2.f + 100, -kSize / 2.f + 100, 0});
+    auto note = MakeNote("C5", 1, true, "sharp");
+    SymbolView::Create<NoteView>(note, 200, u, container);
+    const float y = 100 + 5 * u + 13;
+    const auto ink = Ink({100 - 30, y - 40, 30 + u - 3 * u / 4 + 1, 80});  // up to a down stem
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->x, 100 - 17);  // clear of a bar line 20 pixels to the left
+    EXPECT_LE(ink->xMax(), 100 + u - 3 * u / 4 + 1);
+    EXPECT_NEAR(ink->y + ink->h / 2, y, 3);
+}
+
+TEST_F(RenderedGlyphTest, ClefsSitOnTheirLines) {
+    HeadView(std::make_shared<Head>("0", "G", "2"), container);
+    const auto treble = Ink({0, 9 * u, 4 * u, 11 * u});
+    ASSERT_TRUE(treble);
+    // The treble clef's curl circles the G line (14u); it reaches below and above the staff.
+    EXPECT_NEAR(treble->y, 14 * u - 0.635f * 4 * u, 3);
+    EXPECT_NEAR(treble->yMax(), 14 * u + 1.196f * 4 * u, 3);
+
+    HeadView(std::make_shared<Head>("0", "F", "4"), container);
+    const auto bass = Ink({0, 0, 4 * u, 9 * u});
+    ASSERT_TRUE(bass);
+    EXPECT_NEAR(bass->yMax(), 6 * u + 0.263f * 4 * u, 3);  // the F line is the fourth line
+}
+
+}  // namespace
