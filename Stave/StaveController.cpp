@@ -12,17 +12,18 @@
 #include "foundation/CacheData/CacheDataStave.h"
 #include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
+#include "foundation/Manager/BackgroundMusic.h"
 #include "foundation/Manager/EventManager.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Util/CommonParams.h"
 #include "foundation/Util/StatlyManager.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/ShippedFiles.h"
-#include "platform/services/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -72,7 +73,7 @@ void StaveController::setText(const std::weak_ptr<ui::Text>& text, const std::st
 
 void StaveController::awake() {
     if (auto* screen = platform::Services::current().screen)
-        screen->setOrientation(platform::ScreenOrientation::Landscape);
+        screen->setOrientation(device::Screen::Orientation::LandscapeLeft);
 }
 
 void StaveController::start() {
@@ -104,14 +105,13 @@ void StaveController::start() {
             text->setText(std::to_string(currenLevel));
     _commonParams->xmlText = "";
 
-    if (auto* source = gameObject().getComponent<SceneAudioSource>()) {
-        audioSource0 = source->handle<SceneAudioSource>();
+    if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
+        audioSource0 = source->handle<audio::AudioSourceComponent>();
         if (auto* clips = platform::Services::current().clips)
             source->setClip(clips->load("Audio/click"));
     }
-    if (auto* music = engine().find("BackgroundMusic"))
-        if (auto* source = music->getComponent<SceneAudioSource>())
-            backgroundAudioSource = source->handle<SceneAudioSource>();
+    if (auto* music = BackgroundMusic::SceneSource(engine()))
+        backgroundAudioSource = music->handle<audio::AudioSourceComponent>();
 
     ScoreTemplates::SetShared(*_commonParams);
     _paramsGetter->SetUnit(kUnit);

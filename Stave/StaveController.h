@@ -15,12 +15,14 @@ class GameObject;
 namespace ui {
 class Text;
 }
+namespace audio {
+class AudioSourceComponent;
+}
 class BaseCommonParamsFlow;
 class CacheUserParameter;
 class CommonParams;
 class MeasureCreateStave;
 class ParamsGetter;
-class SceneAudioSource;
 class StaveModel;
 
 // Runs the Stave scene: builds an endless grand staff of generated measures in the learner's
@@ -118,8 +120,8 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     CacheUserParameter* _cacheUserParameter = nullptr;
     BaseCommonParamsFlow* _baseCommonParamsFlow = nullptr;
     std::unique_ptr<MeasureCreateStave> measureCreateStave;
-    std::weak_ptr<SceneAudioSource> backgroundAudioSource;
-    std::weak_ptr<SceneAudioSource> audioSource0;
+    std::weak_ptr<audio::AudioSourceComponent> backgroundAudioSource;
+    std::weak_ptr<audio::AudioSourceComponent> audioSource0;
     int currenLevel = 1;
     int beatPlayCount = -1;
     bool isShowStartExamButtionBool = false;

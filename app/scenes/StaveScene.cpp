@@ -12,8 +12,8 @@
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Manager/SceneAudioSource.h"
 #include "foundation/Manager/SceneOpener.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -205,7 +205,7 @@ void RegisterResultPopup(engine::Engine& engine) {
                 p->nextButtonClick();
         });
         auto& sound = e.create("WinOrFailSound", &root.transform());
-        sound.addComponent<SceneAudioSource>().playOnAwake = false;
+        sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
         popup.winOrFailSound = sound.handle();
         if (auto* clips = platform::Services::current().clips)
             popup.audios = {clips->load("Audio/combo-50"), clips->load("Audio/single-miss")};
@@ -371,7 +371,7 @@ void BuildControls(engine::Transform& canvas, StaveController& c) {
 void BuildHitEffect(engine::Engine& e) {
     auto& effect = e.create(BaseNoteCollisionFlow::kHitEffect);
     effect.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.primary;
-    effect.addComponent<SceneAudioSource>().playOnAwake = false;
+    effect.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     e.create("Sparq", &effect.transform()).addComponent<engine::ParticleSystem>();
 }
 
@@ -387,7 +387,7 @@ void buildStave(engine::Engine& engine) {
     for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer)
         engine.physics().setLayerCollision(kNoteLayer, layer, layer == kLineLayer);
 
-    auto& canvasObject = makeCanvas(engine, platform::ScreenOrientation::Landscape);
+    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
     auto& canvas = canvasObject.transform();
     makeBackground(canvas);
     auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
@@ -395,7 +395,7 @@ void buildStave(engine::Engine& engine) {
     auto& opener = canvasObject.addComponent<PopupOpener>();
     opener.popupMatrice = kResultPopup;
     opener.confirmMatrice = kLastLevelPopup;
-    canvasObject.addComponent<SceneAudioSource>().playOnAwake = false;
+    canvasObject.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     auto& controller = canvasObject.addComponent<StaveController>();
     controller.fightLineMatrice = kFightLine;
 

@@ -22,11 +22,11 @@
 #include "foundation/Manager/EventManager.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Screen.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/Frame.h"
 #include "platform/render/ImageCodec.h"
-#include "platform/services/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
@@ -220,7 +220,7 @@ class StaveSceneFixture : public ::testing::Test {
     net::WebClient web;
     backend::TestBackend backend;
     net::ShippedFiles shipped{dataFolder()};
-    platform::Screen screen;
+    device::Screen screen;
     platform::Services previous;
     testing_support::SceneDriver driver{{960, 540}};
 };

@@ -11,7 +11,7 @@ class StaveSceneTest : public StaveSceneFixture {};
 
 TEST_F(StaveSceneTest, TheSceneDrawsTheStaffWithItsJudgeLineAndOffersTheStart) {
     bootStave();
-    EXPECT_EQ(screen.orientation(), platform::ScreenOrientation::Landscape);
+    EXPECT_TRUE(screen.isLandscape());
     EXPECT_TRUE(driver.active("Canvas/PlayButton"));
     EXPECT_TRUE(driver.object("Canvas/StaveView/FightLine"));
     EXPECT_TRUE(
