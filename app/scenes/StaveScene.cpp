@@ -313,15 +313,16 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, StaveControlle
     view.transform().setSizeDelta({0, -kTopBarHeight});
     view.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
     // Row captions of the finger numbers and sol-fa names, moved to the end of the staff head.
-    // The rows lie 190 and 235 px above the treble staff's container, which stands 10 staff
-    // units above the paragraph, itself 22 units below the top of this view (unit 26 px).
+    // The labels stand on rows 190 and 235 px above the treble staff's container, which lies
+    // 10 staff units above the paragraph, itself 22 units below the top of this view (unit
+    // 26 px); the captions stand on the same rows.
     constexpr float kTrebleContainer = -22 * 26 + 10 * 26;
     for (const auto& [name, text, row] :
          {std::tuple{"FingerText", "指法", 190.f}, std::tuple{"SoLaNameText", "唱名", 235.f}}) {
         auto& caption = makeText(view.transform(), name, text, {0, 0}, {90, 40},
-                                 kTheme.sizes.caption - 6, ui::TextAnchor::MiddleLeft, p.mutedText);
+                                 kTheme.sizes.caption - 6, ui::TextAnchor::LowerLeft, p.mutedText);
         caption.transform().setAnchors({0, 1}, {0, 1});
-        caption.transform().setPivot({0, 0.5f});
+        caption.transform().setPivot({0, 0});
         caption.transform().setAnchoredPosition({0, kTrebleContainer + row});
         (std::string(name) == "FingerText" ? c.fingerText : c.soLaNameText) =
             caption.gameObject().handle();
