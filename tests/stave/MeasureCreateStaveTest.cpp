@@ -77,6 +77,7 @@ TEST_F(MeasureCreateStaveTest, LevelOneInCGivesQuarterNotesOnTheTrebleStaff) {
             EXPECT_TRUE(p.onTreble);
             EXPECT_TRUE(p.note->IsTreble());
             EXPECT_FLOAT_EQ(p.note->GetDuration(), 1.0f);
+            EXPECT_FALSE(p.note->IsSlur());
             const std::string name = p.note->StepOctaveAccidentalValue();
             EXPECT_EQ(name, p.note->GetStep() + p.note->GetOctave());
             if (p.note->IsHeadNote()) {

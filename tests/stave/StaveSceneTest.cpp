@@ -1,3 +1,341 @@
+#include "tests/stave/StaveSceneFixture.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using Fault = backend::TestBackend::Fault;
+
+class StaveSceneTest : public StaveSceneFixture {};
+
+TEST_F(StaveSceneTest, TheSceneDrawsTheStaffWithItsJudgeLineAndOffersTheStart) {
+    bootStave();
+    EXPECT_TRUE(screen.isLandscape());
+    EXPECT_TRUE(driver.active("Canvas/PlayButton"));
+    EXPECT_TRUE(driver.object("Canvas/StaveView/FightLine"));
+    EXPECT_TRUE(
+        driver.object("Canvas/StaveView/Paragraph1/measureParentMask/measureParent/Measure4"));
+    EXPECT_EQ(controller().MeasureCountShow(), 5);
+    EXPECT_EQ(controller().BeatPlayCount(), 7);
+    EXPECT_EQ(driver.text("Canvas/TopBar/CurrentText"), "C");
+    EXPECT_EQ(driver.text("Canvas/TopBar/LevelAmountText"), "1");
+    EXPECT_EQ(driver.text("Canvas/TopBar/TooltipButton"), "提示 开");
+}
+
+TEST_F(StaveSceneTest, AWholeRunAtLevelOneIsPassedRecordedAndUnlocksLevelTwo) {
+    const std::string member = logIn();
+    bootStave();
+    shoot("stave-start");
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_EQ(driver.text("Canvas/TopBar/StatusText"), "练习中...");
+    ASSERT_TRUE(
+        playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 12; }, 30));
+    shoot("stave-study");
+    ASSERT_TRUE(playUntil(
+        [&] { return driver.text("Canvas/MessagePanel/TitleText") == "准备测试："; }, 90));
+    // 34 of the last 40 notes right.
+    EXPECT_EQ(driver.text("Canvas/TopBar/ScoreAmountText"), "85%");
+    EXPECT_EQ(BaseCommonParamsFlow::Instance().studyRightNote, 34);
+    // The button slides in over 2 s; a second press does nothing more.
+    ASSERT_TRUE(playUntil([&] { return examButtonShown(); }, 2.5f));
+    ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
+    ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
+    ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
+    driver.seconds(1.5f);
+    EXPECT_TRUE(driver.active("Canvas/MessagePanel"));
+    shoot("stave-countdown");
+    ASSERT_TRUE(
+        playUntil([] { return BaseCommonParamsFlow::Instance().successQueue.size() >= 3; }, 30));
+    shoot("stave-exam");
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 90));
+    driver.seconds(2.5f);
+    shoot("stave-popup");
+    EXPECT_EQ(driver.text("Canvas/TopBar/StatusText"), "测试中...");
+    EXPECT_TRUE(controller().RunEnded());
+    EXPECT_FLOAT_EQ(BaseCommonParamsFlow::Instance().testRealAccuracy, 100);
+    EXPECT_EQ(CacheUserParameter::Instance().getModelMaxLevel(kLevelKey), 2);
+
+    ASSERT_TRUE(waitFor([&] { return !backend.received(kStavePath).empty(); }));
+    const auto sent = backend.received(kStavePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("modeKey"), "01|C|0|0");
+    EXPECT_EQ(sent[0].field("level"), "1");
+    EXPECT_EQ(sent[0].field("testRealAccuracy"), "100");
+    EXPECT_EQ(sent[0].field("studyErrorNote"), "0");
+    EXPECT_TRUE(sent[0].field("studyRightNote").has_value());
+    EXPECT_NE(sent[0].field("studyUseTime"), "0");
+    ASSERT_TRUE(waitFor([] { return CacheDataStave::Instance().GetNotSubmitBeanList().empty(); }));
+
+    // Leaving the scene after the run records nothing more.
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_TRUE(CacheDataStave::Instance().GetNotSubmitBeanList().empty());
+    EXPECT_EQ(backend.store().results("stave").size(), 1u);
+    EXPECT_EQ(backend.store().results("stave")[0].memberId, member);
+}
+
+}  // namespace
+
+namespace {
+
+class StaveRunsTest : public StaveSceneFixture {
+  protected:
+    // Starts a run and plays the study phase until the exam has begun.
+    void reachExam() {
+        bootStave();
+        ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+        ASSERT_TRUE(playUntil([&] { return examButtonShown(); }, 90));
+        ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
+        ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
+    }
+    static bool inExam() { return !BaseCommonParamsFlow::Instance().isStudyBool; }
+    static std::size_t examJudged() { return BaseCommonParamsFlow::Instance().successQueue.size(); }
+    std::size_t popups() {
+        return driver.engine().findObjectsOfType<LevelUpPopupStaveController>().size();
+    }
+    float staffX() {
+        return driver.object("Canvas/StaveView/Paragraph1/measureParentMask/measureParent")
+            ->transform()
+            .localPosition()
+            .x;
+    }
+};
+
+TEST_F(StaveRunsTest, TheSixthWrongNoteFailsTheExamAndTheEndedRunStaysEnded) {
+    reachExam();
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 60, [](int) { return inExam(); }));
+    // Six wrong notes; the note passing the line as the exam began may count right.
+    const auto& window = BaseCommonParamsFlow::Instance().successQueue;
+    const auto right = static_cast<std::size_t>(std::count(window.begin(), window.end(), 1));
+    EXPECT_EQ(window.size() - right, 6u);
+    EXPECT_LE(right, 1u);
+    const float accuracy = BaseCommonParamsFlow::Instance().testRealAccuracy;
+    EXPECT_LT(accuracy, 5);
+    EXPECT_TRUE(driver.active("Canvas/LevelUpPopupStave(Clone)/Window/Panel/ExamNotPass"));
+    EXPECT_EQ(CacheUserParameter::Instance().getModelMaxLevel(kLevelKey), 1);
+    // Not logged in: the one record waits in the unsent list.
+    const auto unsent = CacheDataStave::Instance().GetNotSubmitBeanList();
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_EQ(unsent[0].TestRealAccuracy(), right == 0 ? "0" : "3.33");
+    EXPECT_EQ(unsent[0].StudyErrorNote(), 6);
+
+    // The exam button cannot start the clock again.
+    const float x = staffX();
+    controller().StartExamButtonClick();
+    driver.seconds(3);
+    EXPECT_TRUE(controller().RunEnded());
+    EXPECT_FLOAT_EQ(staffX(), x);
+    EXPECT_EQ(popups(), 1u);
+    // Leaving records nothing more.
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
+}
+
+TEST_F(StaveRunsTest, BothEndRulesOnOneBeatEndTheRunOnceAsAPass) {
+    reachExam();
+    // 24 right, then six wrong: the sixth wrong note is the thirtieth.
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 90,
+                          [](int) { return inExam() && examJudged() >= 24; }));
+    driver.seconds(3);
+    EXPECT_EQ(popups(), 1u);
+    EXPECT_FLOAT_EQ(BaseCommonParamsFlow::Instance().testRealAccuracy, 80);
+    EXPECT_FALSE(driver.active("Canvas/LevelUpPopupStave(Clone)/Window/Panel/ExamNotPass"));
+    EXPECT_EQ(CacheUserParameter::Instance().getModelMaxLevel(kLevelKey), 2);
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
+}
+
+TEST_F(StaveRunsTest, ARunWhileTheBackendIsDownIsQueuedAndSentOnceAtTheNextStart) {
+    logIn();
+    backend.inject(Fault::HttpError, kStavePath);
+    reachExam();
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 90));
+    ASSERT_TRUE(waitFor([&] { return backend.received(kStavePath).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return web.pending() == 0; }));
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
+    EXPECT_TRUE(backend.store().results("stave").empty());
+
+    backend.clearFaults();
+    driver.engine().loadScene("Stave");
+    driver.frames(2);
+    ASSERT_TRUE(waitFor([] { return CacheDataStave::Instance().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend.store().results("stave").size(), 1u);
+    driver.engine().loadScene("Stave");
+    driver.seconds(1.5f);
+    ASSERT_TRUE(waitFor([&] { return web.pending() == 0; }));
+    EXPECT_EQ(backend.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend.store().results("stave").size(), 1u);
+}
+
+TEST_F(StaveRunsTest, LeavingMidRunQueuesTheRunOnceAndAnIdleVisitRecordsNothing) {
+    // An earlier exam's accuracy is not carried into a run without one.
+    BaseCommonParamsFlow::Instance().testRealAccuracy = 90;
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    ASSERT_TRUE(
+        playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 10; }, 30));
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    auto unsent = CacheDataStave::Instance().GetNotSubmitBeanList();
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_EQ(unsent[0].StudyRightNote(), 10);
+    EXPECT_EQ(unsent[0].TestRealAccuracy(), "0");
+    EXPECT_EQ(unsent[0].ModeKey(), "01|C|0|0");
+
+    bootStave();
+    driver.seconds(2);
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
+}
+
+TEST_F(StaveRunsTest, TheLevelButtonsMoveWithinTheLevelsReached) {
+    CacheUserParameter& params = CacheUserParameter::Instance();
+    params.setModelMaxLevel(kLevelKey, 2);
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/TopBar/LeftButton"));  // level 1: nothing
+    driver.frames(2);
+    EXPECT_EQ(controller().CurrenLevel(), 1);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));
+    driver.frames(2);
+    EXPECT_EQ(controller().CurrenLevel(), 2);
+    EXPECT_EQ(driver.text("Canvas/TopBar/LevelAmountText"), "2");
+    ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));  // the highest reached: nothing
+    driver.frames(2);
+    EXPECT_EQ(controller().CurrenLevel(), 2);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/LeftButton"));
+    driver.frames(2);
+    EXPECT_EQ(controller().CurrenLevel(), 1);
+
+    params.setModelCurrentLevel(kLevelKey, 6);
+    params.setModelMaxLevel(kLevelKey, 6);
+    driver.engine().loadScene("Stave");
+    driver.seconds(1.5f);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));
+    driver.seconds(1);
+    EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+    EXPECT_EQ(controller().CurrenLevel(), 6);
+}
+
+TEST_F(StaveRunsTest, TheRetryOfAFailedExamStartsANewStudyPhaseOnTheSameStaff) {
+    reachExam();
+    ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 60, [](int) { return inExam(); }));
+    driver.seconds(1);
+    const int measures = controller().MeasureCountShow();
+    ASSERT_TRUE(driver.click("Canvas/LevelUpPopupStave(Clone)/Window/Panel/NextButton"));
+    driver.seconds(1);
+    EXPECT_FALSE(controller().RunEnded());
+    EXPECT_TRUE(BaseCommonParamsFlow::Instance().isStudyBool);
+    EXPECT_EQ(controller().BeatPlayCount(), 0);  // no lead-in clicks
+    EXPECT_FLOAT_EQ(BaseCommonParamsFlow::Instance().testRealAccuracy, 0);
+    ASSERT_TRUE(playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 5; }, 30));
+    EXPECT_GE(controller().MeasureCountShow(), measures);
+    // Only the note that waited at the line when the exam ended may count wrong.
+    EXPECT_LE(BaseCommonParamsFlow::Instance().studyErrorNote, 1);
+    // The failed run and the retry are two runs, each recorded once.
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 2u);
+}
+
+TEST_F(StaveRunsTest, ANoteLeftUnplayedAsksForTheRealInstrumentAtMostThreeTimes) {
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    for (int hint = 0; hint < 4; ++hint) {
+        SCOPED_TRACE(hint);
+        // Wait at the next note without playing it.
+        ASSERT_TRUE(playUntil([&] { return !halted().empty(); }, 10, [](int) { return true; }));
+        // The judge asks after 2.5 s of a still staff (the halt settles within 0.5 s).
+        driver.seconds(3.5f);
+        const bool shown = driver.active("Canvas/MessagePanel") &&
+                           driver.text("Canvas/MessagePanel/TitleText") == "请在真钢琴上弹奏音符！";
+        EXPECT_EQ(shown, hint < 3);
+        // Playing it hides the hint again.
+        ASSERT_TRUE(playUntil([&] { return halted().empty(); }, 2));
+        driver.frames(2);
+        EXPECT_FALSE(driver.active("Canvas/MessagePanel"));
+    }
+    EXPECT_EQ(
+        CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_STAVE_REAL_PIANO_TOAST),
+        3);
+}
+
+TEST_F(StaveRunsTest, TheBackKeyLeavesForHomeAndKeepsTheRunStarted) {
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    ASSERT_TRUE(playUntil([] { return BaseCommonParamsFlow::Instance().studyRightNote >= 3; }, 30));
+    driver.pressBack();
+    driver.seconds(2);
+    EXPECT_EQ(driver.engine().activeSceneName(), "Home");
+    EXPECT_EQ(CacheDataStave::Instance().GetNotSubmitBeanList().size(), 1u);
+}
+
+TEST_F(StaveRunsTest, ASavedLevelAboveTheLastOpensTheLastLevelPopupWithoutAStaff) {
+    CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, 7);
+    bootStave();
+    driver.seconds(1);
+    EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+    EXPECT_EQ(controller().CurrenLevel(), 6);
+    EXPECT_FALSE(driver.active("Canvas/PlayButton"));
+    EXPECT_FALSE(driver.object("Canvas/StaveView/Paragraph1"));
+}
+
+TEST_F(StaveRunsTest, AnotherKeyShowsItsNameAndSignatureAndKeepsItsOwnLevels) {
+    CacheUserParameter& params = CacheUserParameter::Instance();
+    params.SetCurrentModeAndKey("01|G|4|1");
+    params.setModelCurrentLevel("stave01|G|4|1", 2);
+    bootStave();
+    EXPECT_EQ(driver.text("Canvas/TopBar/CurrentText"), "G");
+    EXPECT_EQ(controller().CurrenLevel(), 2);
+    EXPECT_EQ(controller().CurrentModeAndKey(), "01|G|4|1");
+    // Level 2 walks start on G on the bass staff.
+    int bassHeads = 0;
+    for (auto* judge : driver.engine().findObjectsOfType<BaseNoteCollisionFlow>()) {
+        EXPECT_FALSE(judge->isTreble) << judge->octaveStep;
+        EXPECT_EQ(judge->octaveStep.find('F') == std::string::npos ||
+                      judge->octaveStep.find("F#") != std::string::npos,
+                  true)
+            << judge->octaveStep;
+        ++bassHeads;
+    }
+    EXPECT_GT(bassHeads, 0);
+
+    // A stored key out of range falls back to C.
+    params.SetCurrentModeAndKey("01|C|9|0");
+    driver.engine().loadScene("Stave");
+    driver.seconds(1.5f);
+    EXPECT_EQ(controller().CurrentModeAndKey(), "01|C|0|0");
+    EXPECT_EQ(driver.text("Canvas/TopBar/CurrentText"), "C");
+    EXPECT_TRUE(driver.active("Canvas/PlayButton"));
+}
+
+TEST_F(StaveRunsTest, TheHintSwitchHidesTheFingersAndNamesDrawnAndToCome) {
+    bootStave();
+    const auto labels = [&](bool active) {
+        int n = 0;
+        for (auto* text : driver.engine().findObjectsOfType<ui::Text>(true))
+            if (text->gameObject().name() == "FingerMatrice(Clone)" &&
+                text->gameObject().activeSelf() == active)
+                ++n;
+        return n;
+    };
+    EXPECT_GT(labels(true), 0);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/TooltipButton"));
+    EXPECT_EQ(driver.text("Canvas/TopBar/TooltipButton"), "提示 关");
+    EXPECT_EQ(labels(true), 0);
+    EXPECT_FALSE(CacheUserParameter::Instance().GetStaveTooltip());
+    // Measures drawn later follow the switch.
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    const int before = controller().MeasureCountShow();
+    ASSERT_TRUE(playUntil([&] { return controller().MeasureCountShow() > before; }, 30));
+    EXPECT_EQ(labels(true), 0);
+    ASSERT_TRUE(driver.click("Canvas/TopBar/TooltipButton"));
+    EXPECT_EQ(driver.text("Canvas/TopBar/TooltipButton"), "提示 开");
+    EXPECT_EQ(labels(false), 0);
+}
+
+}  // namespace
 
 namespace {
 
