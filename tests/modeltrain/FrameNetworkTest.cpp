@@ -103,7 +103,8 @@ TEST(FrameNetworkTrainerTest, ThreadsChangeNoNumber) {
     const auto train = [](const modeltrain::ParallelFor& parallelFor) {
         std::mt19937 random(5);
         FrameNetwork network(24, random);
-        FrameNetworkTrainer trainer(network, {.positiveWeight = 3.0f}, 11, parallelFor);
+        FrameNetworkTrainer trainer(network, {.positiveWeight = 3.0f, .overtoneWeight = 2.0f}, 11,
+                                    parallelFor);
         std::vector<float> frames, labels, losses;
         for (int step = 0; step < 20; ++step) {
             // 37 rows: slices of unequal size.

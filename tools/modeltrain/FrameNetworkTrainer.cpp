@@ -13,6 +13,8 @@ constexpr int kBands = FrameNetwork::kBands;
 constexpr int kKeys = FrameNetwork::kKeys;
 // Fixed, not the number of threads, so that the sums are added in the same order everywhere.
 constexpr int kSlices = 16;
+// Keys above a sounding one where its strongest overtones fall: octave, twelfth, two octaves.
+constexpr int kOvertoneSteps[] = {12, 19, 24};
 // Parameter updates run in chunks of this many values.
 constexpr std::size_t kUpdateChunk = 4096;
 
@@ -102,12 +104,29 @@ float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const f
             Dense(sliceActivation, count, hidden, network_.keyWeights, network_.keyBias);
 
         // Weighted cross-entropy on the logits, and its gradient, averaged over the batch.
+        std::vector<float> weights(logits.size(), 1.0f);
+        for (std::size_t i = 0; i < logits.size(); ++i) {
+            if (sliceLabels[i] > 0.5f) {
+                weights[i] = options_.positiveWeight;
+                const int key = static_cast<int>(i % kKeys);
+                for (int step : kOvertoneSteps) {
+                    if (key + step < 0 || key + step >= kKeys) {
+                        continue;
+                    }
+                    const auto overtone =
+                        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + step);
+                    if (!(sliceLabels[overtone] > 0.5f)) {
+                        weights[overtone] = options_.overtoneWeight;
+                    }
+                }
+            }
+        }
         double loss = 0.0;
         std::vector<float> keyDelta(logits.size());
         for (std::size_t i = 0; i < logits.size(); ++i) {
             const float z = logits[i];
             const float y = sliceLabels[i];
-            const float weight = y > 0.5f ? options_.positiveWeight : 1.0f;
+            const float weight = weights[i];
             loss += weight * (y * Softplus(-z) + (1.0f - y) * Softplus(z));
             keyDelta[i] = weight * (Sigmoid(z) - y) / static_cast<float>(rows);
         }

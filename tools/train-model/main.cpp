@@ -89,9 +89,12 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     }
     plan.validationWindows = 2000;
     plan.validationInstruments = {{kHeldOutSoundfont, 0}};
-    plan.options = {
-        .learningRate = 1e-3f, .dropout = 0.2f, .inputNoise = 0.02f, .positiveWeight = 1.0f};
-    plan.learningRateDecay = 1.0f;
+    plan.options = {.learningRate = 1e-3f,
+                    .dropout = 0.2f,
+                    .inputNoise = 0.02f,
+                    .positiveWeight = 1.0f,
+                    .overtoneWeight = 3.0f};
+    plan.learningRateDecay = 0.85f;
     return plan;
 }
 
