@@ -13,8 +13,10 @@ constexpr int kBands = FrameNetwork::kBands;
 constexpr int kKeys = FrameNetwork::kKeys;
 // Fixed, not the number of threads, so that the sums are added in the same order everywhere.
 constexpr int kSlices = 16;
-// Keys above a sounding one where its strongest overtones fall: octave, twelfth, two octaves.
-constexpr int kOvertoneSteps[] = {12, 19, 24};
+// Keys the network names falsely beside a sounding one: where its strongest overtones fall (an
+// octave, a twelfth and two octaves above), and an octave below, whose overtones a root and its
+// fifth played together resemble.
+constexpr int kOvertoneSteps[] = {-12, 12, 19, 24};
 // Parameter updates run in chunks of this many values.
 constexpr std::size_t kUpdateChunk = 4096;
 

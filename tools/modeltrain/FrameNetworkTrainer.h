@@ -19,8 +19,8 @@ struct TrainingOptions {
     // Weight of a sounding key's cross-entropy against a silent one's: few keys sound in any
     // frame, and without more weight the network learns to name too few.
     float positiveWeight = 1.0f;
-    // Weight of a silent key an octave, a twelfth or two octaves above a sounding one: the
-    // network's typical false names.
+    // Weight of a silent key an octave, a twelfth or two octaves above a sounding one, or an
+    // octave below it: the network's typical false names.
     float overtoneWeight = 1.0f;
 };
 

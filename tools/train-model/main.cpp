@@ -33,8 +33,8 @@ constexpr int kHeldOutSoundfont = 2;
 
 struct Options {
     std::string out = "data/transcription.tflite";
-    int windows = 30000;
-    int epochs = 12;
+    int windows = 40000;
+    int epochs = 14;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
 
