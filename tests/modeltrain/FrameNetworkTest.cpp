@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "tools/modeltrain/FrameNetworkTrainer.h"
 
@@ -88,6 +89,31 @@ TEST(FrameNetworkTrainerTest, LearnsAndRepeatsItselfExactly) {
     EXPECT_EQ(losses, againLosses);
     // Guessing each key's rate alone gives ln 2 / 2 = 0.35.
     EXPECT_LT(losses.back(), 0.2f) << "from " << losses.front();
+}
+
+// The slices of a batch run on several threads; their gradients must add up in the same order
+// as on one, or a training run would depend on the machine.
+TEST(FrameNetworkTrainerTest, ThreadsChangeNoNumber) {
+    jobs::ThreadPool pool(3);
+    const modeltrain::ParallelFor onPool = [&pool](int count,
+                                                   const std::function<void(int)>& body) {
+        std::vector<float> items(static_cast<std::size_t>(count));
+        pool.parallelFor(items, [&body](std::size_t i, float&) { body(static_cast<int>(i)); });
+    };
+    const auto train = [](const modeltrain::ParallelFor& parallelFor) {
+        std::mt19937 random(5);
+        FrameNetwork network(24, random);
+        FrameNetworkTrainer trainer(network, {.positiveWeight = 3.0f, .overtoneWeight = 2.0f}, 11,
+                                    parallelFor);
+        std::vector<float> frames, labels, losses;
+        for (int step = 0; step < 20; ++step) {
+            // 37 rows: slices of unequal size.
+            ToyBatch(random, 37, frames, labels);
+            losses.push_back(trainer.Step(frames, labels));
+        }
+        return std::pair(network.hiddenWeights, losses);
+    };
+    EXPECT_EQ(train({}), train(onPool));
 }
 
 }  // namespace

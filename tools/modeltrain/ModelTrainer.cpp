@@ -17,8 +17,11 @@ constexpr float kDetectionThreshold = 0.35f;
 
 }  // namespace
 
-ModelTrainer::ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features)
-    : renderers_(std::move(renderers)), features_(std::move(features)) {}
+ModelTrainer::ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features,
+                           ParallelFor parallelFor)
+    : renderers_(std::move(renderers)),
+      features_(std::move(features)),
+      parallelFor_(std::move(parallelFor)) {}
 
 std::string ModelTrainer::CheckPlan(const TrainingPlan& plan) const {
     if (plan.windows < 1 || plan.epochs < 0 || plan.batchFrames < 1 || plan.hidden < 1 ||
@@ -44,51 +47,91 @@ std::string ModelTrainer::CheckPlan(const TrainingPlan& plan) const {
 
 std::string ModelTrainer::Collect(WindowCaseGenerator& cases, std::mt19937& spoiling, int windows,
                                   WindowSet& set) const {
-    for (int w = 0; w < windows; ++w) {
-        const WindowCase windowCase = cases.Next();
-        std::vector<float> audio = renderers_[windowCase.instrument.soundfont]->Render(
-            windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
-            NoteRenderer::kSampleRate);
-        SpoilRecording(windowCase, audio, spoiling);
-        const std::vector<float> features = features_(audio);
-        if (features.size() != static_cast<std::size_t>(kFrames) * kBands) {
-            return fmt::format("the front end gave {} values for window {}, not {}",
-                               features.size(), w, kFrames * kBands);
+    // Rendering and spoiling draw in window order on this thread (a renderer's output depends
+    // on what it rendered before); the features of a block of windows are then measured at once.
+    constexpr int kBlock = 256;
+    constexpr std::size_t kWindowValues = static_cast<std::size_t>(kFrames) * kBands;
+    constexpr std::size_t kWindowLabels = static_cast<std::size_t>(kFrames) * kKeys;
+    const std::size_t firstFrame = set.frames.size();
+    set.frames.resize(firstFrame + kWindowValues * windows);
+    set.labels.reserve(set.labels.size() + kWindowLabels * windows);
+    std::vector<std::vector<float>> audio(kBlock);
+    std::vector<std::string> problems(kBlock);
+    for (int blockStart = 0; blockStart < windows; blockStart += kBlock) {
+        const int blockSize = std::min(kBlock, windows - blockStart);
+        for (int i = 0; i < blockSize; ++i) {
+            const WindowCase windowCase = cases.Next();
+            audio[i] = renderers_[windowCase.instrument.soundfont]->Render(
+                windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
+                NoteRenderer::kSampleRate);
+            SpoilRecording(windowCase, audio[i], spoiling);
+            const std::vector<float> labels = windowCase.FrameLabels();
+            set.labels.insert(set.labels.end(), labels.begin(), labels.end());
         }
-        const std::vector<float> scaled = FrameNetwork::ScaleWindow(features);
-        set.frames.insert(set.frames.end(), scaled.begin(), scaled.end());
-        const std::vector<float> labels = windowCase.FrameLabels();
-        set.labels.insert(set.labels.end(), labels.begin(), labels.end());
+        RunEach(parallelFor_, blockSize, [&](int i) {
+            const std::vector<float> features = features_(audio[i]);
+            if (features.size() != kWindowValues) {
+                problems[i] = fmt::format("the front end gave {} values for window {}, not {}",
+                                          features.size(), blockStart + i, kWindowValues);
+                return;
+            }
+            const std::vector<float> scaled = FrameNetwork::ScaleWindow(features);
+            std::copy(scaled.begin(), scaled.end(),
+                      set.frames.begin() + static_cast<std::ptrdiff_t>(
+                                               firstFrame + kWindowValues * (blockStart + i)));
+        });
+        for (int i = 0; i < blockSize; ++i) {
+            if (!problems[i].empty()) {
+                return problems[i];
+            }
+        }
     }
     return {};
 }
 
+std::vector<int> ModelTrainer::NamedKeys(const FrameNetwork& network,
+                                         std::span<const float> scaledWindow) {
+    const std::vector<float> scores = network.Scores(scaledWindow);
+    std::vector<int> named;
+    for (int key = 0; key < kKeys; ++key) {
+        for (int t = 0; t < kFrames; ++t) {
+            if (scores[t * kKeys + key] > kDetectionThreshold) {
+                named.push_back(key);
+                break;
+            }
+        }
+    }
+    return named;
+}
+
 float ModelTrainer::ExactRate(const FrameNetwork& network, std::span<const float> scaledFrames,
-                              std::span<const float> labels) {
+                              std::span<const float> labels, const ParallelFor& parallelFor) {
     constexpr std::size_t kWindowFrames = static_cast<std::size_t>(kFrames) * kBands;
     const std::size_t windows = scaledFrames.size() / kWindowFrames;
     if (windows == 0) {
         return -1.0f;
     }
-    int exact = 0;
-    for (std::size_t w = 0; w < windows; ++w) {
-        const std::vector<float> scores =
-            network.Scores(scaledFrames.subspan(w * kWindowFrames, kWindowFrames));
+    std::vector<char> exact(windows, 0);
+    RunEach(parallelFor, static_cast<int>(windows), [&](int window) {
+        const auto w = static_cast<std::size_t>(window);
         const std::span<const float> played =
             labels.subspan(w * kFrames * kKeys, static_cast<std::size_t>(kFrames) * kKeys);
-        bool same = true;
-        for (int key = 0; key < kKeys && same; ++key) {
-            bool named = false;
-            bool sounding = false;
+        std::vector<int> sounding;
+        for (int key = 0; key < kKeys; ++key) {
             for (int t = 0; t < kFrames; ++t) {
-                named = named || scores[t * kKeys + key] > kDetectionThreshold;
-                sounding = sounding || played[t * kKeys + key] > 0.5f;
+                if (played[t * kKeys + key] > 0.5f) {
+                    sounding.push_back(key);
+                    break;
+                }
             }
-            same = named == sounding;
         }
-        exact += same ? 1 : 0;
-    }
-    return static_cast<float>(exact) / static_cast<float>(windows);
+        exact[w] =
+            NamedKeys(network, scaledFrames.subspan(w * kWindowFrames, kWindowFrames)) == sounding
+                ? 1
+                : 0;
+    });
+    return static_cast<float>(std::count(exact.begin(), exact.end(), 1)) /
+           static_cast<float>(windows);
 }
 
 TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
@@ -119,7 +162,7 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
     }
 
     FrameNetwork network(plan.hidden, initialising);
-    FrameNetworkTrainer trainer(network, plan.options, plan.seed + 4);
+    FrameNetworkTrainer trainer(network, plan.options, plan.seed + 4, parallelFor_);
     const int frameCount = static_cast<int>(training.frames.size() / kBands);
     std::vector<int> order(frameCount);
     std::iota(order.begin(), order.end(), 0);
@@ -142,8 +185,9 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
             lossSum += trainer.Step(batchFrames, batchLabels);
             batches += 1;
         }
+        trainer.SetLearningRate(trainer.LearningRate() * plan.learningRateDecay);
         progress({epoch, batches > 0 ? static_cast<float>(lossSum / batches) : 0.0f,
-                  ExactRate(network, validation.frames, validation.labels)});
+                  ExactRate(network, validation.frames, validation.labels, parallelFor_)});
     }
     return {std::move(network), {}};
 }

@@ -10,13 +10,15 @@
 #include "tools/modeltrain/FrameNetwork.h"
 #include "tools/modeltrain/FrameNetworkTrainer.h"
 #include "tools/modeltrain/NoteRenderer.h"
+#include "tools/modeltrain/ParallelFor.h"
 #include "tools/modeltrain/WindowCase.h"
 
 namespace modeltrain {
 
 // The detector's front end: one second of sound (16 000 samples at 16 kHz) to 32 frames of
 // 229 log-mel values, row-major. Training must see the same numbers as the detector, so the
-// trainer takes the project's own front end rather than computing features itself.
+// trainer takes the project's own front end rather than computing features itself. With a
+// ParallelFor, the trainer calls it from several threads at once.
 using FeatureFunction = std::function<std::vector<float>(std::span<const float> audio)>;
 
 struct TrainingPlan {
@@ -28,6 +30,8 @@ struct TrainingPlan {
     // Timbres to draw from; soundfont indices refer to the trainer's renderers.
     std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
     TrainingOptions options;
+    // The learning rate is multiplied by this after each epoch, to settle the last epochs.
+    float learningRateDecay = 1.0f;
     // Windows drawn apart from the training set, to measure each epoch's network on; their
     // instruments are the training ones unless given (a piano kept out of training).
     int validationWindows = 200;
@@ -54,17 +58,25 @@ struct TrainingResult {
 // it is trained from newly opened renderers.
 class ModelTrainer {
   public:
-    // One renderer per soundfont; they must outlive the trainer.
-    ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features);
+    // One renderer per soundfont; they must outlive the trainer. parallelFor spreads the
+    // features, the training steps and the validation over threads; the numbers are the same
+    // without it.
+    ModelTrainer(std::vector<NoteRenderer*> renderers, FeatureFunction features,
+                 ParallelFor parallelFor = {});
 
     // progress is told how each epoch went.
     TrainingResult Train(const TrainingPlan& plan,
                          const std::function<void(const EpochReport&)>& progress) const;
 
+    // The keys (0 is A0) the detector's rule names for one window of scaled frames
+    // (kFrames x kBands): those above 0.35 in some frame, in increasing order.
+    static std::vector<int> NamedKeys(const FrameNetwork& network,
+                                      std::span<const float> scaledWindow);
+
     // Share of windows (scaled frames, kFrames x kBands each, and their labels) whose played keys
     // the network names exactly by the detector's rule; -1 for no windows.
     static float ExactRate(const FrameNetwork& network, std::span<const float> scaledFrames,
-                           std::span<const float> labels);
+                           std::span<const float> labels, const ParallelFor& parallelFor = {});
 
   private:
     // Scaled frames (frames x kBands) with their key labels (frames x kKeys), window by window.
@@ -81,6 +93,7 @@ class ModelTrainer {
 
     std::vector<NoteRenderer*> renderers_;
     FeatureFunction features_;
+    ParallelFor parallelFor_;
 };
 
 }  // namespace modeltrain

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/modeltrain/FrameNetwork.h"
+#include "tools/modeltrain/ModelTrainer.h"
+#include "tools/modeltrain/NoteRenderer.h"
+
+// What a trained network makes of plainly played notes on a piano it never trained on, the
+// cases the practice modes ask for: each key from C2 to C6 alone, and the major and minor
+// triads on roots C3 to C5 in their three positions, struck 0.1 s into the window and held
+// 0.8 s.
+class HeldOutCheck {
+  public:
+    struct Rates {
+        float singles = 0.0f;  // shares named exactly by the detector's rule
+        float triads = 0.0f;
+        // The cases named wrongly, as MIDI numbers: "60 64 67 named 60 64 67 79".
+        std::vector<std::string> misses;
+    };
+
+    HeldOutCheck(modeltrain::NoteRenderer& renderer, int program,
+                 modeltrain::FeatureFunction features);
+
+    Rates Measure(const modeltrain::FrameNetwork& network);
+
+  private:
+    struct Windows {
+        std::vector<std::vector<int>> keys;  // played, in increasing order
+        std::vector<float> frames;
+    };
+    void Add(std::vector<int> keys, Windows& windows);
+    // The share of windows named exactly, their misses added to misses.
+    static float Rate(const modeltrain::FrameNetwork& network, const Windows& windows,
+                      std::vector<std::string>& misses);
+
+    modeltrain::NoteRenderer& renderer_;
+    int program_;
+    modeltrain::FeatureFunction features_;
+    Windows singles_;
+    Windows triads_;
+};

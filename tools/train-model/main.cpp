@@ -1,0 +1,179 @@
+// train-model [--out FILE] [--windows N] [--epochs N] [--threads N]: renders piano sound with
+// two of Debian's General MIDI soundfonts, trains the transcription network on the detector's
+// own features, measures it each epoch on a third piano it never trained on, and writes the
+// model file (by default data/transcription.tflite). The plan and its seeds are fixed, so the
+// same options give the same file; --threads changes only the speed.
+#include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FrontEndPool.h"
+#include "HeldOutCheck.h"
+#include "platform/jobs/ThreadPool.h"
+#include "tools/modeltrain/ModelTrainer.h"
+
+namespace {
+
+using modeltrain::Instrument;
+
+// Trained on the first two, measured on the third.
+constexpr const char* kSoundfonts[] = {
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
+};
+constexpr int kHeldOutSoundfont = 2;
+
+struct Options {
+    std::string out = "data/transcription.tflite";
+    int windows = 40000;
+    int epochs = 14;
+    int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
+};
+
+bool ParseCount(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value > 0;
+}
+
+// False, with the reason on stderr, for a command line that is not understood.
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            fmt::print(stderr, "train-model: {} needs a value\n", name);
+            return false;
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (name == "--out") {
+            options.out = value;
+        } else if (name == "--windows") {
+            ok = ParseCount(value, options.windows);
+        } else if (name == "--epochs") {
+            ok = ParseCount(value, options.epochs);
+        } else if (name == "--threads") {
+            ok = ParseCount(value, options.threads);
+        } else {
+            fmt::print(stderr, "train-model: unknown option {}\n", name);
+            return false;
+        }
+        if (!ok) {
+            fmt::print(stderr, "train-model: {} needs a positive count, not {}\n", name, value);
+            return false;
+        }
+    }
+    return true;
+}
+
+modeltrain::TrainingPlan PlanFor(const Options& options) {
+    modeltrain::TrainingPlan plan;
+    plan.windows = options.windows;
+    plan.epochs = options.epochs;
+    plan.batchFrames = 256;
+    plan.hidden = 256;
+    plan.seed = 20261229;
+    // The acoustic, bright, electric grand and honky-tonk pianos of both training soundfonts.
+    plan.instruments.clear();
+    for (int soundfont = 0; soundfont < kHeldOutSoundfont; ++soundfont) {
+        for (int program = 0; program < 4; ++program) {
+            plan.instruments.push_back({soundfont, program});
+        }
+    }
+    plan.validationWindows = 2000;
+    plan.validationInstruments = {{kHeldOutSoundfont, 0}};
+    plan.options = {.learningRate = 1e-3f,
+                    .dropout = 0.2f,
+                    .inputNoise = 0.02f,
+                    .positiveWeight = 1.0f,
+                    .overtoneWeight = 3.0f};
+    plan.learningRateDecay = 0.85f;
+    return plan;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        fmt::print(stderr,
+                   "usage: train-model [--out FILE] [--windows N] [--epochs N] [--threads N]\n");
+        return 2;
+    }
+    std::vector<std::unique_ptr<modeltrain::NoteRenderer>> renderers;
+    std::vector<modeltrain::NoteRenderer*> renderersUsed;
+    for (const char* path : kSoundfonts) {
+        std::string error;
+        renderers.push_back(modeltrain::NoteRenderer::Open(path, error));
+        if (!renderers.back()) {
+            fmt::print(stderr, "train-model: {} (scripts/setup installs the soundfonts)\n", error);
+            return 1;
+        }
+        renderersUsed.push_back(renderers.back().get());
+    }
+
+    // The calling thread works too, so the pool has one thread fewer than asked for.
+    jobs::ThreadPool pool(static_cast<std::size_t>(options.threads - 1));
+    const modeltrain::ParallelFor onPool = [&pool](int count,
+                                                   const std::function<void(int)>& body) {
+        std::vector<float> items(static_cast<std::size_t>(count));
+        pool.parallelFor(items, [&body](std::size_t i, float&) { body(static_cast<int>(i)); });
+    };
+    FrontEndPool frontEnds;
+    const modeltrain::FeatureFunction features = [&frontEnds](std::span<const float> audio) {
+        return frontEnds.Features(audio);
+    };
+    const modeltrain::ModelTrainer trainer(renderersUsed, features, onPool);
+
+    const modeltrain::TrainingPlan plan = PlanFor(options);
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    fmt::print(
+        "train-model: rendering and measuring {} training and {} held-out windows on {} "
+        "threads\n",
+        plan.windows, plan.validationWindows, options.threads);
+    std::fflush(stdout);
+    const modeltrain::TrainingResult result =
+        trainer.Train(plan, [&](const modeltrain::EpochReport& report) {
+            fmt::print("epoch {:2}: loss {:.5f}, held-out exact {:.3f} ({:.0f} s)\n",
+                       report.epoch + 1, report.loss, report.exactRate, seconds());
+            std::fflush(stdout);
+        });
+    if (!result.network) {
+        fmt::print(stderr, "train-model: {}\n", result.error);
+        return 1;
+    }
+    HeldOutCheck check(*renderers[kHeldOutSoundfont], 0, features);
+    const HeldOutCheck::Rates rates = check.Measure(*result.network);
+    fmt::print("held-out piano, played plainly: single notes C2 to C6 {:.3f}, triads {:.3f}\n",
+               rates.singles, rates.triads);
+    for (const std::string& miss : rates.misses) {
+        fmt::print("  missed: {}\n", miss);
+    }
+    const tflite_writer::WrittenModel model = result.network->WriteModel(
+        fmt::format("sightreader transcription: {} windows, {} epochs, seed {}", plan.windows,
+                    plan.epochs, plan.seed));
+    if (!model.error.empty()) {
+        fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
+        return 1;
+    }
+    std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(model.bytes.data()),
+               static_cast<std::streamsize>(model.bytes.size()));
+    if (!file.flush()) {
+        fmt::print(stderr, "train-model: cannot write {}\n", options.out);
+        return 1;
+    }
+    fmt::print("train-model: wrote {} ({} bytes) after {:.0f} s\n", options.out, model.bytes.size(),
+               seconds());
+    return 0;
+}
