@@ -8,7 +8,6 @@
 class HomeHttp : public BaseZqHttp<HomeHttp> {
   public:
     // The store channel this build is published through, sent with the version check.
-    static constexpr const char* STATLY_CHANNEL = "OPPO应用商店";
 
     void checkVersion(const std::string& version, actionResult callback);
 };

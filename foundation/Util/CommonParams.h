@@ -32,6 +32,25 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     static constexpr std::array<std::string_view, 12> PITCH_NAME_WHITE_BLACK{
         "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
+    // The 52 white keys of the piano in rising order; transposition steps go by index.
+    static constexpr std::array<std::string_view, 52> freeStep{
+        "A0", "B0", "C1", "D1", "E1", "F1", "G1", "A1", "B1", "C2", "D2", "E2", "F2",
+        "G2", "A2", "B2", "C3", "D3", "E3", "F3", "G3", "A3", "B3", "C4", "D4", "E4",
+        "F4", "G4", "A4", "B4", "C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6", "D6",
+        "E6", "F6", "G6", "A6", "B6", "C7", "D7", "E7", "F7", "G7", "A7", "B7", "C8"};
+
+    // Name of the chord just hit: written by the chord judge, shown by the chord scene.
+    static inline std::string HIT_CHORD_NAME;
+
+    // The store channel this build is published through, a build setting; also sent with the
+    // analytics start and the version check. GetStatlyChannel keeps it in statlyChannel.
+    static constexpr std::string_view kStatlyChannel = "OPPO应用商店";
+    std::string statlyChannel;
+    const std::string& GetStatlyChannel() {
+        statlyChannel = std::string(kStatlyChannel);
+        return statlyChannel;
+    }
+
     // MusicXML text of the score about to be read; each mode writes it before it reads a score.
     std::string xmlText;
 

@@ -37,3 +37,14 @@ TEST(SingletonTest, CommonParamsHoldsTheScoreTextAndTheLetters) {
 }
 
 }  // namespace
+
+TEST(SingletonTest, CommonParamsTablesOfKeysAndTheStoreChannel) {
+    const auto& steps = CommonParams::freeStep;
+    EXPECT_EQ(steps.front(), "A0");
+    EXPECT_EQ(steps[23], "C4");  // middle C is the 24th white key
+    EXPECT_EQ(steps.back(), "C8");
+    auto& params = CommonParams::Instance();
+    EXPECT_EQ(params.GetStatlyChannel(), "OPPO应用商店");
+    EXPECT_EQ(params.statlyChannel, "OPPO应用商店");
+    CommonParams::ResetForTests();
+}
