@@ -100,9 +100,7 @@ void StaveController::start() {
         ModeAndKey::ParseOrDefault(_cacheUserParameter->GetCurrentModeAndKey()).ToString();
     modelStaveKeyMod = kModeName + currentModeAndKey;
     currenLevel = _cacheUserParameter->getModelCurrentLevel(modelStaveKeyMod);
-    if (auto* level = Lock(levelAmountText))
-        if (auto* text = level->getComponentInChildren<ui::Text>(true))
-            text->setText(std::to_string(currenLevel));
+    showLevel();
     _commonParams->xmlText = "";
 
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
@@ -130,9 +128,18 @@ void StaveController::start() {
     StatlyManager::Event(kModeName, "打开");
 }
 
+void StaveController::showLevel() {
+    if (auto* level = Lock(levelAmountText))
+        if (auto* text = level->getComponentInChildren<ui::Text>(true))
+            text->setText(std::to_string(currenLevel));
+}
+
 void StaveController::CreateStave() {
     if (currenLevel > staveModel->maxLevelStave) {
-        currenLevel -= 1;
+        // A stored level beyond the last (7 after the last pass, or any bad value) stands for
+        // the last level.
+        currenLevel = staveModel->maxLevelStave;
+        showLevel();
         openLastLevelPopup();
         return;
     }

@@ -112,6 +112,7 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     engine::Routine messagePanelRoutine(bool isShow, float waitTime);
     engine::Routine openLevelPopup();
     void reloadScene();
+    void showLevel();
     static void setText(const std::weak_ptr<ui::Text>& text, const std::string& value);
 
     CommonParams* _commonParams = nullptr;

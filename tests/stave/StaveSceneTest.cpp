@@ -272,13 +272,17 @@ TEST_F(StaveRunsTest, TheBackKeyLeavesForHomeAndKeepsTheRunStarted) {
 }
 
 TEST_F(StaveRunsTest, ASavedLevelAboveTheLastOpensTheLastLevelPopupWithoutAStaff) {
-    CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, 7);
-    bootStave();
-    driver.seconds(1);
-    EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
-    EXPECT_EQ(controller().CurrenLevel(), 6);
-    EXPECT_FALSE(driver.active("Canvas/PlayButton"));
-    EXPECT_FALSE(driver.object("Canvas/StaveView/Paragraph1"));
+    for (int stored : {7, 100}) {
+        SCOPED_TRACE(stored);
+        CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, stored);
+        bootStave();
+        driver.seconds(1);
+        EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+        EXPECT_EQ(controller().CurrenLevel(), 6);
+        EXPECT_EQ(driver.text("Canvas/TopBar/LevelAmountText"), "6");
+        EXPECT_FALSE(driver.active("Canvas/PlayButton"));
+        EXPECT_FALSE(driver.object("Canvas/StaveView/Paragraph1"));
+    }
 }
 
 TEST_F(StaveRunsTest, AnotherKeyShowsItsNameAndSignatureAndKeepsItsOwnLevels) {
