@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/CacheData/CacheDataOther.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/AndroidUtil.h"
 #include "foundation/Util/NumberText.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -2,9 +2,8 @@
 
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Manager/EventManager.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/CommonParams.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"

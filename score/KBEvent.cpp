@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSourceComponent.h"
 #include "foundation/Util/StatlyManager.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "foundation/Manager/EventManager.h"
 #include "score/BaseNoteCollisionFlow.h"
@@ -35,7 +37,7 @@ class NoteJudgeTest : public ::testing::Test {
     BaseNoteCollisionFlow& Judge(int column, bool treble = true) {
         auto* head = driver.object(practice_staff::HeadPath(column, treble));
         EXPECT_NE(head, nullptr);
-        return *head->getComponent<BaseNoteCollisionFlow>();
+        return *head->getComponentInChildren<BaseNoteCollisionFlow>(true);
     }
     // Runs frames until the condition holds; the engine time then, or -1 after `limit` s.
     double RunUntil(const std::function<bool()>& done, float limit = 10) {
@@ -136,6 +138,10 @@ TEST_F(NoteJudgeTest, AChordPassesInTheStepOfItsLastName) {
     Boot({{0, "C4|E4|G4", ""}});
     ASSERT_GT(UntilHalted(), 0);
     auto& judge = Judge(0);
+    // The note view drew the head and gave its judge the chord's names.
+    EXPECT_EQ(judge.gameObject().name(), BaseNoteCollisionFlow::kGlyphClone);
+    EXPECT_EQ(judge.octaveStep, "C4|E4|G4");
+    EXPECT_FALSE(judge.chordScenobList.empty());
     Answer({"C4"});
     driver.frames(2);  // frames of 1/60 s: each pair holds a fixed step
     Answer({"E4", "A5"});
@@ -202,7 +208,7 @@ TEST_F(NoteJudgeTest, WithTheTestHookEveryNotePassesWithoutHalting) {
 }
 
 TEST_F(NoteJudgeTest, BadResultsAndEmptyHeadsPassNothing) {
-    Boot({{0, "C4", ""}, {1, "|", ""}});
+    Boot({{0, "C4", ""}, {1, "B4", "", true}});
     ASSERT_GT(UntilHalted(), 0);
     for (int i = 0; i < 60; ++i) {
         Answer({"", "c4", "C4 ", "H4", "C#"});
@@ -240,6 +246,64 @@ TEST_F(NoteJudgeTest, ExamHitsCountCombosAndRollTheScore) {
     driver.seconds(3);
     EXPECT_EQ(driver.text("Combo/ScoreText"), "0108");
     EXPECT_FALSE(driver.active("Combo/ComboImg"));  // the combo ran out
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoteJudgeTest, TheResultPopupOpensWhenEveryNoteIsJudged) {
+    flow.isStudyBool = false;
+    Boot({{0, "C4", ""}, {1, "D4", ""}, {2, "E4", ""}});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(RunUntil([&] { return Judge(i).isIn; }), 0);
+        Answer({Judge(i).octaveStep});
+    }
+    ASSERT_GT(UntilHalted(), 0);  // the third waits too long
+    driver.seconds(1.5f);
+    Answer({"E4"});
+    EXPECT_FALSE(driver.active("LevelUpPopup"));
+    ASSERT_GT(RunUntil([&] { return driver.active("LevelUpPopup"); }), 0);
+    EXPECT_FLOAT_EQ(flow.testRealAccuracy, 66.67f);
+    driver.seconds(2.2f);
+    EXPECT_EQ(driver.text("LevelUpPopup/NextText"), "再练一次");
+    EXPECT_TRUE(driver.active("LevelUpPopup/ExamNotPass"));
+    EXPECT_EQ(driver.text("LevelUpPopup/Success"), "67%");
+}
+
+}  // namespace
+
+namespace {
+
+// The detection worker fills the queue from its own thread while the judge copies and empties
+// it in fixed steps: wrong names never pass, the right one does, nothing is torn.
+TEST_F(NoteJudgeTest, AWorkerThreadFillsTheQueueWhileTheJudgeEmptiesIt) {
+    common.pianoPickBool = true;
+    Boot({{0, "A4", ""}});
+    ASSERT_GT(UntilHalted(), 0);
+    std::atomic<int> phase{0};  // 1: wrong names sent; 2: send the right one; 3: sent
+    std::thread worker([&] {
+        for (int i = 0; i < 2000; ++i)
+            common.PitchDetectionResultQueue.Enqueue(Detected({"G4", "B4"}));
+        phase = 1;
+        while (phase != 2)
+            std::this_thread::yield();
+        common.PitchDetectionResultQueue.Enqueue(Detected({"B4", "A4"}));
+        phase = 3;
+    });
+    while (phase != 1)
+        driver.frames(1);  // the judge works while the worker adds
+    driver.frames(2);
+    EXPECT_FALSE(Judge(0).isCheckPassNoteBool);
+    EXPECT_GT(common.PitchDetectionResultQueue.Count(), 0u);
+    phase = 2;
+    while (phase != 3)
+        driver.frames(1);
+    worker.join();
+    driver.frames(2);
+    EXPECT_TRUE(Judge(0).isCheckPassNoteBool);
+    EXPECT_EQ(common.PitchDetectionResultQueue.Count(), 0u);
+    EXPECT_TRUE(common.isMoveBool);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CacheData/CacheDataOther.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
