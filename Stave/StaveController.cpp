@@ -1,6 +1,7 @@
 #include "Stave/StaveController.h"
 
 #include <algorithm>
+#include <any>
 
 #include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/MeasureCreateStave.h"
@@ -32,6 +33,7 @@
 #include "score/DrawSymbol/Head.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
+#include "score/KBInit88.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/ModeAndKey.h"
 #include "score/ScoreTemplates.h"
@@ -61,6 +63,13 @@ engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
     return object.lock().get();
 }
 
+// The note names the judge sends with its keyboard events.
+std::string PayloadText(const EventData& data) {
+    if (const auto* text = std::any_cast<std::string>(&data.data))
+        return *text;
+    return {};
+}
+
 }  // namespace
 
 StaveController::StaveController() = default;
@@ -83,10 +92,10 @@ void StaveController::start() {
     _cacheUserParameter = &CacheUserParameter::Instance();
     _baseCommonParamsFlow = &BaseCommonParamsFlow::Instance();
 
-    showKeyBoardHandler =
-        DelegateEvent::EventHandler([this](const EventData&) { onShowKeyBoard88(); });
-    hiddenKeyBoardHandler =
-        DelegateEvent::EventHandler([this](const EventData&) { onHiddenKeyBoard88(); });
+    showKeyBoardHandler = DelegateEvent::EventHandler(
+        [this](const EventData& data) { onShowKeyBoard88(PayloadText(data)); });
+    hiddenKeyBoardHandler = DelegateEvent::EventHandler(
+        [this](const EventData& data) { onHiddenKeyBoard88(PayloadText(data)); });
     EventManager::AddEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
     EventManager::AddEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
 
@@ -100,9 +109,7 @@ void StaveController::start() {
         ModeAndKey::ParseOrDefault(_cacheUserParameter->GetCurrentModeAndKey()).ToString();
     modelStaveKeyMod = kModeName + currentModeAndKey;
     currenLevel = _cacheUserParameter->getModelCurrentLevel(modelStaveKeyMod);
-    if (auto* level = Lock(levelAmountText))
-        if (auto* text = level->getComponentInChildren<ui::Text>(true))
-            text->setText(std::to_string(currenLevel));
+    showLevel();
     _commonParams->xmlText = "";
 
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
@@ -130,9 +137,18 @@ void StaveController::start() {
     StatlyManager::Event(kModeName, "打开");
 }
 
+void StaveController::showLevel() {
+    if (auto* level = Lock(levelAmountText))
+        if (auto* text = level->getComponentInChildren<ui::Text>(true))
+            text->setText(std::to_string(currenLevel));
+}
+
 void StaveController::CreateStave() {
     if (currenLevel > staveModel->maxLevelStave) {
-        currenLevel -= 1;
+        // A stored level beyond the last (7 after the last pass, or any bad value) stands for
+        // the last level.
+        currenLevel = staveModel->maxLevelStave;
+        showLevel();
         openLastLevelPopup();
         return;
     }
@@ -491,7 +507,7 @@ void StaveController::openLastLevelPopup() {
         opener->OpenComfirmPopup();
 }
 
-void StaveController::onShowKeyBoard88() {
+void StaveController::onShowKeyBoard88(const std::string& names) {
     if (titleText.lock() && realPianoToastCountStave <= kMaxRealPianoHints &&
         !isShowStartExamButtionBool) {
         setText(titleText, kRealPianoText);
@@ -504,18 +520,21 @@ void StaveController::onShowKeyBoard88() {
     }
     if (auto* keyboard = Lock(keyBoard88)) {
         StatlyManager::Event(kModeName, "钢琴提示弹出");
-        slideKeyboard(*keyboard, kKeyboardShownY);
+        slideKeyboard(*keyboard, kKeyboardShownY, names, true);
     }
 }
 
-void StaveController::slideKeyboard(engine::GameObject& keyboard, float y) {
+void StaveController::slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names,
+                                    bool show) {
     if (engine::Transform* slide = keyboard.transform().parent())
         engine().tweens().moveLocal(*slide, {0, y, 0}, kKeyboardSlide);
+    if (auto* keys = keyboard.getComponent<KBInit88>())
+        keys->ShowKeyBoard(names, show);
 }
 
-void StaveController::onHiddenKeyBoard88() {
+void StaveController::onHiddenKeyBoard88(const std::string& names) {
     if (auto* keyboard = Lock(keyBoard88))
-        slideKeyboard(*keyboard, kKeyboardHiddenY);
+        slideKeyboard(*keyboard, kKeyboardHiddenY, names, false);
     auto title = titleText.lock();
     if (realPianoToastCountStaveBool && title && title->text == kRealPianoText)
         setIntoExamMessageText(false, 0);

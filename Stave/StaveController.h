@@ -105,13 +105,14 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     void lightStar(const std::weak_ptr<engine::GameObject>& star);
     void moveButton(float y);
     void StartExamButtonInvoke();
-    void onShowKeyBoard88();
-    void onHiddenKeyBoard88();
-    void slideKeyboard(engine::GameObject& keyboard, float y);
+    void onShowKeyBoard88(const std::string& names);
+    void onHiddenKeyBoard88(const std::string& names);
+    void slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names, bool show);
     void setIntoExamMessageText(bool isShow, float waitTime);
     engine::Routine messagePanelRoutine(bool isShow, float waitTime);
     engine::Routine openLevelPopup();
     void reloadScene();
+    void showLevel();
     static void setText(const std::weak_ptr<ui::Text>& text, const std::string& value);
 
     CommonParams* _commonParams = nullptr;

@@ -25,6 +25,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BaseNoteCollisionFlow.h"
+#include "score/KBInit88.h"
+#include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/ScoreTemplates.h"
 
@@ -358,15 +360,51 @@ void BuildControls(engine::Transform& canvas, StaveController& c) {
     c.messageToast = toast.gameObject().handle();
 
     auto& panel =
-        makePanel(canvas, "MessagePanel", {0, -150}, {760, 240}, p.surface, sh.panelRadius);
+        makePanel(canvas, "MessagePanel", {0, -100}, {760, 200}, p.surface, sh.panelRadius);
     panel.raycastTarget = false;
     c.titleText =
-        makeText(panel.transform(), "TitleText", "", {0, 60}, {700, 70}, kTheme.sizes.heading)
+        makeText(panel.transform(), "TitleText", "", {0, 50}, {700, 70}, kTheme.sizes.heading)
             .handle<ui::Text>();
     c.countDownNumberText =
-        makeText(panel.transform(), "CountDownNumberText", "", {0, -40}, {700, 110},
+        makeText(panel.transform(), "CountDownNumberText", "", {0, -35}, {700, 100},
                  kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
             .handle<ui::Text>();
+}
+
+void RegisterKeys(engine::Engine& engine) {
+    for (const bool white : {true, false}) {
+        engine.registerTemplate(
+            white ? "WhiteKey" : "BlackKey", [white](engine::Engine& e) -> engine::GameObject& {
+                auto& key = e.create(white ? "WhiteKey" : "BlackKey");
+                key.transform().setPivot({0, 1});
+                key.transform().setSizeDelta(white ? engine::Vec2{40, 220} : engine::Vec2{26, 135});
+                auto& image = key.addComponent<ui::Image>();
+                image.color = white ? KBInit88::kPlainWhite : KBInit88::kPlainBlack;
+                image.cornerRadius = 4;
+                image.raycastTarget = false;
+                if (white) {
+                    auto& label =
+                        makeText(key.transform(), "StepShowText", "", {0, -92}, {40, 24}, 16);
+                    label.color = kTheme.palette.mutedText;
+                }
+                return key;
+            });
+    }
+}
+
+// The 88-key hint keyboard, kept out of sight below the screen until a note waits too long.
+void BuildKeyboard(engine::Transform& canvas, StaveController& c) {
+    auto& slide =
+        makePanel(canvas, "KeyboardSlide", {0, -2000}, {kWidth, 270}, kTheme.palette.ink, 0);
+    slide.raycastTarget = false;
+    auto& board = slide.gameObject().engine().create("KeyBoard88", &slide.transform());
+    board.transform().setPivot({0, 1});
+    board.transform().setSizeDelta({KeyboardLayout::boardWidth88, 220});
+    const float scale = (kWidth - 40) / KeyboardLayout::boardWidth88;
+    board.transform().setLocalScale({scale, scale, 1});
+    board.transform().setAnchoredPosition({-(kWidth - 40) / 2, 100});
+    board.addComponent<KBInit88>();
+    c.keyBoard88 = board.handle();
 }
 
 void BuildHitEffect(engine::Engine& e) {
@@ -383,6 +421,7 @@ void buildStave(engine::Engine& engine) {
     RegisterFightLine(engine);
     RegisterResultPopup(engine);
     RegisterLastLevelPopup(engine);
+    RegisterKeys(engine);
     // Note heads meet only the judge line.
     engine.physics().resetLayerCollisions();
     for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer)
@@ -403,6 +442,7 @@ void buildStave(engine::Engine& engine) {
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
+    BuildKeyboard(canvas, controller);
     BuildHitEffect(engine);
 }
 

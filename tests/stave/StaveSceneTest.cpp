@@ -251,10 +251,15 @@ TEST_F(StaveRunsTest, ANoteLeftUnplayedAsksForTheRealInstrumentAtMostThreeTimes)
         const bool shown = driver.active("Canvas/MessagePanel") &&
                            driver.text("Canvas/MessagePanel/TitleText") == "请在真钢琴上弹奏音符！";
         EXPECT_EQ(shown, hint < 3);
+        // The keyboard slides up with the waiting keys coloured, every time.
+        EXPECT_GT(driver.object("Canvas/KeyboardSlide")->transform().localPosition().y, -400);
+        if (hint == 0)
+            shoot("stave-hint");
         // Playing it hides the hint again.
         ASSERT_TRUE(playUntil([&] { return halted().empty(); }, 2));
-        driver.frames(2);
+        driver.seconds(0.6f);
         EXPECT_FALSE(driver.active("Canvas/MessagePanel"));
+        EXPECT_LT(driver.object("Canvas/KeyboardSlide")->transform().localPosition().y, -1000);
     }
     EXPECT_EQ(
         CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_STAVE_REAL_PIANO_TOAST),
@@ -272,13 +277,17 @@ TEST_F(StaveRunsTest, TheBackKeyLeavesForHomeAndKeepsTheRunStarted) {
 }
 
 TEST_F(StaveRunsTest, ASavedLevelAboveTheLastOpensTheLastLevelPopupWithoutAStaff) {
-    CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, 7);
-    bootStave();
-    driver.seconds(1);
-    EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
-    EXPECT_EQ(controller().CurrenLevel(), 6);
-    EXPECT_FALSE(driver.active("Canvas/PlayButton"));
-    EXPECT_FALSE(driver.object("Canvas/StaveView/Paragraph1"));
+    for (int stored : {7, 100}) {
+        SCOPED_TRACE(stored);
+        CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, stored);
+        bootStave();
+        driver.seconds(1);
+        EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+        EXPECT_EQ(controller().CurrenLevel(), 6);
+        EXPECT_EQ(driver.text("Canvas/TopBar/LevelAmountText"), "6");
+        EXPECT_FALSE(driver.active("Canvas/PlayButton"));
+        EXPECT_FALSE(driver.object("Canvas/StaveView/Paragraph1"));
+    }
 }
 
 TEST_F(StaveRunsTest, AnotherKeyShowsItsNameAndSignatureAndKeepsItsOwnLevels) {
