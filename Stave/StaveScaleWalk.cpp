@@ -19,10 +19,10 @@ StaveScaleWalk::StaveScaleWalk(StaveModel& model, int keyOffset)
     : staveModel(model), keyOffset(keyOffset) {}
 
 std::string StaveScaleWalk::FreeStepName(int index) {
-    // The keyboard begins on A0, five letters into the C-based scale.
-    const int fromC = index + 5;
-    return std::string(CommonParams::PITCH_NAME[static_cast<std::size_t>(fromC % 7)]) +
-           std::to_string(fromC / 7);
+    const auto& steps = CommonParams::freeStep;
+    if (index < 0 || static_cast<std::size_t>(index) >= steps.size())
+        return {};
+    return std::string(steps[static_cast<std::size_t>(index)]);
 }
 
 std::optional<StaveScaleWalk::Pitch> StaveScaleWalk::Next(bool hasPreviousInBeam) {

@@ -33,7 +33,8 @@ class StaveScaleWalk {
     int ScaleBeginIndex() const { return scaleBeginIndex; }
     bool IsHight() const { return isHight; }
 
-    // The name of a white key of the piano by index: 0 "A0", 2 "C1", 23 "C4", 51 "C8".
+    // The name of a white key of the piano by index: 0 "A0", 2 "C1", 23 "C4", 51 "C8"; ""
+    // outside the keyboard.
     static std::string FreeStepName(int index);
 
   private:

@@ -16,6 +16,7 @@
 #include "platform/audio/SdlCaptureRecorder.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/nn/TfLiteRuntime.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataFolder.h"
 
@@ -57,6 +58,7 @@ std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::E
     s->web_ = std::make_unique<net::WebClient>();
     s->shippedFiles_ = std::make_unique<net::ShippedFiles>(shippedDataFolder());
     s->jobs_ = std::make_unique<jobs::ThreadPool>();
+    s->inference_ = std::make_unique<nn::TfLiteRuntime>();
     engine.addHook(engine::Engine::Hook::BeforeUpdate, [web = s->web_.get()] { web->pump(); });
     s->openDevice(engine);
     s->configureFoundation(options);
@@ -138,6 +140,7 @@ void AppServices::install(engine::Engine& engine, device::Screen& screen) {
     services.saveData = saveData_.get();
     services.secrets = secrets_.get();
     services.jobs = jobs_.get();
+    services.inference = inference_.get();
     services.analytics = analytics_.get();
     services.shareSdk = shareSdk_.get();
     platform::Services::install(std::move(services));

@@ -17,6 +17,7 @@
 #include "platform/jobs/ThreadPool.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
+#include "platform/nn/InferenceRuntime.h"
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
@@ -66,6 +67,7 @@ class AppServices {
     std::unique_ptr<net::WebClient> web_;
     std::unique_ptr<net::ShippedFiles> shippedFiles_;
     std::unique_ptr<jobs::ThreadPool> jobs_;
+    std::unique_ptr<nn::InferenceRuntime> inference_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<device::Analytics> analytics_;
     std::unique_ptr<device::MicrophonePermission> microphone_;

@@ -7,8 +7,9 @@
 namespace app {
 
 void registerScenes(engine::Engine& engine) {
-    engine.registerScene("Gallery", buildGallery);
+    // The first scene is where the program starts.
     engine.registerScene("Stave", buildStave);
+    engine.registerScene("Gallery", buildGallery);
 }
 
 }  // namespace app

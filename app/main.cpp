@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::Options::parse(args, error);
 
+    // The services outlive the engine: scene objects still use them while they are destroyed
+    // (the detection worker, for one, runs on the services' thread pool until its component
+    // stops it), and the engine's frame hooks reach into them until the last frame.
+    device::Screen screen;
+    std::unique_ptr<app::AppServices> services;
     engine::Engine engine;
     ui::EventSystem events(engine);
     app::registerScenes(engine);
@@ -105,7 +110,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error.c_str());
         return 1;
     }
-    device::Screen screen;
     std::unique_ptr<window::SdlWindow> window;
     if (!options->headless) {
         auto opened = window::SdlWindow::open(kProgram, screen.orientation());
@@ -118,8 +122,7 @@ int main(int argc, char** argv) {
         }
         window = std::move(opened.window);
     }
-    // Lives until after the last frame: the engine's frame hooks reach into it.
-    auto services = app::AppServices::open(*options, engine, screen, error);
+    services = app::AppServices::open(*options, engine, screen, error);
     if (!services) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
