@@ -4,6 +4,7 @@
 #include <string>
 
 #include "score/DrawSymbol/Measure.h"
+#include "score/DrawSymbol/ViewBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -15,17 +16,10 @@ class ParamsGetter;
 // Draws one measure of the scrolling practice staff: its staff lines, bar lines and a
 // container per symbol holding the symbol's view. Built first, then drawn by Init(); Create
 // does both.
-class BaseMeasureViewFlow {
+class BaseMeasureViewFlow : public ViewBuilder {
   public:
     BaseMeasureViewFlow(std::shared_ptr<Measure> measure, engine::GameObject* parentObject);
     virtual ~BaseMeasureViewFlow() = default;
-
-    template <class View, class... Args>
-    static std::unique_ptr<View> Create(Args&&... args) {
-        auto view = std::make_unique<View>(std::forward<Args>(args)...);
-        view->Init();
-        return view;
-    }
 
     void Init() { OnDraw(); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "score/DrawSymbol/ViewBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -10,17 +11,10 @@ class Beat;
 
 // Draws the time signature on both staves of a grand staff. Built first, then drawn by
 // Init(); Create does both.
-class BeatView {
+class BeatView : public ViewBuilder {
   public:
     BeatView(std::shared_ptr<Beat> beat, engine::GameObject* parentObject);
     virtual ~BeatView() = default;
-
-    template <class View, class... Args>
-    static std::unique_ptr<View> Create(Args&&... args) {
-        auto view = std::make_unique<View>(std::forward<Args>(args)...);
-        view->Init();
-        return view;
-    }
 
     void Init() { OnDraw(); }
     virtual void OnDraw();
