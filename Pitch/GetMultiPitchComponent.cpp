@@ -1,5 +1,6 @@
 #include "Pitch/GetMultiPitchComponent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -23,8 +24,8 @@ LogMelFrontEnd::ParallelFor OnPool(jobs::ThreadPool* pool) {
         return {};
     }
     return [pool](int count, const std::function<void(int)>& body) {
-        std::vector<float> items(static_cast<std::size_t>(count));
-        pool->parallelFor(items, [&body](std::size_t i, float&) { body(static_cast<int>(i)); });
+        pool->forEach(static_cast<std::size_t>(std::max(count, 0)),
+                      [&body](std::size_t i) { body(static_cast<int>(i)); });
     };
 }
 

@@ -10,8 +10,8 @@ namespace {
 // Shared by the caller and the helpers of one parallelFor; helpers that start after the work
 // is gone find no chunk left and never touch the body or the values.
 struct ParallelRun {
-    std::span<float> values;
-    const std::function<void(std::size_t, float&)>* body = nullptr;
+    std::size_t count = 0;
+    const std::function<void(std::size_t)>* body = nullptr;
     std::size_t chunkSize = 1;
     std::size_t chunkCount = 0;
     std::atomic<std::size_t> nextChunk{0};
@@ -26,9 +26,9 @@ struct ParallelRun {
                 return;
             }
             const std::size_t begin = chunk * chunkSize;
-            const std::size_t end = std::min(values.size(), begin + chunkSize);
+            const std::size_t end = std::min(count, begin + chunkSize);
             for (std::size_t i = begin; i < end; ++i) {
-                (*body)(i, values[i]);
+                (*body)(i);
             }
             std::lock_guard lock(mutex);
             if (++finishedChunks == chunkCount) {
@@ -89,15 +89,19 @@ void ThreadPool::workerLoop() {
 
 void ThreadPool::parallelFor(std::span<float> values,
                              const std::function<void(std::size_t, float&)>& body) {
-    if (values.empty()) {
+    forEach(values.size(), [&](std::size_t i) { body(i, values[i]); });
+}
+
+void ThreadPool::forEach(std::size_t count, const std::function<void(std::size_t)>& body) {
+    if (count == 0) {
         return;
     }
     auto run = std::make_shared<ParallelRun>();
-    run->values = values;
+    run->count = count;
     run->body = &body;
-    const std::size_t parts = std::min(values.size(), workers_.size() + 1);
-    run->chunkSize = (values.size() + parts - 1) / parts;
-    run->chunkCount = (values.size() + run->chunkSize - 1) / run->chunkSize;
+    const std::size_t parts = std::min(count, workers_.size() + 1);
+    run->chunkSize = (count + parts - 1) / parts;
+    run->chunkCount = (count + run->chunkSize - 1) / run->chunkSize;
 
     for (std::size_t helper = 1; helper < run->chunkCount; ++helper) {
         enqueue([run] { run->runChunks(); });

@@ -36,6 +36,8 @@ class ThreadPool {
     // and returns when all calls are done. The caller works through the chunks too, so this is
     // safe to call from inside a task of this pool even when every worker is busy.
     void parallelFor(std::span<float> values, const std::function<void(std::size_t, float&)>& body);
+    // The same over the indices 0 .. count-1.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& body);
 
     std::size_t threadCount() const { return workers_.size(); }
     static std::size_t defaultThreadCount();

@@ -4,6 +4,7 @@
 // model file (by default data/transcription.tflite). The plan and its seeds are fixed, so the
 // same options give the same file; --threads changes only the speed.
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <charconv>
 #include <chrono>
@@ -123,8 +124,8 @@ int main(int argc, char** argv) {
     jobs::ThreadPool pool(static_cast<std::size_t>(options.threads - 1));
     const modeltrain::ParallelFor onPool = [&pool](int count,
                                                    const std::function<void(int)>& body) {
-        std::vector<float> items(static_cast<std::size_t>(count));
-        pool.parallelFor(items, [&body](std::size_t i, float&) { body(static_cast<int>(i)); });
+        pool.forEach(static_cast<std::size_t>(std::max(count, 0)),
+                     [&body](std::size_t i) { body(static_cast<int>(i)); });
     };
     FrontEndPool frontEnds;
     const modeltrain::FeatureFunction features = [&frontEnds](std::span<const float> audio) {
