@@ -17,12 +17,14 @@ function(sr_library name)
   target_link_libraries(${name} PUBLIC sr_options ${ARG_LIBS})
 endfunction()
 
-# sr_test(name SOURCES... LIBS ...): one GoogleTest program, its tests registered with ctest.
+# sr_test(name SOURCES... LIBS ... [LABELS ...]): one GoogleTest program, its tests registered
+# with ctest under the labels given (`ctest -L label` picks them).
 function(sr_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE sr_options GTest::gmock GTest::gtest_main ${ARG_LIBS})
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SR_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+                       PROPERTIES ENVIRONMENT "SR_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
+                                  LABELS "${ARG_LABELS}")
 endfunction()
