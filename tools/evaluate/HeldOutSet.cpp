@@ -1,19 +1,24 @@
 #include "HeldOutSet.h"
 
+#include "tools/modeltrain/HeldOutChords.h"
+
 namespace {
 
-constexpr int kC2 = 36;
-constexpr int kC3 = 48;
-constexpr int kC4 = 60;
-constexpr int kC5 = 72;
-constexpr int kC6 = 84;
 constexpr int kNoiseWindows = 20;
+// The quick set takes every n-th chord: C2, C4 and C6; three triads of different roots and
+// positions.
+constexpr std::size_t kQuickSingleStride = 24;
+constexpr std::size_t kQuickTriadStride = 50;
 
-// How a phone on a music stand spoils a piano: hiss, little bass, an instrument a little out
-// of tune (sharp or flat by turns).
-constexpr float kNoiseLevel = 0.005f;
+// How a phone on a music stand spoils a piano: hiss 20 dB below the music, little bass, an
+// instrument a little out of tune (sharp or flat by turns).
+constexpr float kNoiseBelowDb = 20.0f;
 constexpr float kLowCutHz = 200.0f;
 constexpr float kDetuneCents = 25.0f;
+// Noise with nothing played: about that hiss under the held-out piano's middle C, and ten
+// times louder.
+constexpr float kQuietNoise = 0.0005f;
+constexpr float kLoudNoise = 0.005f;
 
 // One way to spoil a recording: the three together, and each alone to tell which one hurts.
 struct Spoiling {
@@ -23,48 +28,22 @@ struct Spoiling {
     bool detune;
 };
 
-modeltrain::WindowCase Struck(const std::vector<int>& keys) {
-    modeltrain::WindowCase windowCase;
-    for (int key : keys) {
-        windowCase.notes.push_back({.key = key, .velocity = 90, .onset = 0.1, .duration = 0.8});
-    }
-    return windowCase;
-}
-
-void Spoil(const Spoiling& spoiling, modeltrain::WindowCase& windowCase, std::size_t index) {
-    windowCase.noiseLevel = spoiling.noise ? kNoiseLevel : 0.0f;
+HeldOutCase Spoiled(const Spoiling& spoiling, const std::vector<int>& keys, std::size_t index) {
+    HeldOutCase heldOut{modeltrain::StruckTogether(keys), spoiling.noise ? kNoiseBelowDb : 0.0f};
+    modeltrain::WindowCase& windowCase = heldOut.played;
     windowCase.lowCutHz = spoiling.lowCut ? kLowCutHz : 0.0f;
     const float detune = index % 2 == 0 ? kDetuneCents : -kDetuneCents;
     windowCase.detuneCents = spoiling.detune ? detune : 0.0f;
+    return heldOut;
 }
 
-std::vector<std::vector<int>> Singles(bool quick) {
-    if (quick) {
-        return {{kC2}, {kC4}, {kC6}};
+std::vector<std::vector<int>> EveryNth(const std::vector<std::vector<int>>& chords,
+                                       std::size_t stride) {
+    std::vector<std::vector<int>> kept;
+    for (std::size_t i = 0; i < chords.size(); i += stride) {
+        kept.push_back(chords[i]);
     }
-    std::vector<std::vector<int>> singles;
-    for (int key = kC2; key <= kC6; ++key) {
-        singles.push_back({key});
-    }
-    return singles;
-}
-
-std::vector<std::vector<int>> Triads(bool quick) {
-    const std::vector<std::vector<int>> positions{
-        {0, 4, 7}, {0, 3, 8}, {0, 5, 9},  // major: root position, first, second inversion
-        {0, 3, 7}, {0, 4, 9}, {0, 5, 8},  // minor
-    };
-    std::vector<std::vector<int>> triads;
-    for (int root = quick ? kC4 : kC3; root <= (quick ? kC4 : kC5); ++root) {
-        for (std::size_t p = 0; p < positions.size(); p += quick ? 2 : 1) {
-            std::vector<int> keys;
-            for (int step : positions[p]) {
-                keys.push_back(root + step);
-            }
-            triads.push_back(keys);
-        }
-    }
-    return triads;
+    return kept;
 }
 
 }  // namespace
@@ -76,30 +55,31 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
         float goal;
     };
     const std::vector<Chords> chords{
-        {"single notes C2-C6", Singles(quick), 0.97f},
-        {"triads C3-C5", Triads(quick), 0.95f},
+        {"single notes C2-C6",
+         EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), 0.97f},
+        {"triads C3-C5", EveryNth(modeltrain::HeldOutTriads(), quick ? kQuickTriadStride : 1),
+         0.95f},
     };
-    std::vector<HeldOutGroup> groups;
     const std::vector<Spoiling> spoilings{
         {"plain", false, false, false},       {"noise+low-cut+detuned", true, true, true},
         {"noise only", true, false, false},   {"low-cut only", false, true, false},
         {"detuned only", false, false, true},
     };
+    std::vector<HeldOutGroup> groups;
     for (const Spoiling& spoiling : spoilings) {
         for (const Chords& c : chords) {
             HeldOutGroup group{std::string(c.name) + ", " + spoiling.name, {}, c.goal};
             for (const std::vector<int>& keys : c.keys) {
-                group.cases.push_back(Struck(keys));
-                Spoil(spoiling, group.cases.back(), group.cases.size());
+                group.cases.push_back(Spoiled(spoiling, keys, group.cases.size()));
             }
             groups.push_back(std::move(group));
         }
     }
-    groups.push_back({"silence", {Struck({})}, 1.0f});
+    groups.push_back({"silence", {{modeltrain::StruckTogether({})}}, 1.0f});
     HeldOutGroup noise{"noise alone", {}, 1.0f};
     for (int i = 0; i < (quick ? 2 : kNoiseWindows); ++i) {
-        noise.cases.push_back(Struck({}));
-        noise.cases.back().noiseLevel = kNoiseLevel;
+        noise.cases.push_back({modeltrain::StruckTogether({})});
+        noise.cases.back().played.noiseLevel = i % 2 == 0 ? kQuietNoise : kLoudNoise;
     }
     groups.push_back(std::move(noise));
     return groups;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -65,16 +66,28 @@ std::vector<int> PlayedKeys(const modeltrain::WindowCase& windowCase) {
     return keys;
 }
 
+float Rms(const std::vector<float>& audio) {
+    double sum = 0.0;
+    for (float sample : audio) {
+        sum += static_cast<double>(sample) * sample;
+    }
+    return audio.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / audio.size()));
+}
+
 // Every window's sound, group after group, rendered in one order from one renderer.
 std::vector<std::vector<float>> Render(modeltrain::NoteRenderer& renderer,
                                        const std::vector<HeldOutGroup>& groups) {
     std::mt19937 noise(kNoiseSeed);
     std::vector<std::vector<float>> windows;
     for (const HeldOutGroup& group : groups) {
-        for (const modeltrain::WindowCase& windowCase : group.cases) {
+        for (const HeldOutCase& heldOut : group.cases) {
+            modeltrain::WindowCase windowCase = heldOut.played;
             std::vector<float> audio =
                 renderer.Render(windowCase.notes, kPiano, windowCase.detuneCents,
                                 modeltrain::NoteRenderer::kSampleRate);
+            if (heldOut.noiseBelowDb > 0.0f) {
+                windowCase.noiseLevel = Rms(audio) * std::pow(10.0f, -heldOut.noiseBelowDb / 20.0f);
+            }
             modeltrain::SpoilRecording(windowCase, audio, noise);
             windows.push_back(std::move(audio));
         }
@@ -136,8 +149,8 @@ int main(int argc, char** argv) {
     for (const HeldOutGroup& group : groups) {
         CaseScore total;
         std::vector<std::string> misses;
-        for (const modeltrain::WindowCase& windowCase : group.cases) {
-            const std::vector<int> played = PlayedKeys(windowCase);
+        for (const HeldOutCase& heldOut : group.cases) {
+            const std::vector<int> played = PlayedKeys(heldOut.played);
             const CaseScore score = CaseScore::Of(played, named[w]);
             total += score;
             if (!score.exact) {
