@@ -5,12 +5,10 @@
 
 #include <algorithm>
 
+#include "tools/modeltrain/HeldOutChords.h"
+
 namespace {
 
-constexpr int kC2 = 36;
-constexpr int kC3 = 48;
-constexpr int kC5 = 72;
-constexpr int kC6 = 84;
 constexpr std::size_t kWindowValues =
     static_cast<std::size_t>(modeltrain::FrameNetwork::kFrames) * modeltrain::FrameNetwork::kBands;
 constexpr int kLowestKey = 21;  // the network's key 0, A0
@@ -20,29 +18,16 @@ constexpr int kLowestKey = 21;  // the network's key 0, A0
 HeldOutCheck::HeldOutCheck(modeltrain::NoteRenderer& renderer, int program,
                            modeltrain::FeatureFunction features)
     : renderer_(renderer), program_(program), features_(std::move(features)) {
-    for (int key = kC2; key <= kC6; ++key) {
-        Add({key}, singles_);
+    for (const std::vector<int>& keys : modeltrain::HeldOutSingles()) {
+        Add(keys, singles_);
     }
-    const std::vector<std::vector<int>> positions{
-        {0, 4, 7}, {0, 3, 8}, {0, 5, 9},  // major: root position, first, second inversion
-        {0, 3, 7}, {0, 4, 9}, {0, 5, 8},  // minor
-    };
-    for (int root = kC3; root <= kC5; ++root) {
-        for (const std::vector<int>& steps : positions) {
-            std::vector<int> keys;
-            for (int step : steps) {
-                keys.push_back(root + step);
-            }
-            Add(keys, triads_);
-        }
+    for (const std::vector<int>& keys : modeltrain::HeldOutTriads()) {
+        Add(keys, triads_);
     }
 }
 
 void HeldOutCheck::Add(std::vector<int> keys, Windows& windows) {
-    modeltrain::WindowCase windowCase;
-    for (int key : keys) {
-        windowCase.notes.push_back({.key = key, .velocity = 90, .onset = 0.1, .duration = 0.8});
-    }
+    const modeltrain::WindowCase windowCase = modeltrain::StruckTogether(keys);
     const std::vector<float> audio =
         renderer_.Render(windowCase.notes, program_, 0.0f, modeltrain::NoteRenderer::kSampleRate);
     std::vector<float> features = features_(audio);

@@ -7,10 +7,8 @@
 #include "tools/modeltrain/ModelTrainer.h"
 #include "tools/modeltrain/NoteRenderer.h"
 
-// What a trained network makes of plainly played notes on a piano it never trained on, the
-// cases the practice modes ask for: each key from C2 to C6 alone, and the major and minor
-// triads on roots C3 to C5 in their three positions, struck 0.1 s into the window and held
-// 0.8 s.
+// What a trained network makes of the held-out chords (see HeldOutChords.h) played plainly on
+// a piano it never trained on.
 class HeldOutCheck {
   public:
     struct Rates {

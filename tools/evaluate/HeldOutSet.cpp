@@ -1,0 +1,86 @@
+#include "HeldOutSet.h"
+
+#include "tools/modeltrain/HeldOutChords.h"
+
+namespace {
+
+constexpr int kNoiseWindows = 20;
+// The quick set takes every n-th chord: C2, C4 and C6; three triads of different roots and
+// positions.
+constexpr std::size_t kQuickSingleStride = 24;
+constexpr std::size_t kQuickTriadStride = 50;
+
+// How a phone on a music stand spoils a piano: hiss 20 dB below the music, little bass, an
+// instrument a little out of tune (sharp or flat by turns).
+constexpr float kNoiseBelowDb = 20.0f;
+constexpr float kLowCutHz = 200.0f;
+constexpr float kDetuneCents = 25.0f;
+// Noise with nothing played: about that hiss under the held-out piano's middle C, and ten
+// times louder.
+constexpr float kQuietNoise = 0.0005f;
+constexpr float kLoudNoise = 0.005f;
+
+// One way to spoil a recording: the three together, and each alone to tell which one hurts.
+struct Spoiling {
+    const char* name;
+    bool noise;
+    bool lowCut;
+    bool detune;
+};
+
+HeldOutCase Spoiled(const Spoiling& spoiling, const std::vector<int>& keys, std::size_t index) {
+    HeldOutCase heldOut{modeltrain::StruckTogether(keys), spoiling.noise ? kNoiseBelowDb : 0.0f};
+    modeltrain::WindowCase& windowCase = heldOut.played;
+    windowCase.lowCutHz = spoiling.lowCut ? kLowCutHz : 0.0f;
+    const float detune = index % 2 == 0 ? kDetuneCents : -kDetuneCents;
+    windowCase.detuneCents = spoiling.detune ? detune : 0.0f;
+    return heldOut;
+}
+
+std::vector<std::vector<int>> EveryNth(const std::vector<std::vector<int>>& chords,
+                                       std::size_t stride) {
+    std::vector<std::vector<int>> kept;
+    for (std::size_t i = 0; i < chords.size(); i += stride) {
+        kept.push_back(chords[i]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<HeldOutGroup> HeldOutSet(bool quick) {
+    struct Chords {
+        const char* name;
+        std::vector<std::vector<int>> keys;
+        float goal;
+    };
+    const std::vector<Chords> chords{
+        {"single notes C2-C6",
+         EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), 0.97f},
+        {"triads C3-C5", EveryNth(modeltrain::HeldOutTriads(), quick ? kQuickTriadStride : 1),
+         0.95f},
+    };
+    const std::vector<Spoiling> spoilings{
+        {"plain", false, false, false},       {"noise+low-cut+detuned", true, true, true},
+        {"noise only", true, false, false},   {"low-cut only", false, true, false},
+        {"detuned only", false, false, true},
+    };
+    std::vector<HeldOutGroup> groups;
+    for (const Spoiling& spoiling : spoilings) {
+        for (const Chords& c : chords) {
+            HeldOutGroup group{std::string(c.name) + ", " + spoiling.name, {}, c.goal};
+            for (const std::vector<int>& keys : c.keys) {
+                group.cases.push_back(Spoiled(spoiling, keys, group.cases.size()));
+            }
+            groups.push_back(std::move(group));
+        }
+    }
+    groups.push_back({"silence", {{modeltrain::StruckTogether({})}}, 1.0f});
+    HeldOutGroup noise{"noise alone", {}, 1.0f};
+    for (int i = 0; i < (quick ? 2 : kNoiseWindows); ++i) {
+        noise.cases.push_back({modeltrain::StruckTogether({})});
+        noise.cases.back().played.noiseLevel = i % 2 == 0 ? kQuietNoise : kLoudNoise;
+    }
+    groups.push_back(std::move(noise));
+    return groups;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/modeltrain/WindowCase.h"
+
+// The windows the shipped detector is measured on, grouped as they are reported: what is
+// played and how the recording is spoiled. The sound is rendered later, in one order, so the
+// same set always sounds the same.
+struct HeldOutCase {
+    // What is played (nothing: the window must name nothing) and the filters and noise.
+    modeltrain::WindowCase played;
+    // Above 0: noise this many dB below the rendered sound's RMS, in place of played's level.
+    float noiseBelowDb = 0.0f;
+};
+
+struct HeldOutGroup {
+    std::string name;  // "single notes C2-C6, noise only"
+    std::vector<HeldOutCase> cases;
+    float goal = 1.0f;  // the least share of windows to be named exactly
+};
+
+// The held-out chords (see HeldOutChords.h), each played plainly and again with noise, a
+// low-cut filter and 25 cents of detuning, and with each of those alone; silence and noise
+// alone. quick keeps a few windows of each.
+std::vector<HeldOutGroup> HeldOutSet(bool quick);
