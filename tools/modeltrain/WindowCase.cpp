@@ -89,7 +89,8 @@ WindowCase WindowCaseGenerator::Next() {
     windowCase.detuneCents = static_cast<float>(uniform(-40.0, 40.0));
     windowCase.gain = static_cast<float>(std::pow(10.0, uniform(-30.0, 6.0) / 20.0));
     windowCase.noiseLevel = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(0.0, 0.01));
-    windowCase.lowCutHz = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
+    // Three windows in four are low-cut: a thin bass (small speakers, far microphones) is common.
+    windowCase.lowCutHz = between(0, 3) == 0 ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
     windowCase.highCutHz = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(1500.0, 7000.0));
     return windowCase;
 }
