@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "Single/SingleModel.h"
 #include "foundation/CacheData/CacheUserParameter.h"
+#include "foundation/CacheData/ModeSettingsLink.h"
 #include "foundation/Manager/SingleModeLink.h"
 #include "foundation/Util/DeviceLink.h"
 #include "foundation/Util/PermissionsState.h"
@@ -51,12 +53,17 @@ FoundationLinks::FoundationLinks(device::Analytics& analytics,
     };
     DeviceLink::install(std::move(link));
 
-    // clearPause stays unwired until the Single mode, which owns the pause flag, is built.
-    SingleModeLink::install(
-        {[] { return CacheUserParameter::Instance().getSingleAudioSource(); }, nullptr});
+    SingleModeLink::install({[] { return CacheUserParameter::Instance().getSingleAudioSource(); },
+                             [] { SingleModel::Instance().isPause = false; }});
+    ModeSettingsLink modeSettings;
+    modeSettings.singleAudioSourceSaved = [](int source) {
+        SingleModel::Instance().SingleAudioSourceStatic(source);
+    };
+    ModeSettingsLink::install(std::move(modeSettings));
 }
 
 FoundationLinks::~FoundationLinks() {
+    ModeSettingsLink::install({});
     SingleModeLink::install({});
     DeviceLink::install({});
     StatlyManager::SetReporter({});

@@ -9,9 +9,9 @@ class MicrophonePermission;
 namespace app {
 
 // Connects the foundation's seams to the device services for as long as it lives: usage
-// events, permission requests, the installed apps and store pages, and the Single mode's input
-// source setting. Afterwards the seams are unwired again, so nothing reaches a service that is
-// gone.
+// events, permission requests, the installed apps and store pages, and the practice modes'
+// models behind their settings and popups. Afterwards the seams are unwired again, so nothing
+// reaches a service that is gone.
 class FoundationLinks {
   public:
     FoundationLinks(device::Analytics& analytics, const device::MicrophonePermission& microphone,

@@ -44,15 +44,13 @@ void ScoreComboController::OnRightNoteScore(const EventData&) {
         if (auto img = comboImg.lock())
             img->setFillAmount(1);
     ShowCombo(true);
-    if (auto label = comboText.lock())
-        label->setText(fmt::format("连击 <color=orange>{}</color>", counter_.comboCount));
-    RollingScore();
-    startRoutine(UpdateComboCore(), kCountdown);
+    RollingScore(3);
+    StartCountdown();
 }
 
-void ScoreComboController::RollingScore() {
+int ScoreComboController::RollingScore(int factor) {
     fromScore = static_cast<float>(counter_.score);
-    counter_.Roll(3);
+    const int points = counter_.Roll(factor);
     BaseCommonParamsFlow::Instance().levelFinalScore = static_cast<int>(counter_.toScore);
     auto label = scoreText;
     engine().tweens().value(
@@ -65,16 +63,27 @@ void ScoreComboController::RollingScore() {
         &gameObject());
     if (auto anim = comboAnim.lock())
         anim->setTrigger("Active");
+    return points;
+}
+
+void ScoreComboController::StartCountdown() {
+    startRoutine(UpdateComboCore(), kCountdown);
 }
 
 engine::Routine ScoreComboController::UpdateComboCore() {
     float percent = 1;
     const int combo = counter_.comboCount;
     while (percent > 0) {
+        if (CountdownPaused()) {
+            co_await engine::NextFrame{};
+            // A pause does not count against the combo.
+            counter_.lastHitTime = static_cast<float>(engine().time().time);
+            continue;
+        }
         if (counter_.comboCount != combo) {
             // Another answer came: one fresh bar replaces every running one.
             stopRoutine(kCountdown);
-            startRoutine(UpdateComboCore(), kCountdown);
+            StartCountdown();
             co_return;
         }
         percent -= engine().time().deltaTime / counter_.comboExpiredTime;
@@ -82,6 +91,7 @@ engine::Routine ScoreComboController::UpdateComboCore() {
             img->setFillAmount(percent);
         co_await engine::NextFrame{};
     }
+    OnComboExpired();
     counter_.Break();
     ShowCombo(false);
 }
@@ -92,10 +102,14 @@ void ScoreComboController::OnErrorNote(const EventData&) {
 }
 
 void ScoreComboController::OnClear(const EventData&) {
+    ClearRun();
+    BaseCommonParamsFlow::Instance().studyUseTime = 0;
+}
+
+void ScoreComboController::ClearRun() {
     BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
     flow.levelFinalScore = 0;
     flow.comboNumber = 0;
-    flow.studyUseTime = 0;
     if (auto label = scoreText.lock())
         label->setText("0");
     counter_.Clear();
@@ -105,6 +119,9 @@ void ScoreComboController::OnClear(const EventData&) {
 void ScoreComboController::ShowCombo(bool shown) {
     if (auto img = comboImg.lock())
         img->gameObject().setActive(shown);
-    if (auto label = comboText.lock())
+    if (auto label = comboText.lock()) {
         label->gameObject().setActive(shown);
+        if (shown)
+            label->setText(fmt::format("连击 <color=orange>{}</color>", counter_.comboCount));
+    }
 }

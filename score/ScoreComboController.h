@@ -30,19 +30,32 @@ class ScoreComboController : public engine::Component {
     int comboCount() const { return counter_.comboCount; }
     float comboExpiredTime() const { return counter_.comboExpiredTime; }
 
-    void OnRightNoteScore(const EventData& data);
-    void OnErrorNote(const EventData& data);
-    void OnClear(const EventData& data);
+    virtual void OnRightNoteScore(const EventData& data);
+    virtual void OnErrorNote(const EventData& data);
+    virtual void OnClear(const EventData& data);
 
   protected:
     void start() override;
     void onDestroy() override;
 
-  private:
-    void RollingScore();
-    engine::Routine UpdateComboCore();
+    // Adds factor x the points of the current combo, rolls the score display to the new score
+    // and gives the points added.
+    int RollingScore(int factor);
+    // Starts the combo bar's countdown; a countdown already running hands over to it.
+    void StartCountdown();
+    // Shows the combo bar and its label with the current combo, or hides both.
     void ShowCombo(bool shown);
+    // The run's score and combo back to zero.
+    void ClearRun();
+    // While true the countdown stands still and the combo cannot expire.
+    virtual bool CountdownPaused() const { return false; }
+    // Runs when the countdown ends a combo, before it is hidden.
+    virtual void OnComboExpired() {}
 
     ComboCounter counter_;
+
+  private:
+    engine::Routine UpdateComboCore();
+
     EventManager::EventHandler onRight_, onError_, onClear_;
 };

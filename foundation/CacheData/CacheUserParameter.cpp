@@ -2,6 +2,7 @@
 
 #include "foundation/Bean/BeanJson.h"
 #include "foundation/CacheData/MemberScopedKey.h"
+#include "foundation/CacheData/ModeSettingsLink.h"
 #include "platform/services/Services.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
@@ -148,6 +149,8 @@ int CacheUserParameter::getSingleAmount() const {
 }
 void CacheUserParameter::setSingleAudioSource(int source) {
     setScopedInt("singleAudioSource", "", source);
+    if (const auto& saved = ModeSettingsLink::current().singleAudioSourceSaved)
+        saved(source);
 }
 int CacheUserParameter::getSingleAudioSource() const {
     return getScopedInt("singleAudioSource", "", 1);
@@ -188,6 +191,8 @@ int CacheUserParameter::GetChooseMusicalType() const {
 }
 void CacheUserParameter::setChordPitchType(int type) {
     setSaveInt(std::string(MODEL_CHORD) + "PitchType", type);
+    if (const auto& saved = ModeSettingsLink::current().chordPitchTypeSaved)
+        saved(type);
 }
 int CacheUserParameter::getChordPitchType() const {
     return getSaveInt(std::string(MODEL_CHORD) + "PitchType", 1);

@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Single/SingleModel.h"
 #include "app/AppServices.h"
 #include "app/Options.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Http/KestraNetworkManager.h"
 #include "foundation/Http/UserHttp.h"
 #include "foundation/Manager/SingleModeLink.h"
+#include "foundation/Util/CommonParams.h"
 #include "foundation/Util/LoadImageManager.h"
 #include "foundation/Util/PermissionsState.h"
 #include "foundation/Util/StatlyManager.h"
@@ -37,6 +39,8 @@ class AppServicesTest : public ::testing::Test {
         LoadImageManager::ResetForTests();
         UserHttp::ResetForTests();
         CacheUserParameter::ResetForTests();
+        SingleModel::ResetForTests();
+        CommonParams::ResetForTests();
     }
     void open() {
         std::string error;
@@ -89,10 +93,16 @@ TEST_F(AppServicesTest, TheFoundationAsksTheDeviceAndTheStores) {
                                                         : PermissionState::Allow);
     EXPECT_EQ(PermissionsState::GetCameraPermissionState(), PermissionState::NotAllow);
 
+    // Saving the Single source switches the drill's model and the detector with it.
     CacheUserParameter::Instance().setSingleAudioSource(2);
     ASSERT_TRUE(SingleModeLink::current().singleAudioSource);
     EXPECT_EQ(SingleModeLink::current().singleAudioSource(), 2);
-    EXPECT_FALSE(SingleModeLink::current().clearPause);
+    EXPECT_EQ(SingleModel::Instance().SingleAudioSourceStatic(), 2);
+    EXPECT_TRUE(CommonParams::Instance().pianoPickBool);
+    SingleModel::Instance().isPause = true;
+    ASSERT_TRUE(SingleModeLink::current().clearPause);
+    SingleModeLink::current().clearPause();
+    EXPECT_FALSE(SingleModel::Instance().isPause);
 
     EXPECT_EQ(LoadImageManager::Instance().GetLocalPath(), folder.path() / "pics");
 }

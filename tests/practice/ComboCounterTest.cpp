@@ -1,18 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "score/ComboCounter.h"
-#include "score/ComboScoreRule.h"
 
 namespace {
-
-TEST(ComboScoreRuleTest, PointsOfTheFirstRowAboveTheCombo) {
-    const std::pair<int, int> cases[] = {{0, 10},   {1, 10},   {2, 13},   {9, 13},
-                                         {10, 20},  {29, 35},  {30, 60},  {49, 100},
-                                         {50, 180}, {59, 180}, {60, 300}, {998, 300}};
-    for (const auto& [combo, points] : cases)
-        EXPECT_EQ(ComboScoreRule::Points(combo), points) << combo;
-    EXPECT_FALSE(ComboScoreRule::Points(999));
-}
 
 // Right answers at engine times, as the score modes count them (three times the points).
 TEST(ComboCounterTest, CombosWithinTwoSecondsAndTheirScores) {

@@ -5,6 +5,7 @@
 #include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
+#include "Single/SingleModel.h"
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
@@ -43,6 +44,7 @@ class PracticeStores {
         BaseCommonParamsFlow::ResetForTests();
         CacheUserParameter::ResetForTests();
         CacheDataUser::ResetForTests();
+        SingleModel::ResetForTests();
     }
 
     TempFolder folder_;
