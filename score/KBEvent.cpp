@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Single/SingleModel.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +25,8 @@ void KBEvent::start() {
 }
 
 void KBEvent::pointerDown() {
+    // The drill's checker compares the pressed key with the bubbles at its next fixed step.
+    SingleModel::Instance().hasPitch = pitchString;
     const engine::GameObject* bubbles = engine().find(kBubbleArea);
     if (!bubbles)
         return;

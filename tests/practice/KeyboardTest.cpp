@@ -95,11 +95,12 @@ TEST_F(KeyboardTest, TheSmallKeyboardLabelsItsWhiteKeysByTheSavedType) {
     EXPECT_EQ(driver.text("Board/G/StepShowText"), "");
 }
 
-TEST_F(KeyboardTest, AKeyPressWithoutTheBubbleAreaDoesNothing) {
+TEST_F(KeyboardTest, AKeyPressWithoutTheBubbleAreaIsHeardByNothingButTheChecker) {
     RegisterBoardScene<KBInit7>(driver.engine(), 710);
     ASSERT_TRUE(driver.boot("Keys"));
-    KeyOf("C").getComponentInChildren<ui::Button>()->onClick.invoke();
-    EXPECT_FALSE(KeyOf("C").getComponent<audio::AudioSourceComponent>()->isPlaying());
+    KeyOf("F#").getComponentInChildren<ui::Button>()->onClick.invoke();
+    EXPECT_FALSE(KeyOf("F#").getComponent<audio::AudioSourceComponent>()->isPlaying());
+    EXPECT_EQ(SingleModel::Instance().hasPitch, "F#");
 }
 
 TEST_F(KeyboardTest, TheHintBoardColoursAndRestoresItsKeys) {

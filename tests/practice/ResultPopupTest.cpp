@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "score/LevelUpPopupChordController.h"
 #include "score/LevelUpPopupOwner.h"
+#include "score/LevelUpPopupSingleController.h"
+#include "score/LevelUpPopupSingleOwner.h"
 #include "score/LevelUpPopupSongController.h"
 #include "tests/practice/PracticeStores.h"
 #include "tests/support/SceneDriver.h"
@@ -14,12 +16,18 @@
 namespace {
 
 // The mode controller the popup sits under.
-class FakeController : public engine::Component, public LevelUpPopupOwner {
+class FakeController : public engine::Component,
+                       public LevelUpPopupOwner,
+                       public LevelUpPopupSingleOwner {
   public:
     int restarts = 0;
     int nextLevels = 0;
+    int drillStarts = 0;
+    int songStarts = 0;
     void RestartPractice() override { ++restarts; }
     void rightButton() override { ++nextLevels; }
+    void StartButton() override { ++drillStarts; }
+    void StartSong() override { ++songStarts; }
 };
 
 std::weak_ptr<engine::GameObject> Part(engine::Engine& e, engine::GameObject& popup,
@@ -58,10 +66,20 @@ T& BuildPopup(engine::Engine& e) {
         p.ExamNotPass = Part(e, popup, "ExamNotPass");
         p.nextButtonText = Part(e, popup, "NextText");
         p.currentLevel = "7";
-    } else {
+    } else if constexpr (std::is_same_v<T, LevelUpPopupSongController>) {
         p.SuccessText = Part(e, popup, "Success");
         p.StudyTimeText = Part(e, popup, "StudyTime");
         p.currentSongName = "小星星";
+    } else {
+        p.bestComboAmountText = Part(e, popup, "BestCombo");
+        p.yourScoreAmountText = Part(e, popup, "YourScore");
+        p.questionText = Part(e, popup, "Question");
+        p.nextButton = Part(e, popup, "Next");
+        p.nextButtonText = Part(e, *p.nextButton.lock(), "NextText");
+        p.nextChildButtonText = Part(e, *p.nextButton.lock(), "NextChild");
+        p.songButton = Part(e, popup, "Song");
+        p.songButton.lock()->setActive(false);
+        p.songButtonText = Part(e, *p.songButton.lock(), "SongText");
     }
     if constexpr (std::is_same_v<T, LevelUpPopupChordController>) {
         p.correctAmountText = Part(e, popup, "Correct");
@@ -184,6 +202,71 @@ TEST_F(ResultPopupTest, ACountUpIntoADestroyedTextIsSkipped) {
     driver.seconds(2.5f);
     EXPECT_EQ(driver.object("LevelUpPopup/Success"), nullptr);
     EXPECT_EQ(Text("StudyTime"), "0");
+}
+
+// The single-note popup by instrument, level and right answers (the level's stars need
+// s1, s2, s3 right answers: 26, 30, 36 on level 3; 46, 60, 68 on level 6; 56, 70, 90 on 7).
+TEST_F(ResultPopupTest, SingleStarsUnlocksAndSongs) {
+    struct Case {
+        int instrument, level, right;
+        int stars;
+        bool twoStar, positive;
+        int levelAfter;
+        const char* song;  // the song button's text, "" when hidden
+    };
+    const Case cases[] = {
+        {1, 3, 25, 0, false, false, 3, ""},          {1, 3, 26, 1, false, false, 4, ""},
+        {1, 6, 60, 2, true, true, 7, "试弹:小星星"}, {1, 7, 90, 3, true, true, 8, ""},
+        {3, 6, 46, 1, false, true, 7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.instrument << " L" << c.level << " r" << c.right);
+        SingleModel& model = SingleModel::Instance();
+        model.musicalInstruments = c.instrument;
+        model.CurrentLevel(c.level);
+        model.rightNumber = c.right;
+        auto& popup = Open<LevelUpPopupSingleController>(0);
+        EXPECT_EQ(Text("Headline"), "Level " + std::to_string(c.level));
+        EXPECT_EQ(Lit("Star1") + Lit("Star2") + Lit("Star3"), c.stars);
+        EXPECT_EQ(popup.isTwoStar, c.twoStar);
+        EXPECT_EQ(driver.active("LevelUpPopup/Positive"), c.positive);
+        EXPECT_FLOAT_EQ(driver.object("LevelUpPopup/Question")->transform().localPosition().x,
+                        c.positive ? -200.0f : 0.0f);
+        EXPECT_EQ(Text("Next/NextText"), c.stars ? "下一级" : "再练一次");
+        EXPECT_EQ(Clip(), c.stars ? "win" : "fail");
+        EXPECT_EQ(model.CurrentLevel(), c.levelAfter);
+        EXPECT_EQ(CacheUserParameter::Instance().getSingleMaxLevel(std::to_string(c.instrument)),
+                  c.stars ? c.levelAfter : 1);
+        const bool song = *c.song != 0;
+        EXPECT_EQ(driver.active("LevelUpPopup/Song"), song);
+        if (song) {
+            EXPECT_EQ(Text("Song/SongText"), c.song);
+        }
+        engine::GameObject& next = *driver.object("LevelUpPopup/Next");
+        EXPECT_FLOAT_EQ(next.transform().localPosition().x, song ? 300.0f : 0.0f);
+        EXPECT_EQ(driver.object("LevelUpPopup/Next/NextText")->getComponent<ui::Text>()->fontSize,
+                  song ? 36 : ui::Text().fontSize);
+        EXPECT_EQ(Text("BestCombo"), "12");
+        EXPECT_EQ(Text("YourScore"), "1234");
+        EXPECT_EQ(ReviewFlag(), 0);
+    }
+}
+
+TEST_F(ResultPopupTest, TheSingleButtonsStartTheDrillOrTheSong) {
+    SingleModel::Instance().CurrentLevel(6);
+    SingleModel::Instance().rightNumber = 50;
+    auto& popup = Open<LevelUpPopupSingleController>(0);
+    EXPECT_EQ(SingleModel::Instance().CurrentLevel(), 7);
+    popup.songButtonClick();
+    EXPECT_EQ(Owner().songStarts, 1);
+    popup.nextButtonClick();
+    EXPECT_EQ(Owner().drillStarts, 1);
+    // A higher level unlocked before stays the highest.
+    CacheUserParameter::Instance().setModelMaxLevel("single1", 20);
+    SingleModel::Instance().rightNumber = 60;
+    Open<LevelUpPopupSingleController>(0);
+    EXPECT_EQ(SingleModel::Instance().CurrentLevel(), 8);
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleMaxLevel("1"), 20);
 }
 
 }  // namespace

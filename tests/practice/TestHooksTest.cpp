@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "score/TestCamMove.h"
+#include "score/TestSingleControllerScript.h"
 #include "score/TestStaveControllerScript.h"
 #include "tests/practice/PracticeStores.h"
 #include "tests/support/SceneDriver.h"
@@ -42,6 +43,27 @@ TEST_F(TestHooksTest, AStaveHookHoldsItsThresholdsForTheWholeScene) {
     driver.frames(1);
     EXPECT_FLOAT_EQ(flow.studyAccuracy, 70);
     EXPECT_FLOAT_EQ(flow.testAccuracy, 80);
+}
+
+TEST_F(TestHooksTest, ASingleHookSetsTheRewardCombo) {
+    ASSERT_TRUE(driver.boot("Hooked"));
+    SingleModel& model = SingleModel::Instance();
+    auto& hook = Canvas().addComponent<TestSingleControllerScript>();
+    hook.comboNumber = 5;
+    driver.frames(1);
+    EXPECT_EQ(model.inSecondBGComboNumber, 5);
+    model.inSecondBGComboNumber = 10;
+    driver.frames(1);
+    EXPECT_EQ(model.inSecondBGComboNumber, 5);
+
+    // Left at 0, the hook keeps the model's value.
+    driver.engine().destroy(hook);
+    driver.frames(1);
+    model.inSecondBGComboNumber = 7;
+    auto& idle = Canvas().addComponent<TestSingleControllerScript>();
+    driver.frames(2);
+    EXPECT_EQ(idle.comboNumber, 7);
+    EXPECT_EQ(model.inSecondBGComboNumber, 7);
 }
 
 TEST_F(TestHooksTest, CamMoveComparesFixedStepAndFrameMovement) {
