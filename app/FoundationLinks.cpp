@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Chord/CommonParamsChord.h"
 #include "Single/SingleModel.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/CacheData/ModeSettingsLink.h"
@@ -58,6 +59,9 @@ FoundationLinks::FoundationLinks(device::Analytics& analytics,
     ModeSettingsLink modeSettings;
     modeSettings.singleAudioSourceSaved = [](int source) {
         SingleModel::Instance().SingleAudioSourceStatic(source);
+    };
+    modeSettings.chordPitchTypeSaved = [](int type) {
+        CommonParamsChord::Instance().ChordPitchType(type);
     };
     ModeSettingsLink::install(std::move(modeSettings));
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Chord/CommonParamsChord.h"
 #include "Single/SingleModel.h"
 #include "app/AppServices.h"
 #include "app/Options.h"
@@ -40,6 +41,7 @@ class AppServicesTest : public ::testing::Test {
         UserHttp::ResetForTests();
         CacheUserParameter::ResetForTests();
         SingleModel::ResetForTests();
+        CommonParamsChord::ResetForTests();
         CommonParams::ResetForTests();
     }
     void open() {
@@ -103,6 +105,13 @@ TEST_F(AppServicesTest, TheFoundationAsksTheDeviceAndTheStores) {
     ASSERT_TRUE(SingleModeLink::current().clearPause);
     SingleModeLink::current().clearPause();
     EXPECT_FALSE(SingleModel::Instance().isPause);
+    // So does saving the Chord answer input.
+    CacheUserParameter::Instance().setChordPitchType(1);
+    EXPECT_EQ(CommonParamsChord::Instance().ChordPitchType(), 1);
+    EXPECT_FALSE(CommonParams::Instance().pianoPickBool);
+    CacheUserParameter::Instance().setChordPitchType(2);
+    EXPECT_EQ(CommonParamsChord::Instance().ChordPitchType(), 2);
+    EXPECT_TRUE(CommonParams::Instance().pianoPickBool);
 
     EXPECT_EQ(LoadImageManager::Instance().GetLocalPath(), folder.path() / "pics");
 }

@@ -2,10 +2,11 @@
 
 #include <memory>
 
+#include "Chord/CommonParamsChord.h"
+#include "Single/SingleModel.h"
 #include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
-#include "Single/SingleModel.h"
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
@@ -45,6 +46,7 @@ class PracticeStores {
         CacheUserParameter::ResetForTests();
         CacheDataUser::ResetForTests();
         SingleModel::ResetForTests();
+        CommonParamsChord::ResetForTests();
     }
 
     TempFolder folder_;

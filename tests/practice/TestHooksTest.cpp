@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Chord/CommonParamsChord.h"
 #include "platform/ui/Canvas.h"
 #include "score/TestCamMove.h"
+#include "score/TestChordControllerScript.h"
 #include "score/TestSingleControllerScript.h"
 #include "score/TestStaveControllerScript.h"
 #include "tests/practice/PracticeStores.h"
@@ -64,6 +66,26 @@ TEST_F(TestHooksTest, ASingleHookSetsTheRewardCombo) {
     driver.frames(2);
     EXPECT_EQ(idle.comboNumber, 7);
     EXPECT_EQ(model.inSecondBGComboNumber, 7);
+}
+
+TEST_F(TestHooksTest, AChordHookTakesTheRunsValuesAndHoldsTheScenesOwn) {
+    ASSERT_TRUE(driver.boot("Hooked"));
+    CommonParamsChord& chord = CommonParamsChord::Instance();
+    auto& hook = Canvas().addComponent<TestChordControllerScript>();
+    hook.studyCheckNumber = 3;  // the start takes the run's values over the scene's
+    driver.frames(1);
+    EXPECT_EQ(hook.studyCheckNumber, 40);
+    EXPECT_FLOAT_EQ(hook.studyAccuracy, 85);
+    EXPECT_FALSE(hook.isShowStartExamButtionBool);
+    // A developer shortens the study phase while the scene runs.
+    hook.studyCheckNumber = 5;
+    hook.studyAccuracy = 50;
+    hook.isShowStartExamButtionBool = true;
+    flow.studyCheckNumber = 40;  // a run starting again
+    driver.frames(1);
+    EXPECT_EQ(flow.studyCheckNumber, 5);
+    EXPECT_FLOAT_EQ(flow.studyAccuracy, 50);
+    EXPECT_TRUE(chord.isShowStartExamButtionBool);
 }
 
 TEST_F(TestHooksTest, CamMoveComparesFixedStepAndFrameMovement) {
