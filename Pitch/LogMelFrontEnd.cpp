@@ -97,26 +97,16 @@ void LogMelFrontEnd::InitializationParameters() {
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::Features(std::span<const float> inputBuffer) {
-    // The frame-major spectra go straight to the projection: the bin-major spectrogram would
-    // only be transposed back.
-    const std::optional<FloatGrid> spectra = FrameSpectra(inputBuffer);
-    if (!spectra) {
+    const std::optional<FloatGrid> spectrogram = CalculationData(inputBuffer);
+    if (!spectrogram) {
         return std::nullopt;
     }
-    FloatGrid mel = MelProjection(*spectra);
+    FloatGrid mel = MelProjection(AlgorithmUtil::ChangeDime(*spectrogram));
     powerToData(mel);
     return AlgorithmUtil::ChangeDime(mel);
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> inputBuffer) {
-    std::optional<FloatGrid> spectra = FrameSpectra(inputBuffer);
-    if (!spectra) {
-        return std::nullopt;
-    }
-    return AlgorithmUtil::ChangeDime(*spectra);
-}
-
-std::optional<FloatGrid> LogMelFrontEnd::FrameSpectra(std::span<const float> inputBuffer) {
     const int n = kSampleCount;
     if (inputBuffer.size() != static_cast<std::size_t>(n)) {
         return std::nullopt;
@@ -131,17 +121,16 @@ std::optional<FloatGrid> LogMelFrontEnd::FrameSpectra(std::span<const float> inp
     std::copy(inputBuffer.begin(), inputBuffer.end(), padded.begin() + kPad);
 
     FloatGrid frames = ProcessData(padded);
-    FloatGrid spectra(frames.Rows(), kBinCount);
     for (int t = 0; t < frames.Rows(); ++t) {
         std::span<float> frame = frames.Row(t);
         for (std::size_t j = 0; j < frame.size(); ++j) {
             frame[j] *= w[j];
         }
-        dft.Transform(frame);
-        const std::span<const float> power = dft.Spectrum().first(kBinCount);
-        std::copy(power.begin(), power.end(), spectra.Row(t).begin());
     }
-    return spectra;
+    // All frames in one batch: the same spectra as one transform per frame, bin-major already.
+    FloatGrid spectrogram(kBinCount, frames.Rows());
+    dft.PowerSpectra(frames.Data(), kBinCount, spectrogram.Data());
+    return spectrogram;
 }
 
 FloatGrid LogMelFrontEnd::ProcessData(std::span<const float> inputData) {

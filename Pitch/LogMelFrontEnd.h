@@ -63,8 +63,6 @@ class LogMelFrontEnd {
         void Execute(int band) const;
     };
 
-    // float[32, 2049]: the power spectrum of each frame.
-    std::optional<Common::FloatGrid> FrameSpectra(std::span<const float> inputBuffer);
     void LoadTables();
     void InitializationParameters();
 

@@ -1,9 +1,20 @@
 #include "Pitch/Common/AlgorithmFft.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Common {
+
+namespace {
+
+constexpr int kLanes = 8;
+// The early passes of a stretch of this many points run one after the other while it sits in
+// the first-level cache: 256 points of eight lanes, real and imaginary, take 16 KiB.
+constexpr int kCachedPoints = 256;
+
+}  // namespace
 
 AlgorithmFft::AlgorithmFft(int width) {
     if (width < 2 || !std::has_single_bit(static_cast<unsigned>(width))) {
@@ -13,6 +24,7 @@ AlgorithmFft::AlgorithmFft(int width) {
     _logN = std::countr_zero(static_cast<unsigned>(width));
     BuildPermutationTable();
     BuildTwiddleFactors();
+    BuildBatchTwiddles();
     _O.assign(static_cast<std::size_t>(_N), 0.0f);
 }
 
@@ -20,6 +32,8 @@ void AlgorithmFft::Dispose() {
     _P = {};
     _T = {};
     _O = {};
+    _BW = {};
+    _BX = {};
 }
 
 int AlgorithmFft::Permutate(int x) const {
@@ -49,6 +63,20 @@ void AlgorithmFft::BuildTwiddleFactors() {
                 const float w2 = static_cast<float>(std::cos(static_cast<double>(a * (j + 1))));
                 _T.emplace_back(std::pair{(k + j) / 2, (k + j + m / 2) / 2}, std::pair{w1, w2});
             }
+        }
+    }
+}
+
+void AlgorithmFft::BuildBatchTwiddles() {
+    // Taken from _T itself: the angles of a pass repeat in every block, and the first block's
+    // records hold them all, two to a record.
+    const std::size_t passLength = static_cast<std::size_t>(_N / 4);
+    std::size_t pass = 0;
+    for (int m = 4; m <= _N; m <<= 1, ++pass) {
+        for (int j = 0; j < m / 2; ++j) {
+            const float4& w = _T[pass * passLength + static_cast<std::size_t>(j / 2)].W4;
+            const float sine = w[2 * (j % 2) + 1];
+            _BW.insert(_BW.end(), {w[2 * (j % 2)], sine, sine * -1.0f});
         }
     }
 }
@@ -113,6 +141,169 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     const PostprocessJob post{X, _O};
     for (int k = 0; k < _N / 2; ++k) {
         post.Execute(k);
+    }
+    return true;
+}
+
+// The steps are inlined into the dispatched kernel so that they are built for its instruction set.
+[[gnu::always_inline]] inline void AlgorithmFft::Butterfly(Point8& top, Point8& bottom,
+                                                           const float* w) {
+    const float8 re = w[0] * bottom.re + w[2] * bottom.im;
+    const float8 im = w[0] * bottom.im + w[1] * bottom.re;
+    const Point8 x1 = top;
+    top = {x1.re + re, x1.im + im};
+    bottom = {x1.re - re, x1.im - im};
+}
+
+[[gnu::always_inline]] inline void AlgorithmFft::FirstPass(Point8* X, int begin, int end) {
+    for (int i = begin; i < end; i += 2) {
+        const float8 a = X[i].re;
+        const float8 b = X[i + 1].re;
+        X[i] = {a + b, float8{}};
+        X[i + 1] = {a - b, float8{}};
+    }
+}
+
+[[gnu::always_inline]] inline void AlgorithmFft::Pass(Point8* X, const float* w, int m, int begin,
+                                                      int end) {
+    // Angle by angle, so that each twiddle is broadcast once for all blocks.
+    const int h = m / 2;
+    for (int j = 0; j < h; ++j) {
+        for (int k = begin + j; k < end; k += m) {
+            Butterfly(X[k], X[k + h], w + 3 * j);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void AlgorithmFft::PassPair(Point8* X, const float* wm,
+                                                          const float* w2m, int m, int begin,
+                                                          int end) {
+    const int h = m / 2;
+    for (int j = 0; j < h; ++j) {
+        for (int k = begin + j; k < end; k += 2 * m) {
+            Point8* const a = X + k;
+            Point8 v[4] = {a[0], a[h], a[m], a[m + h]};
+            Butterfly(v[0], v[1], wm + 3 * j);
+            Butterfly(v[2], v[3], wm + 3 * j);
+            Butterfly(v[0], v[2], w2m + 3 * j);
+            Butterfly(v[1], v[3], w2m + 3 * (j + h));
+            a[0] = v[0];
+            a[h] = v[1];
+            a[m] = v[2];
+            a[m + h] = v[3];
+        }
+    }
+}
+
+[[gnu::always_inline]] inline int AlgorithmFft::Passes(Point8* X, const float* w, int width, int m,
+                                                       int reach, int begin, int end) {
+    while (m <= width) {
+        const bool alone = std::countr_zero(static_cast<unsigned>(width / m)) % 2 == 0;
+        if ((alone ? m : 2 * m) > reach) {
+            break;
+        }
+        if (alone) {
+            Pass(X, w + 3 * (m / 2 - 2), m, begin, end);
+            m *= 2;
+        } else {
+            PassPair(X, w + 3 * (m / 2 - 2), w + 3 * (m - 2), m, begin, end);
+            m *= 4;
+        }
+    }
+    return m;
+}
+
+[[gnu::always_inline]] inline void AlgorithmFft::Transpose(const FrameGroup& g, int r,
+                                                           float8 (&samples)[kLanes]) {
+    float8 row[kLanes] = {};
+    for (int lane = 0; lane < g.lanes; ++lane) {
+        const float* from = g.frames + static_cast<std::ptrdiff_t>(lane) * g.width + r;
+        // A fixed length lets the copy be one load; only widths 2 and 4 hold fewer samples.
+        if (g.width >= kLanes) {
+            std::memcpy(&row[lane], from, sizeof(float8));
+        } else {
+            std::memcpy(&row[lane], from, sizeof(float) * static_cast<std::size_t>(g.width));
+        }
+    }
+    // The usual eight by eight transpose: pairs of rows interleaved, then pairs of pairs, then
+    // the 128-bit halves.
+    using int8 = int __attribute__((vector_size(32)));
+    float8 pairs[kLanes];
+    for (int i = 0; i < kLanes; i += 2) {
+        pairs[i] = __builtin_shuffle(row[i], row[i + 1], int8{0, 8, 1, 9, 4, 12, 5, 13});
+        pairs[i + 1] = __builtin_shuffle(row[i], row[i + 1], int8{2, 10, 3, 11, 6, 14, 7, 15});
+    }
+    float8 quads[kLanes];
+    for (int i = 0; i < kLanes; i += 4) {
+        for (int k = 0; k < 2; ++k) {
+            quads[i + 2 * k] =
+                __builtin_shuffle(pairs[i + k], pairs[i + k + 2], int8{0, 1, 8, 9, 4, 5, 12, 13});
+            quads[i + 2 * k + 1] =
+                __builtin_shuffle(pairs[i + k], pairs[i + k + 2], int8{2, 3, 10, 11, 6, 7, 14, 15});
+        }
+    }
+    for (int q = 0; q < 4; ++q) {
+        samples[q] = __builtin_shuffle(quads[q], quads[q + 4], int8{0, 1, 2, 3, 8, 9, 10, 11});
+        samples[q + 4] =
+            __builtin_shuffle(quads[q], quads[q + 4], int8{4, 5, 6, 7, 12, 13, 14, 15});
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectraOfGroup(
+    const FrameGroup& g) {
+    Point8* const X = g.X;
+    // Sample r of every lane to the real part of point Permutate(r), eight samples at a time.
+    for (int r = 0; r < g.width; r += kLanes) {
+        float8 samples[kLanes];
+        Transpose(g, r, samples);
+        for (int q = 0; q < kLanes && r + q < g.width; q += 2) {
+            const std::pair<int, int>& to = g.permutation[(r + q) / 2];
+            X[to.first].re = samples[q];
+            X[to.second].re = samples[q + 1];
+        }
+    }
+
+    const int block = std::min(g.width, kCachedPoints);
+    int next = 4;
+    for (int begin = 0; begin < g.width; begin += block) {
+        FirstPass(X, begin, begin + block);
+        next = Passes(X, g.twiddles, g.width, 4, block, begin, begin + block);
+    }
+    Passes(X, g.twiddles, g.width, next, g.width, 0, g.width);
+
+    using double8 = double __attribute__((vector_size(64)));
+    for (int bin = 0; bin < g.bins; ++bin) {
+        const double8 re = __builtin_convertvector(X[bin].re, double8);
+        const double8 im = __builtin_convertvector(X[bin].im, double8);
+        const float8 power =
+            __builtin_convertvector(re * re, float8) + __builtin_convertvector(im * im, float8);
+        float* const out = g.power + static_cast<std::ptrdiff_t>(bin) * g.stride;
+        for (int lane = 0; lane < g.lanes; ++lane) {
+            out[lane] = power[lane];
+        }
+    }
+}
+
+bool AlgorithmFft::PowerSpectra(std::span<const float> frames, int bins, std::span<float> power) {
+    if (_O.empty() || frames.size() % _O.size() != 0 || bins < 1 || bins > _N) {
+        return false;
+    }
+    const std::size_t count = frames.size() / _O.size();
+    if (power.size() != count * static_cast<std::size_t>(bins)) {
+        return false;
+    }
+    _BX.resize(static_cast<std::size_t>(_N));
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        const FrameGroup group{frames.data() + first * _O.size(),
+                               static_cast<int>(std::min<std::size_t>(kLanes, count - first)),
+                               _N,
+                               _P.data(),
+                               _BW.data(),
+                               _BX.data(),
+                               power.data() + first,
+                               static_cast<int>(count),
+                               bins};
+        PowerSpectraOfGroup(group);
     }
     return true;
 }

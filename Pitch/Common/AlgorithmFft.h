@@ -19,7 +19,14 @@ class AlgorithmFft final : public IDft {
 
     std::span<const float> Spectrum() const override { return _O; }
     bool Transform(std::span<const float> input) override;
-    // Releases the tables and the spectrum; later transforms are refused.
+    // The power spectra of frames.size() / Width() frames laid one after the other, each bit for
+    // bit what Transform gives for that frame: bins 0 .. bins - 1 of frame f go to
+    // power[bin * frameCount + f] (bin-major). Frames run several at a time, one per SIMD lane,
+    // so every lane does Transform's scalar operations in Transform's order. Refuses frames not
+    // a whole number of widths, bins outside 1 .. Width() and a power of another size than
+    // bins * frameCount; leaves Spectrum as it was.
+    bool PowerSpectra(std::span<const float> frames, int bins, std::span<float> power);
+    // Releases the tables, the spectrum and the batch work buffer; later transforms are refused.
     void Dispose();
 
     int Width() const { return _N; }
@@ -28,6 +35,26 @@ class AlgorithmFft final : public IDft {
     // Two complex values (re, im, re, im) in one SIMD register: element-wise IEEE operations,
     // so the sums and products are those of the scalar arithmetic, bit for bit.
     using float4 = float __attribute__((vector_size(16)));
+    // Eight frames' values of one sample or bin, one frame per lane, for PowerSpectra.
+    using float8 = float __attribute__((vector_size(32)));
+    // One complex value of eight frames. Aligned by hand: where the build targets no AVX a
+    // 32-byte vector type is aligned to 16 bytes only, and the AVX kernel needs 32.
+    struct alignas(32) Point8 {
+        float8 re;
+        float8 im;
+    };
+    // Up to eight frames of PowerSpectra, one per lane.
+    struct FrameGroup {
+        const float* frames;  // the first frame of the group; the others follow it
+        int lanes;
+        int width;
+        const std::pair<int, int>* permutation;
+        const float* twiddles;  // _BW
+        Point8* X;              // width entries
+        float* power;           // power[bin * stride + lane]
+        int stride;
+        int bins;
+    };
 
     struct TFactor {
         TFactor(std::pair<int, int> i, std::pair<float, float> w);
@@ -60,15 +87,43 @@ class AlgorithmFft final : public IDft {
         void Execute(int k) const;
     };
 
+    // The batched transform's steps. Every lane does Transform's butterfly, with the twiddle
+    // w = (cos, sin, -sin) broadcast: the same products and sums in the same order.
+    static void Butterfly(Point8& top, Point8& bottom, const float* w);
+    // The two-point transforms of points [begin, end), whose real parts hold the samples in
+    // bit-reversed order.
+    static void FirstPass(Point8* X, int begin, int end);
+    // The pass of span m over points [begin, end).
+    static void Pass(Point8* X, const float* w, int m, int begin, int end);
+    // The passes of span m and 2m over points [begin, end), four points at a time: the four
+    // values stay in registers from one pass to the next.
+    static void PassPair(Point8* X, const float* wm, const float* w2m, int m, int begin, int end);
+    // Runs the passes from span m on over points [begin, end) while a pass (or pair of passes)
+    // spans no more than reach points; returns the span of the first pass not run. The passes
+    // go in pairs, the first one alone when their number is odd.
+    static int Passes(Point8* X, const float* w, int width, int m, int reach, int begin, int end);
+    // Samples r .. r + 7 of the group's frames, sample r + q of every lane in samples[q]; lanes
+    // past the group and samples past the width are zeros.
+    static void Transpose(const FrameGroup& group, int r, float8 (&samples)[8]);
+    // Built once for AVX2 and once for the baseline, chosen when the program loads.
+    static void PowerSpectraOfGroup(const FrameGroup& group);
+
     int Permutate(int x) const;
     void BuildPermutationTable();
     void BuildTwiddleFactors();
+    void BuildBatchTwiddles();
 
     int _N = 0;
     int _logN = 0;
     std::vector<std::pair<int, int>> _P;
     std::vector<TFactor> _T;
     std::vector<float> _O;
+    // The twiddles of _T by pass and angle for PowerSpectra, three floats each: cosine, sine
+    // and the sine times -1 that the real part takes. The pass of span m (4, 8, .. _N) starts at
+    // entry m / 2 - 2 and holds its m / 2 angles in order.
+    std::vector<float> _BW;
+    // PowerSpectra's work buffer, made on its first use and kept.
+    std::vector<Point8> _BX;
 };
 
 }  // namespace Common

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "Pitch/Common/AlgorithmFft.h"
 #include "Pitch/Common/Hanning.h"
 
 namespace {
@@ -205,6 +208,44 @@ TEST_F(LogMelFrontEndTest, ReflectPaddingAndFramePlacement) {
     ASSERT_TRUE(spectrogram);
     for (int t = 0; t < 32; ++t) {
         EXPECT_EQ(spectrogram->At(0, t) > 0.0f, t >= 6 && t <= 13) << "frame " << t;
+    }
+}
+
+// The spectrogram comes from the batched transform; it must hold, bit for bit, what one
+// Transform per windowed frame gives, at [bin, frame].
+TEST_F(LogMelFrontEndTest, SpectrogramIsOneTransformPerWindowedFrameBitForBit) {
+    const std::vector<float> w = Common::Hanning().Get_Win(4096);
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> full(-1.0f, 1.0f);
+    std::vector<float> noise(kN);
+    for (float& v : noise) {
+        v = full(rng);
+    }
+    std::vector<float> impulse(kN, 0.0f);
+    impulse[kN / 2] = 1.0f;
+    Common::AlgorithmFft single(4096);
+    for (const std::vector<float>& x :
+         {noise, impulse, Sine(440.0), std::vector<float>(kN, 0.0f)}) {
+        std::vector<float> padded(x.begin(), x.end());
+        padded.insert(padded.begin(), x.rend() - 2049, x.rend() - 1);
+        padded.insert(padded.end(), x.rbegin() + 1, x.rbegin() + 2049);
+        FloatGrid frames = LogMelFrontEnd::ProcessData(padded);
+        const auto spectrogram = frontEnd_->CalculationData(x);
+        ASSERT_TRUE(spectrogram);
+        ASSERT_EQ(frames.Rows(), spectrogram->Cols());
+        for (int t = 0; t < frames.Rows(); ++t) {
+            std::span<float> frame = frames.Row(t);
+            for (std::size_t j = 0; j < frame.size(); ++j) {
+                frame[j] *= w[j];
+            }
+            ASSERT_TRUE(single.Transform(frame));
+            for (int j = 0; j < 2049; ++j) {
+                ASSERT_EQ(
+                    std::bit_cast<std::uint32_t>(spectrogram->At(j, t)),
+                    std::bit_cast<std::uint32_t>(single.Spectrum()[static_cast<std::size_t>(j)]))
+                    << "frame " << t << ", bin " << j;
+            }
+        }
     }
 }
 
