@@ -12,7 +12,18 @@ namespace {
 constexpr int kLanes = 8;
 // The early passes of a stretch of this many points run one after the other while it sits in
 // the first-level cache: 256 points of eight lanes, real and imaginary, take 16 KiB.
-constexpr int kCachedPoints = 256;
+constexpr int kCachedShift = 8;
+constexpr int kCachedPoints = 1 << kCachedShift;
+// Angles per period that the later passes take at a time: with a width of 4096, 64 points.
+constexpr int kLateColumns = 4;
+
+// Where point p sits in the work buffer: one spare entry after every kCachedPoints points, so
+// that points a power of two apart do not all fall into the same few cache sets. Points of one
+// stretch stay contiguous, and the distance between points a multiple of kCachedPoints apart
+// is Padded of that multiple.
+constexpr int Padded(int p) {
+    return p + (p >> kCachedShift);
+}
 
 }  // namespace
 
@@ -155,58 +166,86 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     bottom = {x1.re - re, x1.im - im};
 }
 
-[[gnu::always_inline]] inline void AlgorithmFft::FirstPass(Point8* X, int begin, int end) {
-    for (int i = begin; i < end; i += 2) {
-        const float8 a = X[i].re;
-        const float8 b = X[i + 1].re;
-        X[i] = {a + b, float8{}};
-        X[i + 1] = {a - b, float8{}};
+[[gnu::always_inline]] inline void AlgorithmFft::FirstPass(Point8* X, const float* w4, int begin,
+                                                           int end) {
+    if (w4 == nullptr) {
+        for (int i = begin; i < end; i += 2) {
+            Point8* const x = X + Padded(i);
+            const float8 a = x[0].re;
+            const float8 b = x[1].re;
+            x[0] = {a + b, float8{}};
+            x[1] = {a - b, float8{}};
+        }
+        return;
+    }
+    for (int i = begin; i < end; i += 4) {
+        Point8* const x = X + Padded(i);
+        const float8 a = x[0].re;
+        const float8 b = x[1].re;
+        const float8 c = x[2].re;
+        const float8 d = x[3].re;
+        Point8 v[4] = {{a + b, float8{}}, {a - b, float8{}}, {c + d, float8{}}, {c - d, float8{}}};
+        Butterfly(v[0], v[2], w4);
+        Butterfly(v[1], v[3], w4 + 3);
+        x[0] = v[0];
+        x[1] = v[1];
+        x[2] = v[2];
+        x[3] = v[3];
     }
 }
 
-[[gnu::always_inline]] inline void AlgorithmFft::Pass(Point8* X, const float* w, int m, int begin,
-                                                      int end) {
+[[gnu::always_inline]] inline void AlgorithmFft::Pass(Point8* X, const float* w, int m,
+                                                      const Points& points) {
     // Angle by angle, so that each twiddle is broadcast once for all blocks.
     const int h = m / 2;
-    for (int j = 0; j < h; ++j) {
-        for (int k = begin + j; k < end; k += m) {
-            Butterfly(X[k], X[k + h], w + 3 * j);
+    const int apart = Padded(h);
+    for (int first = points.firstAngle; first < h; first += points.anglePeriod) {
+        for (int j = first; j < std::min(first + points.angleCount, h); ++j) {
+            for (int k = points.begin + j; k < points.end; k += m) {
+                Point8* const a = X + Padded(k);
+                Butterfly(a[0], a[apart], w + 3 * j);
+            }
         }
     }
 }
 
 [[gnu::always_inline]] inline void AlgorithmFft::PassPair(Point8* X, const float* wm,
-                                                          const float* w2m, int m, int begin,
-                                                          int end) {
+                                                          const float* w2m, int m,
+                                                          const Points& points) {
     const int h = m / 2;
-    for (int j = 0; j < h; ++j) {
-        for (int k = begin + j; k < end; k += 2 * m) {
-            Point8* const a = X + k;
-            Point8 v[4] = {a[0], a[h], a[m], a[m + h]};
-            Butterfly(v[0], v[1], wm + 3 * j);
-            Butterfly(v[2], v[3], wm + 3 * j);
-            Butterfly(v[0], v[2], w2m + 3 * j);
-            Butterfly(v[1], v[3], w2m + 3 * (j + h));
-            a[0] = v[0];
-            a[h] = v[1];
-            a[m] = v[2];
-            a[m + h] = v[3];
+    const int ph = Padded(h);
+    const int pm = Padded(m);
+    const int pmh = Padded(m + h);
+    for (int first = points.firstAngle; first < h; first += points.anglePeriod) {
+        for (int j = first; j < std::min(first + points.angleCount, h); ++j) {
+            for (int k = points.begin + j; k < points.end; k += 2 * m) {
+                Point8* const a = X + Padded(k);
+                Point8 v[4] = {a[0], a[ph], a[pm], a[pmh]};
+                Butterfly(v[0], v[1], wm + 3 * j);
+                Butterfly(v[2], v[3], wm + 3 * j);
+                Butterfly(v[0], v[2], w2m + 3 * j);
+                Butterfly(v[1], v[3], w2m + 3 * (j + h));
+                a[0] = v[0];
+                a[ph] = v[1];
+                a[pm] = v[2];
+                a[pmh] = v[3];
+            }
         }
     }
 }
 
 [[gnu::always_inline]] inline int AlgorithmFft::Passes(Point8* X, const float* w, int width, int m,
-                                                       int reach, int begin, int end) {
+                                                       int reach, const Points& points) {
     while (m <= width) {
         const bool alone = std::countr_zero(static_cast<unsigned>(width / m)) % 2 == 0;
         if ((alone ? m : 2 * m) > reach) {
             break;
         }
         if (alone) {
-            Pass(X, w + 3 * (m / 2 - 2), m, begin, end);
+            Pass(X, w + 3 * (m / 2 - 2), m, points);
             m *= 2;
         } else {
-            PassPair(X, w + 3 * (m / 2 - 2), w + 3 * (m - 2), m, begin, end);
+            PassPair(X, w + 3 * (m / 2 - 2), w + 3 * (m - 2), m, points);
             m *= 4;
         }
     }
@@ -215,13 +254,17 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
 
 [[gnu::always_inline]] inline void AlgorithmFft::Transpose(const FrameGroup& g, int r,
                                                            float8 (&samples)[kLanes]) {
-    float8 row[kLanes] = {};
-    for (int lane = 0; lane < g.lanes; ++lane) {
+    // Unaligned and allowed to alias the floats it is read from, like the intrinsics' own type.
+    using float8u = float __attribute__((vector_size(32), aligned(4), may_alias));
+    float8 row[kLanes];
+#pragma GCC unroll 8
+    for (int lane = 0; lane < kLanes; ++lane) {
+        row[lane] = float8{};
         const float* from = g.frames + static_cast<std::ptrdiff_t>(lane) * g.width + r;
-        // A fixed length lets the copy be one load; only widths 2 and 4 hold fewer samples.
-        if (g.width >= kLanes) {
-            std::memcpy(&row[lane], from, sizeof(float8));
-        } else {
+        if (lane < g.lanes && g.width >= kLanes) {
+            row[lane] = *reinterpret_cast<const float8u*>(from);
+        } else if (lane < g.lanes) {
+            // Widths 2 and 4 hold fewer samples than a row.
             std::memcpy(&row[lane], from, sizeof(float) * static_cast<std::size_t>(g.width));
         }
     }
@@ -258,28 +301,47 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
         Transpose(g, r, samples);
         for (int q = 0; q < kLanes && r + q < g.width; q += 2) {
             const std::pair<int, int>& to = g.permutation[(r + q) / 2];
-            X[to.first].re = samples[q];
-            X[to.second].re = samples[q + 1];
+            X[Padded(to.first)].re = samples[q];
+            X[Padded(to.second)].re = samples[q + 1];
         }
     }
 
+    // Stretches of kCachedPoints points are closed under the early passes: each stretch runs
+    // them all while it sits in the first-level cache. The span 4 pass joins the first when
+    // the passes after it would otherwise start with one alone.
     const int block = std::min(g.width, kCachedPoints);
-    int next = 4;
+    const bool withSpan4 =
+        g.width >= 4 && std::countr_zero(static_cast<unsigned>(g.width)) % 2 == 0;
+    int late = withSpan4 ? 8 : 4;
     for (int begin = 0; begin < g.width; begin += block) {
-        FirstPass(X, begin, begin + block);
-        next = Passes(X, g.twiddles, g.width, 4, block, begin, begin + block);
+        FirstPass(X, withSpan4 ? g.twiddles : nullptr, begin, begin + block);
+        late = Passes(X, g.twiddles, g.width, withSpan4 ? 8 : 4, block,
+                      {begin, begin + block, 0, block, block});
     }
-    Passes(X, g.twiddles, g.width, next, g.width, 0, g.width);
+    // The later passes pair points period apart and further, so the points whose angle lies in
+    // [first, first + kLateColumns) modulo period are closed under them: a few kilobytes, which
+    // also run all of the later passes in the cache.
+    if (late <= g.width) {
+        const int period = late / 2;
+        const int columns = std::min(period, kLateColumns);
+        for (int first = 0; first < period; first += columns) {
+            Passes(X, g.twiddles, g.width, late, g.width, {0, g.width, first, columns, period});
+        }
+    }
 
-    using double8 = double __attribute__((vector_size(64)));
+    // Transform squares in double and rounds to float. The double square of a float is exact
+    // (48 significant bits at most, exponents well inside double's range), so rounding it once
+    // to float gives the float square, bit for bit, overflow, subnormals and NaNs included:
+    // squaring in float is the same result at a third of the instructions.
     for (int bin = 0; bin < g.bins; ++bin) {
-        const double8 re = __builtin_convertvector(X[bin].re, double8);
-        const double8 im = __builtin_convertvector(X[bin].im, double8);
-        const float8 power =
-            __builtin_convertvector(re * re, float8) + __builtin_convertvector(im * im, float8);
+        const Point8& x = X[Padded(bin)];
+        const float8 power = x.re * x.re + x.im * x.im;
         float* const out = g.power + static_cast<std::ptrdiff_t>(bin) * g.stride;
-        for (int lane = 0; lane < g.lanes; ++lane) {
-            out[lane] = power[lane];
+        // As in Transpose, a fixed length makes the whole group's copy one store.
+        if (g.lanes == kLanes) {
+            std::memcpy(out, &power, sizeof power);
+        } else {
+            std::memcpy(out, &power, sizeof(float) * static_cast<std::size_t>(g.lanes));
         }
     }
 }
@@ -292,7 +354,7 @@ bool AlgorithmFft::PowerSpectra(std::span<const float> frames, int bins, std::sp
     if (power.size() != count * static_cast<std::size_t>(bins)) {
         return false;
     }
-    _BX.resize(static_cast<std::size_t>(_N));
+    _BX.resize(static_cast<std::size_t>(Padded(_N)));
     for (std::size_t first = 0; first < count; first += kLanes) {
         const FrameGroup group{frames.data() + first * _O.size(),
                                static_cast<int>(std::min<std::size_t>(kLanes, count - first)),

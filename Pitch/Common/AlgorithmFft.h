@@ -50,7 +50,7 @@ class AlgorithmFft final : public IDft {
         int width;
         const std::pair<int, int>* permutation;
         const float* twiddles;  // _BW
-        Point8* X;              // width entries
+        Point8* X;              // the work buffer, with its spare entries
         float* power;           // power[bin * stride + lane]
         int stride;
         int bins;
@@ -90,18 +90,28 @@ class AlgorithmFft final : public IDft {
     // The batched transform's steps. Every lane does Transform's butterfly, with the twiddle
     // w = (cos, sin, -sin) broadcast: the same products and sums in the same order.
     static void Butterfly(Point8& top, Point8& bottom, const float* w);
+    // The points of [begin, end) that a pass visits: those of the angles (j in the pass's
+    // butterflies k + j, k + j + m / 2) in [firstAngle, firstAngle + angleCount) plus multiples
+    // of anglePeriod. Passes are closed on such sets, so the sets can run one after the other.
+    struct Points {
+        int begin;
+        int end;
+        int firstAngle;
+        int angleCount;
+        int anglePeriod;
+    };
     // The two-point transforms of points [begin, end), whose real parts hold the samples in
-    // bit-reversed order.
-    static void FirstPass(Point8* X, int begin, int end);
-    // The pass of span m over points [begin, end).
-    static void Pass(Point8* X, const float* w, int m, int begin, int end);
-    // The passes of span m and 2m over points [begin, end), four points at a time: the four
-    // values stay in registers from one pass to the next.
-    static void PassPair(Point8* X, const float* wm, const float* w2m, int m, int begin, int end);
-    // Runs the passes from span m on over points [begin, end) while a pass (or pair of passes)
-    // spans no more than reach points; returns the span of the first pass not run. The passes
-    // go in pairs, the first one alone when their number is odd.
-    static int Passes(Point8* X, const float* w, int width, int m, int reach, int begin, int end);
+    // bit-reversed order, and then the pass of span 4 with its twiddles w4 unless null.
+    static void FirstPass(Point8* X, const float* w4, int begin, int end);
+    // The pass of span m.
+    static void Pass(Point8* X, const float* w, int m, const Points& points);
+    // The passes of span m and 2m, four points at a time: the four values stay in registers
+    // from one pass to the next.
+    static void PassPair(Point8* X, const float* wm, const float* w2m, int m, const Points& points);
+    // Runs the passes from span m on while a pass (or pair of passes) spans no more than reach
+    // points; returns the span of the first pass not run. The passes go in pairs, the first one
+    // alone when their number is odd.
+    static int Passes(Point8* X, const float* w, int width, int m, int reach, const Points& points);
     // Samples r .. r + 7 of the group's frames, sample r + q of every lane in samples[q]; lanes
     // past the group and samples past the width are zeros.
     static void Transpose(const FrameGroup& group, int r, float8 (&samples)[8]);
