@@ -120,16 +120,10 @@ std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> 
     }
     std::copy(inputBuffer.begin(), inputBuffer.end(), padded.begin() + kPad);
 
-    FloatGrid frames = ProcessData(padded);
-    for (int t = 0; t < frames.Rows(); ++t) {
-        std::span<float> frame = frames.Row(t);
-        for (std::size_t j = 0; j < frame.size(); ++j) {
-            frame[j] *= w[j];
-        }
-    }
-    // All frames in one batch: the same spectra as one transform per frame, bin-major already.
-    FloatGrid spectrogram(kBinCount, frames.Rows());
-    dft.PowerSpectra(frames.Data(), kBinCount, spectrogram.Data());
+    // Framing, window and transform in one batch: bit for bit one Transform per windowed frame
+    // of ProcessData, and bin-major already.
+    FloatGrid spectrogram(kBinCount, kFrameCount);
+    dft.PowerSpectra(padded, DEFAULT_OVERLAP, w, kBinCount, spectrogram.Data());
     return spectrogram;
 }
 

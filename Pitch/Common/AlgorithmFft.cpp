@@ -257,15 +257,24 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     // Unaligned and allowed to alias the floats it is read from, like the intrinsics' own type.
     using float8u = float __attribute__((vector_size(32), aligned(4), may_alias));
     float8 row[kLanes];
+    float8 window{};
+    if (g.window != nullptr && g.width >= kLanes) {
+        window = *reinterpret_cast<const float8u*>(g.window + r);
+    }
 #pragma GCC unroll 8
     for (int lane = 0; lane < kLanes; ++lane) {
         row[lane] = float8{};
-        const float* from = g.frames + static_cast<std::ptrdiff_t>(lane) * g.width + r;
+        const float* from = g.frames + static_cast<std::ptrdiff_t>(lane) * g.hop + r;
         if (lane < g.lanes && g.width >= kLanes) {
             row[lane] = *reinterpret_cast<const float8u*>(from);
+            if (g.window != nullptr) {
+                row[lane] *= window;
+            }
         } else if (lane < g.lanes) {
             // Widths 2 and 4 hold fewer samples than a row.
-            std::memcpy(&row[lane], from, sizeof(float) * static_cast<std::size_t>(g.width));
+            for (int i = 0; i < g.width; ++i) {
+                row[lane][i] = g.window != nullptr ? from[i] * g.window[i] : from[i];
+            }
         }
     }
     // The usual eight by eight transpose: pairs of rows interleaved, then pairs of pairs, then
@@ -346,17 +355,23 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
     }
 }
 
-bool AlgorithmFft::PowerSpectra(std::span<const float> frames, int bins, std::span<float> power) {
-    if (_O.empty() || frames.size() % _O.size() != 0 || bins < 1 || bins > _N) {
+bool AlgorithmFft::PowerSpectra(std::span<const float> signal, int hop,
+                                std::span<const float> window, int bins, std::span<float> power) {
+    if (_O.empty() || hop < 1 || (!window.empty() && window.size() != _O.size()) || bins < 1 ||
+        bins > _N) {
         return false;
     }
-    const std::size_t count = frames.size() / _O.size();
+    const std::size_t count = signal.size() < _O.size()
+                                  ? 0
+                                  : (signal.size() - _O.size()) / static_cast<std::size_t>(hop) + 1;
     if (power.size() != count * static_cast<std::size_t>(bins)) {
         return false;
     }
     _BX.resize(static_cast<std::size_t>(Padded(_N)));
     for (std::size_t first = 0; first < count; first += kLanes) {
-        const FrameGroup group{frames.data() + first * _O.size(),
+        const FrameGroup group{signal.data() + first * static_cast<std::size_t>(hop),
+                               hop,
+                               window.empty() ? nullptr : window.data(),
                                static_cast<int>(std::min<std::size_t>(kLanes, count - first)),
                                _N,
                                _P.data(),

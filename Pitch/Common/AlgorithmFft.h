@@ -19,13 +19,16 @@ class AlgorithmFft final : public IDft {
 
     std::span<const float> Spectrum() const override { return _O; }
     bool Transform(std::span<const float> input) override;
-    // The power spectra of frames.size() / Width() frames laid one after the other, each bit for
-    // bit what Transform gives for that frame: bins 0 .. bins - 1 of frame f go to
-    // power[bin * frameCount + f] (bin-major). Frames run several at a time, one per SIMD lane,
-    // so every lane does Transform's scalar operations in Transform's order. Refuses frames not
-    // a whole number of widths, bins outside 1 .. Width() and a power of another size than
-    // bins * frameCount; leaves Spectrum as it was.
-    bool PowerSpectra(std::span<const float> frames, int bins, std::span<float> power);
+    // The power spectra of the frames of signal, each bit for bit what Transform gives for that
+    // frame: frame f is the Width() samples from f * hop on, each multiplied by window[j]
+    // unless the window is empty, and there are as many frames as fit in the signal. Bins
+    // 0 .. bins - 1 of frame f go to power[bin * frameCount + f] (bin-major). Frames run
+    // several at a time, one per SIMD lane, so every lane does Transform's scalar operations in
+    // Transform's order. Refuses a hop below 1, a window of another size than the width, bins
+    // outside 1 .. Width() and a power of another size than bins * frameCount; leaves Spectrum
+    // as it was.
+    bool PowerSpectra(std::span<const float> signal, int hop, std::span<const float> window,
+                      int bins, std::span<float> power);
     // Releases the tables, the spectrum and the batch work buffer; later transforms are refused.
     void Dispose();
 
@@ -46,6 +49,8 @@ class AlgorithmFft final : public IDft {
     // Up to eight frames of PowerSpectra, one per lane.
     struct FrameGroup {
         const float* frames;  // the first frame of the group; the others follow it
+        int hop;              // from one frame's start to the next
+        const float* window;  // null for none
         int lanes;
         int width;
         const std::pair<int, int>* permutation;

@@ -41,18 +41,14 @@ void BM_AlgorithmFftPower4096(benchmark::State& state) {
 }
 BENCHMARK(BM_AlgorithmFftPower4096)->Unit(benchmark::kMicrosecond);
 
-// The 32 frames of a detection through the batched transform, without the framing: beside
-// 32 x BM_AlgorithmFftPower4096.
+// 32 frames through the batched transform, without padding or window: beside 32 x
+// BM_AlgorithmFftPower4096.
 void BM_AlgorithmFftPowerSpectra32(benchmark::State& state) {
     Common::AlgorithmFft fft(4096);
     const std::vector<float> second = BenchSecond();
-    std::vector<float> frames;
-    for (int t = 0; t < 32; ++t) {
-        frames.insert(frames.end(), second.begin() + 360 * t, second.begin() + 360 * t + 4096);
-    }
     std::vector<float> power(2049 * 32);
     for (auto _ : state) {
-        fft.PowerSpectra(frames, 2049, power);
+        fft.PowerSpectra(second, 384, {}, 2049, power);  // 32 frames 384 samples apart
         benchmark::DoNotOptimize(power.data());
     }
 }

@@ -114,63 +114,83 @@ TEST(AlgorithmFft, RefusesBadWidthsAndWrongInputs) {
 }
 
 // The batched spectra must be Transform's to the last bit: the detector's model was trained on
-// them. Each case fills frame f of a batch with sample i = value(f, i, rng).
+// them. Each case fills sample i of the signal with value(i, rng).
 struct BatchInput {
     std::string name;
-    std::function<float(int f, int i, std::mt19937& rng)> value;
+    std::function<float(int i, std::mt19937& rng)> value;
 };
 
 std::vector<BatchInput> BatchInputs() {
     const auto uniform = [](float bound) {
-        return [bound](int, int, std::mt19937& rng) {
+        return [bound](int, std::mt19937& rng) {
             return std::uniform_real_distribution<float>(-bound, bound)(rng);
         };
     };
     const float tiny = std::numeric_limits<float>::denorm_min();
     return {
-        {"silence", [](int, int, std::mt19937&) { return 0.0f; }},
-        {"impulse", [](int f, int i, std::mt19937&) { return i == f ? 1.0f : 0.0f; }},
+        {"silence", [](int, std::mt19937&) { return 0.0f; }},
+        {"impulses", [](int i, std::mt19937&) { return i % 97 == 3 ? 1.0f : 0.0f; }},
         {"full_scale_noise", uniform(1.0f)},
         {"quiet_noise", uniform(1e-3f)},
         {"subnormal_noise",
-         [tiny](int, int, std::mt19937& rng) {
+         [tiny](int, std::mt19937& rng) {
              return tiny * static_cast<float>(std::uniform_int_distribution<int>(-4096, 4096)(rng));
          }},
         {"near_float_max", uniform(std::numeric_limits<float>::max())},
         {"alternating_extremes",
-         [](int f, int i, std::mt19937&) { return ((i + f) % 2 == 0 ? 1.0f : -1.0f) * 1e19f; }},
+         [](int i, std::mt19937&) { return (i % 2 == 0 ? 1.0f : -1.0f) * 1e19f; }},
     };
 }
 
 class AlgorithmFftBatch : public testing::TestWithParam<int> {};
 
-TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsBitForBit) {
+TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsOfTheWindowedFramesBitForBit) {
     const int width = GetParam();
+    struct Framing {
+        int hop;
+        bool windowed;
+    };
+    // Frames side by side as they are, and overlapping under a window as the front end cuts them.
+    const Framing framings[] = {{width, false}, {std::max(1, width / 8), true}};
     AlgorithmFft batch(width);
     AlgorithmFft single(width);
     for (const BatchInput& input : BatchInputs()) {
-        // Partial and whole groups of lanes, and every bin or only the lower half.
-        for (int count : {1, 7, 8, 9, 32}) {
-            for (int bins : {width, width / 2 + 1}) {
-                std::mt19937 rng(static_cast<unsigned>(count * 31 + width));
-                std::vector<float> frames(static_cast<std::size_t>(count * width));
-                for (int f = 0; f < count; ++f) {
-                    for (int i = 0; i < width; ++i) {
-                        frames[static_cast<std::size_t>(f * width + i)] = input.value(f, i, rng);
+        for (const Framing& framing : framings) {
+            // Partial and whole groups of lanes, and every bin or only the lower half.
+            for (int count : {1, 7, 8, 9, 32}) {
+                for (int bins : {width, width / 2 + 1}) {
+                    std::mt19937 rng(static_cast<unsigned>(count * 31 + width));
+                    // One sample short of another frame.
+                    std::vector<float> signal(static_cast<std::size_t>((count - 1) * framing.hop +
+                                                                       width + framing.hop - 1));
+                    for (std::size_t i = 0; i < signal.size(); ++i) {
+                        signal[i] = input.value(static_cast<int>(i), rng);
                     }
-                }
-                std::vector<float> power(static_cast<std::size_t>(count * bins), -1.0f);
-                ASSERT_TRUE(batch.PowerSpectra(frames, bins, power));
-                for (int f = 0; f < count; ++f) {
-                    ASSERT_TRUE(single.Transform(std::span<const float>(frames).subspan(
-                        static_cast<std::size_t>(f * width), static_cast<std::size_t>(width))));
-                    for (int bin = 0; bin < bins; ++bin) {
-                        const float got = power[static_cast<std::size_t>(bin * count + f)];
-                        const float want = single.Spectrum()[static_cast<std::size_t>(bin)];
-                        ASSERT_EQ(std::bit_cast<std::uint32_t>(got),
-                                  std::bit_cast<std::uint32_t>(want))
-                            << input.name << ": " << count << " frames, frame " << f << ", bin "
-                            << bin << ": " << got << " against " << want;
+                    std::vector<float> window;
+                    if (framing.windowed) {
+                        std::uniform_real_distribution<float> gain(0.0f, 1.0f);
+                        for (int j = 0; j < width; ++j) {
+                            window.push_back(gain(rng));
+                        }
+                    }
+                    std::vector<float> power(static_cast<std::size_t>(count * bins), -1.0f);
+                    ASSERT_TRUE(batch.PowerSpectra(signal, framing.hop, window, bins, power));
+                    for (int f = 0; f < count; ++f) {
+                        std::vector<float> frame(signal.begin() + f * framing.hop,
+                                                 signal.begin() + f * framing.hop + width);
+                        for (std::size_t j = 0; j < window.size(); ++j) {
+                            frame[j] *= window[j];
+                        }
+                        ASSERT_TRUE(single.Transform(frame));
+                        for (int bin = 0; bin < bins; ++bin) {
+                            const float got = power[static_cast<std::size_t>(bin * count + f)];
+                            const float want = single.Spectrum()[static_cast<std::size_t>(bin)];
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(got),
+                                      std::bit_cast<std::uint32_t>(want))
+                                << input.name << ", hop " << framing.hop << ": " << count
+                                << " frames, frame " << f << ", bin " << bin << ": " << got
+                                << " against " << want;
+                        }
                     }
                 }
             }
@@ -183,20 +203,29 @@ INSTANTIATE_TEST_SUITE_P(Widths, AlgorithmFftBatch, testing::Values(2, 4, 8, 16,
 TEST(AlgorithmFft, PowerSpectraRefuseMismatchedSizes) {
     AlgorithmFft fft(8);
     ASSERT_TRUE(fft.Transform(std::vector<float>(8, 1.0f)));
+    const std::vector<float> signal(17, 1.0f);  // two frames of 8 at a hop of 8
+    const std::vector<float> none;
     std::vector<float> power(10, -1.0f);
-    EXPECT_FALSE(fft.PowerSpectra(std::vector<float>(12, 1.0f), 5, power)) << "not whole frames";
-    EXPECT_FALSE(fft.PowerSpectra(std::vector<float>(16, 1.0f), 0, power)) << "no bins";
-    EXPECT_FALSE(fft.PowerSpectra(std::vector<float>(16, 1.0f), 9, power)) << "bins past width";
-    EXPECT_FALSE(fft.PowerSpectra(std::vector<float>(16, 1.0f), 4, power)) << "power too big";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 0, none, 5, power)) << "no hop";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, std::vector<float>(7, 1.0f), 5, power))
+        << "window of another width";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 0, power)) << "no bins";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 9, power)) << "bins past width";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 4, power)) << "power too big";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 4, none, 5, power)) << "power too small";
     EXPECT_EQ(power, std::vector<float>(10, -1.0f)) << "a refused batch writes nothing";
     EXPECT_FLOAT_EQ(fft.Spectrum()[0], 64.0f) << "nor touches the spectrum";
-    EXPECT_TRUE(fft.PowerSpectra(std::vector<float>(16, 1.0f), 5, power));
+    EXPECT_TRUE(fft.PowerSpectra(signal, 8, none, 5, power));
     EXPECT_FLOAT_EQ(power[0], 64.0f);
     EXPECT_FLOAT_EQ(power[1], 64.0f);
+    std::vector<float> nothing;
+    EXPECT_TRUE(fft.PowerSpectra(std::vector<float>(7, 1.0f), 8, none, 5, nothing))
+        << "a signal shorter than a frame has no frames";
     fft.Dispose();
-    EXPECT_FALSE(fft.PowerSpectra(std::vector<float>(16, 1.0f), 5, power));
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 5, power));
     AlgorithmFft invalid(6);
-    EXPECT_FALSE(invalid.PowerSpectra(std::vector<float>(6, 1.0f), 1, power)) << "invalid width";
+    EXPECT_FALSE(invalid.PowerSpectra(std::vector<float>(6, 1.0f), 6, none, 1, power))
+        << "invalid width";
 }
 
 }  // namespace
