@@ -37,12 +37,14 @@ AlgorithmFft::AlgorithmFft(int width) {
     BuildTwiddleFactors();
     BuildBatchTwiddles();
     _O.assign(static_cast<std::size_t>(_N), 0.0f);
+    _X.resize(static_cast<std::size_t>(_N / 2));
 }
 
 void AlgorithmFft::Dispose() {
     _P = {};
     _T = {};
     _O = {};
+    _X = {};
     _BW = {};
     _BX = {};
 }
@@ -134,7 +136,8 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     if (_O.empty() || input.size() != _O.size()) {
         return false;
     }
-    std::vector<float4> X(static_cast<std::size_t>(_N / 2));
+    // Every entry is written by the first pass before it is read: the buffer needs no clearing.
+    std::vector<float4>& X = _X;
 
     const FirstPassJob first{input, _P, X};
     for (int k = 0; k < _N / 2; ++k) {

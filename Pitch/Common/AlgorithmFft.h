@@ -29,7 +29,7 @@ class AlgorithmFft final : public IDft {
     // as it was.
     bool PowerSpectra(std::span<const float> signal, int hop, std::span<const float> window,
                       int bins, std::span<float> power);
-    // Releases the tables, the spectrum and the batch work buffer; later transforms are refused.
+    // Releases the tables, the spectrum and the work buffers; later transforms are refused.
     void Dispose();
 
     int Width() const { return _N; }
@@ -133,6 +133,8 @@ class AlgorithmFft final : public IDft {
     std::vector<std::pair<int, int>> _P;
     std::vector<TFactor> _T;
     std::vector<float> _O;
+    // Transform's work buffer, kept from one transform to the next.
+    std::vector<float4> _X;
     // The twiddles of _T by pass and angle for PowerSpectra, three floats each: cosine, sine
     // and the sine times -1 that the real part takes. The pass of span m (4, 8, .. _N) starts at
     // entry m / 2 - 2 and holds its m / 2 angles in order.
