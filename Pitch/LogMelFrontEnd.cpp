@@ -97,16 +97,24 @@ void LogMelFrontEnd::InitializationParameters() {
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::Features(std::span<const float> inputBuffer) {
-    const std::optional<FloatGrid> spectrogram = CalculationData(inputBuffer);
-    if (!spectrogram) {
+    // The projection takes the spectra frame by frame, so they are made in that layout rather
+    // than transposed from the spectrogram.
+    const std::optional<FloatGrid> spectra =
+        Spectra(inputBuffer, Common::AlgorithmFft::Layout::FrameMajor);
+    if (!spectra) {
         return std::nullopt;
     }
-    FloatGrid mel = MelProjection(AlgorithmUtil::ChangeDime(*spectrogram));
+    FloatGrid mel = MelProjection(*spectra);
     powerToData(mel);
     return AlgorithmUtil::ChangeDime(mel);
 }
 
 std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> inputBuffer) {
+    return Spectra(inputBuffer, Common::AlgorithmFft::Layout::BinMajor);
+}
+
+std::optional<FloatGrid> LogMelFrontEnd::Spectra(std::span<const float> inputBuffer,
+                                                 Common::AlgorithmFft::Layout layout) {
     const int n = kSampleCount;
     if (inputBuffer.size() != static_cast<std::size_t>(n)) {
         return std::nullopt;
@@ -121,10 +129,11 @@ std::optional<FloatGrid> LogMelFrontEnd::CalculationData(std::span<const float> 
     std::copy(inputBuffer.begin(), inputBuffer.end(), padded.begin() + kPad);
 
     // Framing, window and transform in one batch: bit for bit one Transform per windowed frame
-    // of ProcessData, and bin-major already.
-    FloatGrid spectrogram(kBinCount, kFrameCount);
-    dft.PowerSpectra(padded, DEFAULT_OVERLAP, w, kBinCount, spectrogram.Data());
-    return spectrogram;
+    // of ProcessData.
+    const bool binMajor = layout == Common::AlgorithmFft::Layout::BinMajor;
+    FloatGrid spectra(binMajor ? kBinCount : kFrameCount, binMajor ? kFrameCount : kBinCount);
+    dft.PowerSpectra(padded, DEFAULT_OVERLAP, w, kBinCount, spectra.Data(), layout);
+    return spectra;
 }
 
 FloatGrid LogMelFrontEnd::ProcessData(std::span<const float> inputData) {

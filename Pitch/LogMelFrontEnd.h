@@ -63,6 +63,10 @@ class LogMelFrontEnd {
         void Execute(int band) const;
     };
 
+    // The 32 frames' power spectra in the layout asked for: float[2049, 32] bin-major or
+    // float[32, 2049] frame-major; nothing unless the input holds exactly 16 000 samples.
+    std::optional<Common::FloatGrid> Spectra(std::span<const float> inputBuffer,
+                                             Common::AlgorithmFft::Layout layout);
     void LoadTables();
     void InitializationParameters();
 

@@ -255,8 +255,8 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     return m;
 }
 
-[[gnu::always_inline]] inline void AlgorithmFft::Transpose(const FrameGroup& g, int r,
-                                                           float8 (&samples)[kLanes]) {
+[[gnu::always_inline]] inline void AlgorithmFft::LoadSamples(const FrameGroup& g, int r,
+                                                             float8 (&samples)[kLanes]) {
     // Unaligned and allowed to alias the floats it is read from, like the intrinsics' own type.
     using float8u = float __attribute__((vector_size(32), aligned(4), may_alias));
     float8 row[kLanes];
@@ -280,6 +280,11 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
             }
         }
     }
+    Transpose8(row, samples);
+}
+
+[[gnu::always_inline]] inline void AlgorithmFft::Transpose8(const float8 (&row)[kLanes],
+                                                            float8 (&column)[kLanes]) {
     // The usual eight by eight transpose: pairs of rows interleaved, then pairs of pairs, then
     // the 128-bit halves.
     using int8 = int __attribute__((vector_size(32)));
@@ -298,9 +303,8 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
         }
     }
     for (int q = 0; q < 4; ++q) {
-        samples[q] = __builtin_shuffle(quads[q], quads[q + 4], int8{0, 1, 2, 3, 8, 9, 10, 11});
-        samples[q + 4] =
-            __builtin_shuffle(quads[q], quads[q + 4], int8{4, 5, 6, 7, 12, 13, 14, 15});
+        column[q] = __builtin_shuffle(quads[q], quads[q + 4], int8{0, 1, 2, 3, 8, 9, 10, 11});
+        column[q + 4] = __builtin_shuffle(quads[q], quads[q + 4], int8{4, 5, 6, 7, 12, 13, 14, 15});
     }
 }
 
@@ -310,7 +314,7 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
     // Sample r of every lane to the real part of point Permutate(r), eight samples at a time.
     for (int r = 0; r < g.width; r += kLanes) {
         float8 samples[kLanes];
-        Transpose(g, r, samples);
+        LoadSamples(g, r, samples);
         for (int q = 0; q < kLanes && r + q < g.width; q += 2) {
             const std::pair<int, int>& to = g.permutation[(r + q) / 2];
             X[Padded(to.first)].re = samples[q];
@@ -345,21 +349,53 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
     // (48 significant bits at most, exponents well inside double's range), so rounding it once
     // to float gives the float square, bit for bit, overflow, subnormals and NaNs included:
     // squaring in float is the same result at a third of the instructions.
-    for (int bin = 0; bin < g.bins; ++bin) {
+    // Inlined like the steps above, so that they too are built for the kernel's instructions.
+    const auto power = [X](int bin, float8& to) __attribute__((always_inline)) {
         const Point8& x = X[Padded(bin)];
-        const float8 power = x.re * x.re + x.im * x.im;
-        float* const out = g.power + static_cast<std::ptrdiff_t>(bin) * g.stride;
-        // As in Transpose, a fixed length makes the whole group's copy one store.
-        if (g.lanes == kLanes) {
-            std::memcpy(out, &power, sizeof power);
+        to = x.re * x.re + x.im * x.im;
+    };
+    // As in LoadSamples, a fixed length makes a whole row's copy one store.
+    const auto store =
+        [](float* to, const float8& values, int count) __attribute__((always_inline)) {
+        if (count == kLanes) {
+            std::memcpy(to, &values, sizeof values);
         } else {
-            std::memcpy(out, &power, sizeof(float) * static_cast<std::size_t>(g.lanes));
+            std::memcpy(to, &values, sizeof(float) * static_cast<std::size_t>(count));
+        }
+    };
+    int bin = 0;
+    if (g.frameStride != 1) {
+        // Frame-major: eight bins of the eight frames turned into eight bins of each frame.
+        for (; bin + kLanes <= g.bins; bin += kLanes) {
+            float8 bins[kLanes];
+            for (int q = 0; q < kLanes; ++q) {
+                power(bin + q, bins[q]);
+            }
+            float8 frames[kLanes];
+            Transpose8(bins, frames);
+            for (int lane = 0; lane < g.lanes; ++lane) {
+                store(g.power + static_cast<std::ptrdiff_t>(lane) * g.frameStride + bin,
+                      frames[lane], kLanes);
+            }
+        }
+    }
+    for (; bin < g.bins; ++bin) {
+        float8 values;
+        power(bin, values);
+        float* const out = g.power + static_cast<std::ptrdiff_t>(bin) * g.binStride;
+        if (g.frameStride == 1) {
+            store(out, values, g.lanes);
+        } else {
+            for (int lane = 0; lane < g.lanes; ++lane) {
+                out[static_cast<std::ptrdiff_t>(lane) * g.frameStride] = values[lane];
+            }
         }
     }
 }
 
 bool AlgorithmFft::PowerSpectra(std::span<const float> signal, int hop,
-                                std::span<const float> window, int bins, std::span<float> power) {
+                                std::span<const float> window, int bins, std::span<float> power,
+                                Layout layout) {
     if (_O.empty() || hop < 1 || (!window.empty() && window.size() != _O.size()) || bins < 1 ||
         bins > _N) {
         return false;
@@ -371,6 +407,7 @@ bool AlgorithmFft::PowerSpectra(std::span<const float> signal, int hop,
         return false;
     }
     _BX.resize(static_cast<std::size_t>(Padded(_N)));
+    const bool frameMajor = layout == Layout::FrameMajor;
     for (std::size_t first = 0; first < count; first += kLanes) {
         const FrameGroup group{signal.data() + first * static_cast<std::size_t>(hop),
                                hop,
@@ -380,8 +417,9 @@ bool AlgorithmFft::PowerSpectra(std::span<const float> signal, int hop,
                                _P.data(),
                                _BW.data(),
                                _BX.data(),
-                               power.data() + first,
-                               static_cast<int>(count),
+                               power.data() + first * (frameMajor ? bins : 1),
+                               frameMajor ? 1 : static_cast<int>(count),
+                               frameMajor ? bins : 1,
                                bins};
         PowerSpectraOfGroup(group);
     }

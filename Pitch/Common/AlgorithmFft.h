@@ -19,16 +19,20 @@ class AlgorithmFft final : public IDft {
 
     std::span<const float> Spectrum() const override { return _O; }
     bool Transform(std::span<const float> input) override;
+    // Where PowerSpectra puts bin b of frame f.
+    enum class Layout {
+        BinMajor,    // power[b * frameCount + f]
+        FrameMajor,  // power[f * bins + b]
+    };
     // The power spectra of the frames of signal, each bit for bit what Transform gives for that
     // frame: frame f is the Width() samples from f * hop on, each multiplied by window[j]
-    // unless the window is empty, and there are as many frames as fit in the signal. Bins
-    // 0 .. bins - 1 of frame f go to power[bin * frameCount + f] (bin-major). Frames run
-    // several at a time, one per SIMD lane, so every lane does Transform's scalar operations in
-    // Transform's order. Refuses a hop below 1, a window of another size than the width, bins
-    // outside 1 .. Width() and a power of another size than bins * frameCount; leaves Spectrum
-    // as it was.
+    // unless the window is empty, and there are as many frames as fit in the signal; bins
+    // 0 .. bins - 1 of each. Frames run several at a time, one per SIMD lane, so every lane
+    // does Transform's scalar operations in Transform's order. Refuses a hop below 1, a window
+    // of another size than the width, bins outside 1 .. Width() and a power of another size
+    // than bins * frameCount; leaves Spectrum as it was.
     bool PowerSpectra(std::span<const float> signal, int hop, std::span<const float> window,
-                      int bins, std::span<float> power);
+                      int bins, std::span<float> power, Layout layout);
     // Releases the tables, the spectrum and the work buffers; later transforms are refused.
     void Dispose();
 
@@ -56,8 +60,9 @@ class AlgorithmFft final : public IDft {
         const std::pair<int, int>* permutation;
         const float* twiddles;  // _BW
         Point8* X;              // the work buffer, with its spare entries
-        float* power;           // power[bin * stride + lane]
-        int stride;
+        float* power;           // power[bin * binStride + lane * frameStride], one stride 1
+        int binStride;
+        int frameStride;
         int bins;
     };
 
@@ -119,7 +124,9 @@ class AlgorithmFft final : public IDft {
     static int Passes(Point8* X, const float* w, int width, int m, int reach, const Points& points);
     // Samples r .. r + 7 of the group's frames, sample r + q of every lane in samples[q]; lanes
     // past the group and samples past the width are zeros.
-    static void Transpose(const FrameGroup& group, int r, float8 (&samples)[8]);
+    static void LoadSamples(const FrameGroup& group, int r, float8 (&samples)[8]);
+    // columns[q][l] = rows[l][q].
+    static void Transpose8(const float8 (&rows)[8], float8 (&columns)[8]);
     // Built once for AVX2 and once for the baseline, chosen when the program loads.
     static void PowerSpectraOfGroup(const FrameGroup& group);
 

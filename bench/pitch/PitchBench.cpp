@@ -48,7 +48,8 @@ void BM_AlgorithmFftPowerSpectra32(benchmark::State& state) {
     const std::vector<float> second = BenchSecond();
     std::vector<float> power(2049 * 32);
     for (auto _ : state) {
-        fft.PowerSpectra(second, 384, {}, 2049, power);  // 32 frames 384 samples apart
+        fft.PowerSpectra(second, 384, {}, 2049, power,
+                         Common::AlgorithmFft::Layout::BinMajor);  // 32 frames 384 samples apart
         benchmark::DoNotOptimize(power.data());
     }
 }

@@ -16,6 +16,7 @@
 namespace {
 
 using Common::AlgorithmFft;
+constexpr AlgorithmFft::Layout kBinMajor = AlgorithmFft::Layout::BinMajor;
 
 // |DFT|^2 straight from the definition, in double.
 std::vector<double> NaivePower(const std::vector<float>& x) {
@@ -173,8 +174,12 @@ TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsOfTheWindowedFramesBitForBit)
                             window.push_back(gain(rng));
                         }
                     }
-                    std::vector<float> power(static_cast<std::size_t>(count * bins), -1.0f);
-                    ASSERT_TRUE(batch.PowerSpectra(signal, framing.hop, window, bins, power));
+                    std::vector<float> binMajor(static_cast<std::size_t>(count * bins), -1.0f);
+                    std::vector<float> frameMajor(binMajor);
+                    ASSERT_TRUE(
+                        batch.PowerSpectra(signal, framing.hop, window, bins, binMajor, kBinMajor));
+                    ASSERT_TRUE(batch.PowerSpectra(signal, framing.hop, window, bins, frameMajor,
+                                                   AlgorithmFft::Layout::FrameMajor));
                     for (int f = 0; f < count; ++f) {
                         std::vector<float> frame(signal.begin() + f * framing.hop,
                                                  signal.begin() + f * framing.hop + width);
@@ -183,13 +188,18 @@ TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsOfTheWindowedFramesBitForBit)
                         }
                         ASSERT_TRUE(single.Transform(frame));
                         for (int bin = 0; bin < bins; ++bin) {
-                            const float got = power[static_cast<std::size_t>(bin * count + f)];
-                            const float want = single.Spectrum()[static_cast<std::size_t>(bin)];
-                            ASSERT_EQ(std::bit_cast<std::uint32_t>(got),
-                                      std::bit_cast<std::uint32_t>(want))
+                            const auto want = std::bit_cast<std::uint32_t>(
+                                single.Spectrum()[static_cast<std::size_t>(bin)]);
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(
+                                          binMajor[static_cast<std::size_t>(bin * count + f)]),
+                                      want)
                                 << input.name << ", hop " << framing.hop << ": " << count
-                                << " frames, frame " << f << ", bin " << bin << ": " << got
-                                << " against " << want;
+                                << " frames, frame " << f << ", bin " << bin << ", bin-major";
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(
+                                          frameMajor[static_cast<std::size_t>(f * bins + bin)]),
+                                      want)
+                                << input.name << ", hop " << framing.hop << ": " << count
+                                << " frames, frame " << f << ", bin " << bin << ", frame-major";
                         }
                     }
                 }
@@ -206,25 +216,30 @@ TEST(AlgorithmFft, PowerSpectraRefuseMismatchedSizes) {
     const std::vector<float> signal(17, 1.0f);  // two frames of 8 at a hop of 8
     const std::vector<float> none;
     std::vector<float> power(10, -1.0f);
-    EXPECT_FALSE(fft.PowerSpectra(signal, 0, none, 5, power)) << "no hop";
-    EXPECT_FALSE(fft.PowerSpectra(signal, 8, std::vector<float>(7, 1.0f), 5, power))
+    EXPECT_FALSE(fft.PowerSpectra(signal, 0, none, 5, power, kBinMajor)) << "no hop";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, std::vector<float>(7, 1.0f), 5, power, kBinMajor))
         << "window of another width";
-    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 0, power)) << "no bins";
-    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 9, power)) << "bins past width";
-    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 4, power)) << "power too big";
-    EXPECT_FALSE(fft.PowerSpectra(signal, 4, none, 5, power)) << "power too small";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 0, power, kBinMajor)) << "no bins";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 9, power, kBinMajor)) << "bins past width";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 4, power, kBinMajor)) << "power too big";
+    EXPECT_FALSE(fft.PowerSpectra(signal, 4, none, 5, power, kBinMajor)) << "power too small";
     EXPECT_EQ(power, std::vector<float>(10, -1.0f)) << "a refused batch writes nothing";
     EXPECT_FLOAT_EQ(fft.Spectrum()[0], 64.0f) << "nor touches the spectrum";
-    EXPECT_TRUE(fft.PowerSpectra(signal, 8, none, 5, power));
-    EXPECT_FLOAT_EQ(power[0], 64.0f);
-    EXPECT_FLOAT_EQ(power[1], 64.0f);
+    EXPECT_TRUE(fft.PowerSpectra(signal, 8, none, 5, power, kBinMajor));
+    EXPECT_EQ(power[0], 64.0f);
+    EXPECT_EQ(power[1], 64.0f);
+    EXPECT_NEAR(power[2], 0.0f, 1e-6f);
+    EXPECT_TRUE(fft.PowerSpectra(signal, 8, none, 5, power, AlgorithmFft::Layout::FrameMajor));
+    EXPECT_EQ(power[0], 64.0f);
+    EXPECT_NEAR(power[1], 0.0f, 1e-6f);
+    EXPECT_EQ(power[5], 64.0f);
     std::vector<float> nothing;
-    EXPECT_TRUE(fft.PowerSpectra(std::vector<float>(7, 1.0f), 8, none, 5, nothing))
+    EXPECT_TRUE(fft.PowerSpectra(std::vector<float>(7, 1.0f), 8, none, 5, nothing, kBinMajor))
         << "a signal shorter than a frame has no frames";
     fft.Dispose();
-    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 5, power));
+    EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 5, power, kBinMajor));
     AlgorithmFft invalid(6);
-    EXPECT_FALSE(invalid.PowerSpectra(std::vector<float>(6, 1.0f), 6, none, 1, power))
+    EXPECT_FALSE(invalid.PowerSpectra(std::vector<float>(6, 1.0f), 6, none, 1, power, kBinMajor))
         << "invalid width";
 }
 

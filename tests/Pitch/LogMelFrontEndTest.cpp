@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Pitch/Common/AlgorithmFft.h"
+#include "Pitch/Common/AlgorithmUtil.h"
 #include "Pitch/Common/Hanning.h"
 
 namespace {
@@ -245,6 +246,32 @@ TEST_F(LogMelFrontEndTest, SpectrogramIsOneTransformPerWindowedFrameBitForBit) {
                     std::bit_cast<std::uint32_t>(single.Spectrum()[static_cast<std::size_t>(j)]))
                     << "frame " << t << ", bin " << j;
             }
+        }
+    }
+}
+
+// Features take their spectra frame-major straight from the transform; they must be the
+// projection of the spectrogram, bit for bit.
+TEST_F(LogMelFrontEndTest, FeaturesAreTheDecibelsOfTheSpectrogramsProjection) {
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<float> full(-1.0f, 1.0f);
+    std::vector<float> noise(kN);
+    for (float& v : noise) {
+        v = full(rng);
+    }
+    for (const std::vector<float>& x : {noise, Sine(440.0)}) {
+        const auto spectrogram = frontEnd_->CalculationData(x);
+        const auto features = frontEnd_->Features(x);
+        ASSERT_TRUE(spectrogram && features);
+        FloatGrid mel = frontEnd_->MelProjection(Common::AlgorithmUtil::ChangeDime(*spectrogram));
+        LogMelFrontEnd::powerToData(mel);
+        const FloatGrid want = Common::AlgorithmUtil::ChangeDime(mel);
+        ASSERT_EQ(features->Rows(), want.Rows());
+        ASSERT_EQ(features->Cols(), want.Cols());
+        for (std::size_t i = 0; i < want.Data().size(); ++i) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(features->Data()[i]),
+                      std::bit_cast<std::uint32_t>(want.Data()[i]))
+                << "value " << i;
         }
     }
 }
