@@ -363,31 +363,36 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
             std::memcpy(to, &values, sizeof(float) * static_cast<std::size_t>(count));
         }
     };
+    // In locals: the byte copies of the stores could otherwise change them for all the compiler
+    // knows, and they would be read again for every bin.
+    float* const to = g.power;
+    const std::ptrdiff_t binStride = g.binStride;
+    const std::ptrdiff_t frameStride = g.frameStride;
+    const int lanes = g.lanes;
+    const int bins = g.bins;
     int bin = 0;
-    if (g.frameStride != 1) {
+    if (frameStride != 1) {
         // Frame-major: eight bins of the eight frames turned into eight bins of each frame.
-        for (; bin + kLanes <= g.bins; bin += kLanes) {
-            float8 bins[kLanes];
+        for (; bin + kLanes <= bins; bin += kLanes) {
+            float8 values[kLanes];
             for (int q = 0; q < kLanes; ++q) {
-                power(bin + q, bins[q]);
+                power(bin + q, values[q]);
             }
             float8 frames[kLanes];
-            Transpose8(bins, frames);
-            for (int lane = 0; lane < g.lanes; ++lane) {
-                store(g.power + static_cast<std::ptrdiff_t>(lane) * g.frameStride + bin,
-                      frames[lane], kLanes);
+            Transpose8(values, frames);
+            for (int lane = 0; lane < lanes; ++lane) {
+                store(to + lane * frameStride + bin, frames[lane], kLanes);
             }
         }
     }
-    for (; bin < g.bins; ++bin) {
+    for (; bin < bins; ++bin) {
         float8 values;
         power(bin, values);
-        float* const out = g.power + static_cast<std::ptrdiff_t>(bin) * g.binStride;
-        if (g.frameStride == 1) {
-            store(out, values, g.lanes);
+        if (frameStride == 1) {
+            store(to + bin * binStride, values, lanes);
         } else {
-            for (int lane = 0; lane < g.lanes; ++lane) {
-                out[static_cast<std::ptrdiff_t>(lane) * g.frameStride] = values[lane];
+            for (int lane = 0; lane < lanes; ++lane) {
+                to[bin * binStride + lane * frameStride] = values[lane];
             }
         }
     }
