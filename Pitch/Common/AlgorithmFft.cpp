@@ -267,13 +267,16 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
 #pragma GCC unroll 8
     for (int lane = 0; lane < kLanes; ++lane) {
         row[lane] = float8{};
+        if (lane >= g.lanes) {
+            continue;
+        }
         const float* from = g.frames + static_cast<std::ptrdiff_t>(lane) * g.hop + r;
-        if (lane < g.lanes && g.width >= kLanes) {
+        if (g.width >= kLanes) {
             row[lane] = *reinterpret_cast<const float8u*>(from);
             if (g.window != nullptr) {
                 row[lane] *= window;
             }
-        } else if (lane < g.lanes) {
+        } else {
             // Widths 2 and 4 hold fewer samples than a row.
             for (int i = 0; i < g.width; ++i) {
                 row[lane][i] = g.window != nullptr ? from[i] * g.window[i] : from[i];
@@ -348,8 +351,8 @@ __attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectr
     // Transform squares in double and rounds to float. The double square of a float is exact
     // (48 significant bits at most, exponents well inside double's range), so rounding it once
     // to float gives the float square, bit for bit, overflow, subnormals and NaNs included:
-    // squaring in float is the same result at a third of the instructions.
-    // Inlined like the steps above, so that they too are built for the kernel's instructions.
+    // squaring in float is the same result at a third of the instructions. The two helpers are
+    // inlined like the steps above, so that they too are built for the kernel's instructions.
     const auto power = [X](int bin, float8& to) __attribute__((always_inline)) {
         const Point8& x = X[Padded(bin)];
         to = x.re * x.re + x.im * x.im;

@@ -52,7 +52,7 @@ class AlgorithmFft final : public IDft {
     };
     // Up to eight frames of PowerSpectra, one per lane.
     struct FrameGroup {
-        const float* frames;  // the first frame of the group; the others follow it
+        const float* frames;  // the first frame of the group
         int hop;              // from one frame's start to the next
         const float* window;  // null for none
         int lanes;
