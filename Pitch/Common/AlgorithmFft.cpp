@@ -181,6 +181,8 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
         }
         return;
     }
+    // A copy the stores below cannot touch, so that the twiddles stay in registers.
+    const float w[6] = {w4[0], w4[1], w4[2], w4[3], w4[4], w4[5]};
     for (int i = begin; i < end; i += 4) {
         Point8* const x = X + Padded(i);
         const float8 a = x[0].re;
@@ -188,8 +190,8 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
         const float8 c = x[2].re;
         const float8 d = x[3].re;
         Point8 v[4] = {{a + b, float8{}}, {a - b, float8{}}, {c + d, float8{}}, {c - d, float8{}}};
-        Butterfly(v[0], v[2], w4);
-        Butterfly(v[1], v[3], w4 + 3);
+        Butterfly(v[0], v[2], w);
+        Butterfly(v[1], v[3], w + 3);
         x[0] = v[0];
         x[1] = v[1];
         x[2] = v[2];
