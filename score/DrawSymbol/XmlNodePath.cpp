@@ -41,9 +41,11 @@ std::vector<pugi::xml_node> XmlNodePath::All(pugi::xml_node node, std::string_vi
 std::string XmlNodePath::Text(pugi::xml_node node) {
     // Most elements hold one piece of text.
     const pugi::xml_node only = node.first_child();
-    if (only && !only.next_sibling() &&
-        (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
-        return Trim(only.value());
+    if (only && !only.next_sibling()) {
+        const pugi::xml_node_type type = only.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            return Trim(only.value());
+        }
     }
     std::string text;
     // Walks the subtree without recursion: a hostile file may nest elements deeply.
@@ -66,13 +68,18 @@ std::string XmlNodePath::Text(pugi::xml_node node) {
     return Trim(text);
 }
 
+bool XmlNodePath::IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string XmlNodePath::Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const auto begin = text.find_first_not_of(kSpace);
-    if (begin == std::string_view::npos) {
-        return "";
+    while (!text.empty() && IsSpace(text.front())) {
+        text.remove_prefix(1);
     }
-    return std::string(text.substr(begin, text.find_last_not_of(kSpace) - begin + 1));
+    while (!text.empty() && IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
 }
 
 std::string XmlNodePath::Text(pugi::xml_node node, std::string_view path) {
