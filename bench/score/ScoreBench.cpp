@@ -1,6 +1,6 @@
 // Reading a 200-measure two-staff score: pugixml's own parse of the text, the reader's full
-// pass into measures and the layout of the measures on screen. Goal: the reading under 2 ms
-// and under three times the parse. `score_bench --xml=FILE` writes the score for a look.
+// pass into measures, letting the score go and the layout of the measures on screen. Goal: the
+// reading under 2 ms and under three times the parse. `score_bench --xml=FILE` writes the score.
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "bench/score/BenchScore.h"
@@ -25,52 +26,73 @@ const std::string& ScoreText() {
     return text;
 }
 
-// The floor: the same parse the reader asks of pugixml, into a fresh document each time.
-void BM_PugixmlParse(benchmark::State& state) {
-    const std::string& text = ScoreText();
+// Times making the result alone: it is let go with the clock stopped, as the modes keep theirs.
+template <typename Make>
+void TimeMaking(benchmark::State& state, Make make) {
     for (auto _ : state) {
-        pugi::xml_document document;
-        const auto parsed = document.load_buffer(text.data(), text.size(),
-                                                 pugi::parse_default | pugi::parse_doctype);
-        benchmark::DoNotOptimize(parsed.status);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMicrosecond);
-
-// What the modes do: write the text, then construct the facade.
-void BM_XmlFacadeRead(benchmark::State& state) {
-    CommonParams::Instance().xmlText = ScoreText();
-    for (auto _ : state) {
-        const XmlFacade facade;
-        if (!facade.Succeeded()) {
-            state.SkipWithError(facade.GetErrorMessage().c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(facade.GetMeasureList().data());
+        auto made = make();
+        state.PauseTiming();
+        made.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ScoreText().size()));
 }
+
+// Writes the score for the reader once: the copy is the mode's work, not the reading.
+bool WriteScoreText(benchmark::State& state) {
+    CommonParams::Instance().xmlText = ScoreText();
+    const XmlFacade check;
+    if (!check.Succeeded()) {
+        state.SkipWithError(check.GetErrorMessage().c_str());
+    }
+    return check.Succeeded();
+}
+
+// The floor: the same parse the reader asks of pugixml, into a fresh document each time.
+void BM_PugixmlParse(benchmark::State& state) {
+    TimeMaking(state, [] {
+        auto document = std::make_unique<pugi::xml_document>();
+        const std::string& text = ScoreText();
+        benchmark::DoNotOptimize(
+            document->load_buffer(text.data(), text.size(), XmlParser::kParseOptions).status);
+        return document;
+    });
+}
+BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMicrosecond);
+
+// What the modes do after writing the text: construct the facade.
+void BM_XmlFacadeRead(benchmark::State& state) {
+    if (!WriteScoreText(state)) {
+        return;
+    }
+    TimeMaking(state, [] {
+        auto score = std::make_unique<XmlFacade>();
+        benchmark::DoNotOptimize(score->GetMeasureList().data());
+        return score;
+    });
+}
 BENCHMARK(BM_XmlFacadeRead)->Unit(benchmark::kMicrosecond);
 
-// The reader without the facade's copy of its results.
-void BM_XmlParserRead(benchmark::State& state) {
-    CommonParams::Instance().xmlText = ScoreText();
+// Letting go of a score read, which the read above leaves out.
+void BM_ScoreTeardown(benchmark::State& state) {
+    if (!WriteScoreText(state)) {
+        return;
+    }
     for (auto _ : state) {
-        const XmlParser parser;
-        benchmark::DoNotOptimize(parser.GetMeasureList().data());
+        state.PauseTiming();
+        auto score = std::make_unique<XmlFacade>();
+        state.ResumeTiming();
+        score.reset();
     }
 }
-BENCHMARK(BM_XmlParserRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoreTeardown)->Unit(benchmark::kMicrosecond);
 
 // Numbering the notes and measuring every measure's width, on measures already read.
 void BM_GenerateLayout(benchmark::State& state) {
-    CommonParams::Instance().xmlText = ScoreText();
-    const XmlFacade facade;
-    if (!facade.Succeeded()) {
-        state.SkipWithError(facade.GetErrorMessage().c_str());
+    if (!WriteScoreText(state)) {
         return;
     }
+    const XmlFacade facade;
     BaseScoreGenerator generator("4", "4");
     for (auto _ : state) {
         benchmark::DoNotOptimize(generator.Generate(facade.GetMeasureList()).data());

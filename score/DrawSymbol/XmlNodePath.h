@@ -21,7 +21,8 @@ class XmlNodePath {
     template <size_t N>
     static std::array<pugi::xml_node, N> FirstChildren(
         pugi::xml_node node, const std::array<std::string_view, N>& names);
-    // All text inside the element, without the XML white space around it.
+    // All text inside the element, without the XML white space around it. Element values count
+    // as text, so that documents parsed with parse_embed_pcdata read the same.
     static std::string Text(pugi::xml_node node);
     // Text of the first element at the path; "" when there is none.
     static std::string Text(pugi::xml_node node, std::string_view path);

@@ -52,10 +52,8 @@ bool XmlParser::Init(std::string_view text) {
                                 text.size(), kMaxTextBytes));
     }
     pugi::xml_document document;
-    // Document type declarations are kept in the tree only to be checked: nothing external is
-    // ever loaded, and pugixml expands no entity beyond the five predefined ones.
     const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
+        document.load_buffer(text.data(), text.size(), kParseOptions);
     if (!parsed) {
         return Fail(
             fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description()));

@@ -19,6 +19,11 @@ class XmlParser {
   public:
     // Larger texts are refused before they are parsed.
     static constexpr size_t kMaxTextBytes = 2 * 1024 * 1024;
+    // Document type declarations are kept in the tree only to be checked: nothing external is
+    // ever loaded, and pugixml expands no entity beyond the five predefined ones. An element's
+    // text is kept in the element itself, which spares a node for nearly every element read.
+    static constexpr unsigned kParseOptions =
+        pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
 
     XmlParser();
 
