@@ -1,6 +1,9 @@
 // Reading a 200-measure two-staff score: pugixml's own parse of the text, the reader's full
 // pass into measures, letting the score go and the layout of the measures on screen. Goal: the
 // reading under 2 ms and under three times the parse. `score_bench --xml=FILE` writes the score.
+// Where page faults are dear (virtual machines), glibc handing the freed heap back to the system
+// between iterations makes the parse's own page faults dominate; to see the work alone, run with
+// GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:glibc.malloc.mmap_threshold=33554432
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
