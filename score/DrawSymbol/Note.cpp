@@ -4,7 +4,11 @@
 #include <array>
 #include <utility>
 
-Note::Note() : _chordList(std::make_shared<NoteList>()), tieList(std::make_shared<TieTypes>()) {}
+Note::Note() {
+    const auto lists = std::make_shared<SharedLists>();
+    _chordList = std::shared_ptr<NoteList>(lists, &lists->chords);
+    tieList = std::shared_ptr<TieTypes>(lists, &lists->ties);
+}
 
 Note::Note(std::string step, std::string octave) : Note() {
     _step = std::move(step);

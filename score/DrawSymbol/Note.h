@@ -86,6 +86,12 @@ class Note : public Symbol {
     bool IsStopTied() const;
 
   private:
+    // Both lists live in one block, allocated once per note; the list pointers share it.
+    struct SharedLists {
+        NoteList chords;
+        TieTypes ties;
+    };
+
     std::string _step;
     std::string _octave;
     std::string _accidental;

@@ -24,6 +24,14 @@ void Symbol::SetType(std::string_view type) {
 }
 
 void Symbol::SetDuration(float quarterNotes) {
+    // A whole number of 2^-kDecimals (eighths of a quarter) is exact in at most kDecimals
+    // decimals and would come back from the rounding unchanged; most lengths are such, and the
+    // rounding goes through decimal text.
+    const float scaled = std::ldexp(quarterNotes, kDecimals);
+    if (std::trunc(scaled) == scaled) {
+        Duration = quarterNotes;
+        return;
+    }
     Duration = NumberText::RoundHalfAwayFromZero(quarterNotes, kDecimals);
 }
 

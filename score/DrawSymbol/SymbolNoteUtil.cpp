@@ -1,5 +1,6 @@
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Util/CommonParams.h"
@@ -188,6 +189,8 @@ MeasureSymbolList SymbolNoteUtil::ArrangeMeasure(const SymbolList& highSymbolMea
 SymbolNoteUtil::Pairing SymbolNoteUtil::PairStaves(const SymbolList& high, const SymbolList& low,
                                                    PairingRule rule) {
     Pairing pairing;
+    // Every set takes at least one symbol of each staff that has one left.
+    pairing.sets.reserve(std::max(high.size(), low.size()));
     size_t i = 0;
     size_t j = 0;
     float highTime = 0;

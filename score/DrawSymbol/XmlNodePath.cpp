@@ -39,16 +39,16 @@ std::vector<pugi::xml_node> XmlNodePath::All(pugi::xml_node node, std::string_vi
 }
 
 std::string XmlNodePath::Text(pugi::xml_node node) {
-    // Most elements hold one piece of text.
-    const pugi::xml_node only = node.first_child();
-    if (only && !only.next_sibling() &&
-        (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
-        return Trim(only.value());
+    // Most elements hold one piece of text and nothing else.
+    if (!node.first_child()) {
+        return Trim(node.value());
     }
-    std::string text;
+    // An element's own value comes before its children in the document.
+    std::string text = node.value();
     // Walks the subtree without recursion: a hostile file may nest elements deeply.
     for (pugi::xml_node current = node.first_child(); current;) {
-        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
+        const pugi::xml_node_type type = current.type();
+        if (type == pugi::node_element || type == pugi::node_pcdata || type == pugi::node_cdata) {
             text += current.value();
         }
         if (current.first_child()) {
@@ -66,13 +66,18 @@ std::string XmlNodePath::Text(pugi::xml_node node) {
     return Trim(text);
 }
 
+bool XmlNodePath::IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string XmlNodePath::Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const auto begin = text.find_first_not_of(kSpace);
-    if (begin == std::string_view::npos) {
-        return "";
+    while (!text.empty() && IsSpace(text.front())) {
+        text.remove_prefix(1);
     }
-    return std::string(text.substr(begin, text.find_last_not_of(kSpace) - begin + 1));
+    while (!text.empty() && IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
 }
 
 std::string XmlNodePath::Text(pugi::xml_node node, std::string_view path) {

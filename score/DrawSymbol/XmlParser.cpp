@@ -17,6 +17,13 @@ constexpr float kMaxQuarterNotes = 64;
 // MusicXML octaves run from 0 to 9.
 constexpr int kMaxOctave = 9;
 
+// Keeps the first element of a name, as a path lookup would find it.
+void TakeFirst(pugi::xml_node& slot, pugi::xml_node element) {
+    if (!slot) {
+        slot = element;
+    }
+}
+
 }  // namespace
 
 XmlParser::XmlParser() {
@@ -45,10 +52,8 @@ bool XmlParser::Init(std::string_view text) {
                                 text.size(), kMaxTextBytes));
     }
     pugi::xml_document document;
-    // Document type declarations are kept in the tree only to be checked: nothing external is
-    // ever loaded, and pugixml expands no entity beyond the five predefined ones.
     const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
+        document.load_buffer(text.data(), text.size(), kParseOptions);
     if (!parsed) {
         return Fail(
             fmt::format("not well-formed XML at byte {}: {}", parsed.offset, parsed.description()));
@@ -76,11 +81,47 @@ bool XmlParser::Init(std::string_view text) {
     return true;
 }
 
+XmlParser::MeasureChildren XmlParser::FindMeasureChildren(pugi::xml_node measure) {
+    MeasureChildren children;
+    for (pugi::xml_node child = measure.first_child(); child; child = child.next_sibling()) {
+        const std::string_view name = child.name();
+        if (name == "attributes") {
+            FindAttributes(child, children);
+        } else if (name == "direction") {
+            FindMetronome(child, children);
+        }
+    }
+    return children;
+}
+
+void XmlParser::FindAttributes(pugi::xml_node attributes, MeasureChildren& children) {
+    for (pugi::xml_node child = attributes.first_child(); child; child = child.next_sibling()) {
+        const std::string_view name = child.name();
+        if (name == "divisions") {
+            TakeFirst(children.divisions, child);
+        } else if (name == "key") {
+            TakeFirst(children.fifths, child.child("fifths"));
+        } else if (name == "time") {
+            TakeFirst(children.time, child);
+        } else if (name == "clef") {
+            children.clefs.push_back(child);
+        }
+    }
+}
+
+void XmlParser::FindMetronome(pugi::xml_node direction, MeasureChildren& children) {
+    for (pugi::xml_node type = direction.child("direction-type"); type && !children.metronome;
+         type = type.next_sibling("direction-type")) {
+        children.metronome = type.child("metronome");
+    }
+}
+
 bool XmlParser::ReadMeasure(pugi::xml_node measure) {
-    if (!ReadAttributes(measure) || !ReadMetronome(measure)) {
+    const MeasureChildren children = FindMeasureChildren(measure);
+    if (!ReadAttributes(children) || (children.metronome && !ReadMetronome(children.metronome))) {
         return false;
     }
-    for (const pugi::xml_node note : XmlNodePath::All(measure, "note")) {
+    for (pugi::xml_node note = measure.child("note"); note; note = note.next_sibling("note")) {
         ++_noteNumber;
         if (!ReadNote(note)) {
             return false;
@@ -90,24 +131,26 @@ bool XmlParser::ReadMeasure(pugi::xml_node measure) {
     return true;
 }
 
-bool XmlParser::ReadAttributes(pugi::xml_node measure) {
-    if (const pugi::xml_node divisions = XmlNodePath::First(measure, "attributes/divisions")) {
-        _divisions = XmlNodePath::Text(divisions);
-        const auto perQuarter = NumberText::ParseFloat(_divisions);
-        if (!perQuarter || *perQuarter <= 0) {
-            return Fail(fmt::format("divisions \"{}\" is not a positive number", _divisions));
+bool XmlParser::ReadAttributes(const MeasureChildren& children) {
+    if (children.divisions) {
+        const std::string divisions = XmlNodePath::Text(children.divisions);
+        _perQuarter = NumberText::ParseFloat(divisions);
+        if (!_perQuarter || *_perQuarter <= 0) {
+            return Fail(fmt::format("divisions \"{}\" is not a positive number", divisions));
         }
     }
-    if (const pugi::xml_node fifths = XmlNodePath::First(measure, "attributes/key/fifths")) {
-        _fifths = XmlNodePath::Text(fifths);
+    if (children.fifths) {
+        _fifths = XmlNodePath::Text(children.fifths);
         const auto count = NumberText::ParseInt(_fifths);
         if (!count || *count < -7 || *count > 7) {
             return Fail(fmt::format("key fifths \"{}\" is not an integer from -7 to 7", _fifths));
         }
     }
-    if (const pugi::xml_node time = XmlNodePath::First(measure, "attributes/time")) {
-        const std::string beats = XmlNodePath::Text(time, "beats");
-        const std::string beatType = XmlNodePath::Text(time, "beat-type");
+    if (children.time) {
+        const auto [beatsElement, beatTypeElement] =
+            XmlNodePath::FirstChildren<2>(children.time, {"beats", "beat-type"});
+        const std::string beats = XmlNodePath::Text(beatsElement);
+        const std::string beatType = XmlNodePath::Text(beatTypeElement);
         const auto beatCount = NumberText::ParseInt(beats);
         const auto beatUnit = NumberText::ParseInt(beatType);
         if (!beatCount || !beatUnit || *beatCount <= 0 || *beatUnit <= 0) {
@@ -117,7 +160,7 @@ bool XmlParser::ReadAttributes(pugi::xml_node measure) {
         _beat = std::make_shared<Beat>(beats, beatType);
         _measureBeat = std::make_shared<Beat>(beats, beatType);
     }
-    for (const pugi::xml_node clef : XmlNodePath::All(measure, "attributes/clef")) {
+    for (const pugi::xml_node clef : children.clefs) {
         if (!ReadClef(clef)) {
             return false;
         }
@@ -128,8 +171,9 @@ bool XmlParser::ReadAttributes(pugi::xml_node measure) {
 bool XmlParser::ReadClef(pugi::xml_node clef) {
     const pugi::xml_attribute numberAttribute = clef.attribute("number");
     const std::string number = numberAttribute ? numberAttribute.value() : "1";
-    _sign = XmlNodePath::Text(clef, "sign");
-    _line = XmlNodePath::Text(clef, "line");
+    const auto [sign, line] = XmlNodePath::FirstChildren<2>(clef, {"sign", "line"});
+    _sign = XmlNodePath::Text(sign);
+    _line = XmlNodePath::Text(line);
     if (number == "1") {
         _highHead = std::make_shared<Head>(_fifths, _sign, _line);
         _measureHighHead = std::make_shared<Head>(_fifths, _sign, _line);
@@ -167,14 +211,11 @@ bool XmlParser::SetLowStandard() {
     return GetStandard(_lowStandardStep, _lowStandardOctave);
 }
 
-bool XmlParser::ReadMetronome(pugi::xml_node measure) {
-    const pugi::xml_node metronome =
-        XmlNodePath::First(measure, "direction/direction-type/metronome");
-    if (!metronome) {
-        return true;
-    }
-    const std::string beatUnit = XmlNodePath::Text(metronome, "beat-unit");
-    const std::string perMinute = XmlNodePath::Text(metronome, "per-minute");
+bool XmlParser::ReadMetronome(pugi::xml_node metronome) {
+    const auto [beatUnitElement, perMinuteElement] =
+        XmlNodePath::FirstChildren<2>(metronome, {"beat-unit", "per-minute"});
+    const std::string beatUnit = XmlNodePath::Text(beatUnitElement);
+    const std::string perMinute = XmlNodePath::Text(perMinuteElement);
     const auto beatsPerMinute = NumberText::ParseInt(perMinute);
     // A tempo of zero or less would stop every beat clock.
     if (!beatsPerMinute || *beatsPerMinute <= 0) {
@@ -190,34 +231,28 @@ XmlParser::NoteChildren XmlParser::FindChildren(pugi::xml_node noteElement) {
     children.element = noteElement;
     for (pugi::xml_node child = noteElement.first_child(); child; child = child.next_sibling()) {
         const std::string_view name = child.name();
-        // Each takes the first element of its name, as a path lookup would.
-        auto take = [&child](pugi::xml_node& slot) {
-            if (!slot) {
-                slot = child;
-            }
-        };
         if (name == "pitch") {
-            take(children.pitch);
+            TakeFirst(children.pitch, child);
         } else if (name == "rest") {
-            take(children.rest);
+            TakeFirst(children.rest, child);
         } else if (name == "chord") {
-            take(children.chord);
+            TakeFirst(children.chord, child);
         } else if (name == "dot") {
-            take(children.dot);
+            TakeFirst(children.dot, child);
         } else if (name == "duration") {
-            take(children.duration);
+            TakeFirst(children.duration, child);
         } else if (name == "type") {
-            take(children.type);
+            TakeFirst(children.type, child);
         } else if (name == "accidental") {
-            take(children.accidental);
+            TakeFirst(children.accidental, child);
         } else if (name == "staff") {
-            take(children.staff);
+            TakeFirst(children.staff, child);
         } else if (name == "stem") {
-            take(children.stem);
+            TakeFirst(children.stem, child);
         } else if (name == "beam") {
-            take(children.beam);
+            TakeFirst(children.beam, child);
         } else if (name == "time-modification") {
-            take(children.timeModification);
+            TakeFirst(children.timeModification, child);
         } else if (name == "tie") {
             children.ties.push_back(child);
         }
@@ -311,8 +346,10 @@ bool XmlParser::ReadPitch(pugi::xml_node pitch, std::shared_ptr<Note>& note) {
     if (!pitch) {
         return Fail("a note needs a pitch or a rest");
     }
-    const std::string step = XmlNodePath::Text(pitch, "step");
-    const std::string octave = XmlNodePath::Text(pitch, "octave");
+    const auto [stepElement, octaveElement] =
+        XmlNodePath::FirstChildren<2>(pitch, {"step", "octave"});
+    const std::string step = XmlNodePath::Text(stepElement);
+    const std::string octave = XmlNodePath::Text(octaveElement);
     if (!IsLetter(step)) {
         return Fail(fmt::format("step \"{}\" is not a letter from A to G", step));
     }
@@ -326,7 +363,13 @@ bool XmlParser::ReadPitch(pugi::xml_node pitch, std::shared_ptr<Note>& note) {
 }
 
 bool XmlParser::ReadTuplet(const NoteChildren& children, Note* note) {
-    const std::string actualText = XmlNodePath::Text(children.timeModification, "actual-notes");
+    // Most notes are no tuplet members.
+    if (!children.timeModification) {
+        return true;
+    }
+    const auto [actualElement, normalElement] =
+        XmlNodePath::FirstChildren<2>(children.timeModification, {"actual-notes", "normal-notes"});
+    const std::string actualText = XmlNodePath::Text(actualElement);
     const auto actual = NumberText::ParseInt(actualText.empty() ? "0" : actualText);
     if (!actual) {
         return Fail(fmt::format("actual-notes \"{}\" is not an integer", actualText));
@@ -335,7 +378,7 @@ bool XmlParser::ReadTuplet(const NoteChildren& children, Note* note) {
     if (*actual == 0 || !note) {
         return true;
     }
-    const std::string normalText = XmlNodePath::Text(children.timeModification, "normal-notes");
+    const std::string normalText = XmlNodePath::Text(normalElement);
     const auto normal = NumberText::ParseInt(normalText.empty() ? "0" : normalText);
     if (!normal) {
         return Fail(fmt::format("normal-notes \"{}\" is not an integer", normalText));
@@ -367,8 +410,7 @@ bool XmlParser::ReadTies(const NoteChildren& children, Note& note) {
 }
 
 bool XmlParser::ReadDuration(const NoteChildren& children, Symbol& symbol, float& quarterNotes) {
-    const auto perQuarter = NumberText::ParseFloat(_divisions);
-    if (!perQuarter) {
+    if (!_perQuarter) {
         return Fail("no divisions are in force (the first measure must declare them)");
     }
     const std::string durationText = XmlNodePath::Text(children.duration);
@@ -377,7 +419,7 @@ bool XmlParser::ReadDuration(const NoteChildren& children, Symbol& symbol, float
         return Fail(fmt::format("duration \"{}\" is not a number (grace notes are not read)",
                                 durationText));
     }
-    quarterNotes = *duration / *perQuarter;
+    quarterNotes = *duration / *_perQuarter;
     if (!std::isfinite(quarterNotes) || quarterNotes < 0 || quarterNotes > kMaxQuarterNotes) {
         return Fail(fmt::format("duration \"{}\" is not a length from 0 to {} quarter notes",
                                 durationText, kMaxQuarterNotes));
@@ -386,13 +428,12 @@ bool XmlParser::ReadDuration(const NoteChildren& children, Symbol& symbol, float
     return true;
 }
 
-bool XmlParser::LastNote(const SymbolList& symbolList, std::string_view what,
-                         std::shared_ptr<Note>& note) {
-    note = symbolList.empty() ? nullptr : std::dynamic_pointer_cast<Note>(symbolList.back());
-    if (!note) {
-        return Fail(fmt::format("{} does not follow a note of its staff in this measure", what));
-    }
-    return true;
+std::shared_ptr<Note> XmlParser::LastNote(const SymbolList& symbolList) {
+    return symbolList.empty() ? nullptr : std::dynamic_pointer_cast<Note>(symbolList.back());
+}
+
+bool XmlParser::FailWithoutNote(std::string_view what) {
+    return Fail(fmt::format("{} does not follow a note of its staff in this measure", what));
 }
 
 bool XmlParser::SetBeam(const SymbolList& symbolList, const std::shared_ptr<Note>& note,
@@ -416,9 +457,9 @@ bool XmlParser::SetBeam(const SymbolList& symbolList, const std::shared_ptr<Note
     if (!slur) {
         return Fail(fmt::format("beam \"{}\" without a beam begun before it", beam));
     }
-    std::shared_ptr<Note> previous;
-    if (!LastNote(symbolList, fmt::format("beam \"{}\"", beam), previous)) {
-        return false;
+    const std::shared_ptr<Note> previous = LastNote(symbolList);
+    if (!previous) {
+        return FailWithoutNote(fmt::format("beam \"{}\"", beam));
     }
     note->SetPreviousNote(previous);
     slur->GetList().push_back(note);
@@ -448,9 +489,9 @@ bool XmlParser::SetTriplet(const SymbolList& symbolList, const std::shared_ptr<N
     if (!tuplet) {
         return Fail(fmt::format("tuplet \"{}\" without a tuplet begun before it", value));
     }
-    std::shared_ptr<Note> previous;
-    if (!LastNote(symbolList, fmt::format("tuplet \"{}\"", value), previous)) {
-        return false;
+    const std::shared_ptr<Note> previous = LastNote(symbolList);
+    if (!previous) {
+        return FailWithoutNote(fmt::format("tuplet \"{}\"", value));
     }
     _tupletSpan += quarterNotes;
     if (value == "continue") {
@@ -465,9 +506,9 @@ bool XmlParser::SetTriplet(const SymbolList& symbolList, const std::shared_ptr<N
 }
 
 bool XmlParser::SetChord(const SymbolList& symbolList, const std::shared_ptr<Note>& member) {
-    std::shared_ptr<Note> chordNote;
-    if (!LastNote(symbolList, "a chord member", chordNote)) {
-        return false;
+    const std::shared_ptr<Note> chordNote = LastNote(symbolList);
+    if (!chordNote) {
+        return FailWithoutNote("a chord member");
     }
     chordNote->SetHasChord(true);
     chordNote->GetChordList().push_back(member);

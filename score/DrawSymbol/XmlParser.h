@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ class XmlParser {
   public:
     // Larger texts are refused before they are parsed.
     static constexpr size_t kMaxTextBytes = 2 * 1024 * 1024;
+    // Document type declarations are kept in the tree only to be checked: nothing external is
+    // ever loaded, and pugixml expands no entity beyond the five predefined ones. An element's
+    // text is kept in the element itself, which spares a node for nearly every element read.
+    static constexpr unsigned kParseOptions =
+        pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
 
     XmlParser();
 
@@ -34,6 +40,11 @@ class XmlParser {
     const MeasureList& GetMeasureList() const { return _measureList; }
 
   private:
+    // The attributes and the tempo of a measure, gathered in one pass in document order.
+    struct MeasureChildren {
+        pugi::xml_node divisions, fifths, time, metronome;
+        std::vector<pugi::xml_node> clefs;
+    };
     // The children of a note element that the reader uses, gathered in one pass.
     struct NoteChildren {
         pugi::xml_node element;
@@ -41,14 +52,17 @@ class XmlParser {
             timeModification;
         std::vector<pugi::xml_node> ties;
     };
+    static MeasureChildren FindMeasureChildren(pugi::xml_node measure);
+    static void FindAttributes(pugi::xml_node attributes, MeasureChildren& children);
+    static void FindMetronome(pugi::xml_node direction, MeasureChildren& children);
     static NoteChildren FindChildren(pugi::xml_node noteElement);
     static bool IsLetter(const std::string& step);
 
     bool Init(std::string_view text);
     bool ReadMeasure(pugi::xml_node measure);
-    bool ReadAttributes(pugi::xml_node measure);
+    bool ReadAttributes(const MeasureChildren& children);
     bool ReadClef(pugi::xml_node clef);
-    bool ReadMetronome(pugi::xml_node measure);
+    bool ReadMetronome(pugi::xml_node metronome);
     bool ReadNote(pugi::xml_node noteElement);
     bool ReadPitch(pugi::xml_node pitch, std::shared_ptr<Note>& note);
     bool ReadTuplet(const NoteChildren& children, Note* note);
@@ -65,8 +79,10 @@ class XmlParser {
     bool SetTriplet(const SymbolList& symbolList, const std::shared_ptr<Note>& note,
                     float quarterNotes);
     bool SetChord(const SymbolList& symbolList, const std::shared_ptr<Note>& member);
-    // The last symbol of the staff list as a note; fails when there is none or it is a rest.
-    bool LastNote(const SymbolList& symbolList, std::string_view what, std::shared_ptr<Note>& note);
+    // The last symbol of the staff list as a note; none when the list is empty or ends in a rest.
+    static std::shared_ptr<Note> LastNote(const SymbolList& symbolList);
+    // The failure of what found no note of its staff before it in this measure.
+    bool FailWithoutNote(std::string_view what);
     int ArrangeMeasure();
     void CloseMeasure(int count);
 
@@ -82,7 +98,8 @@ class XmlParser {
     float _lowTime = 0;
     std::string _workTitle;
     std::string _creator;
-    std::string _divisions;
+    // Divisions per quarter note in force, once a measure has declared them.
+    std::optional<float> _perQuarter;
     std::string _fifths;
     std::string _sign;
     std::string _line;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ScoreTestSupport.h"
+#include "foundation/Util/NumberText.h"
 #include "score/DrawSymbol/Measure.h"
 #include "score/DrawSymbol/Slur.h"
 
@@ -22,6 +24,21 @@ TEST_F(ScoreModelTest, DurationFromDivisionsIsRoundedToThreeDecimals) {
         Rest rest;
         ASSERT_TRUE(rest.SetDuration(c.divisions, c.duration)) << c.divisions << " " << c.duration;
         EXPECT_FLOAT_EQ(rest.GetDuration(), c.expected) << c.divisions << " " << c.duration;
+    }
+}
+
+// Exact lengths skip the decimal rounding; every length must still come out as rounded.
+TEST_F(ScoreModelTest, DurationKeepsTheDecimalRoundingOfEveryLength) {
+    std::vector<float> lengths = {-0.0f, -2.5f, -0.0625f, 1e-7f, 3e38f};
+    for (const int divisions : {1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 24, 32, 48, 96}) {
+        for (int duration = 0; duration <= 64 * divisions; ++duration) {
+            lengths.push_back(static_cast<float>(duration) / static_cast<float>(divisions));
+        }
+    }
+    for (const float length : lengths) {
+        Rest rest;
+        rest.SetDuration(length);
+        EXPECT_EQ(rest.GetDuration(), NumberText::RoundHalfAwayFromZero(length, 3)) << length;
     }
 }
 

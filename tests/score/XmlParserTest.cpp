@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ScoreTestSupport.h"
 #include "score/DrawSymbol/XmlParser.h"
@@ -342,6 +343,34 @@ TEST_F(XmlParserTest, TitleCreatorAndPlainDoctypeAreRead) {
     auto score = ReadOk(text);
     EXPECT_EQ(score->GetWorkTitle(), "小星星");
     EXPECT_EQ(score->GetCreator(), "法国民歌");
+}
+
+TEST_F(XmlParserTest, TextInPiecesIsReadAsOneTrimmedText) {
+    const std::pair<const char*, const char*> titles[] = {
+        {" Ode <![CDATA[to]]> Joy ", "Ode to Joy"},
+        {"<![CDATA[ 小星星 ]]>", "小星星"},
+        {"a<i>b<b>c</b></i>d", "abcd"},
+        {"<i>Ode</i> to <i>Joy</i>", "Ode to Joy"},
+        {"x<br/> y<!-- a comment --> z", "x y z"},
+        {"\r\n &lt;A&amp;B&gt; \r\n", "<A&B>"},
+        {"<i></i>", ""},
+    };
+    for (const auto& [title, expected] : titles) {
+        const std::string text = "<score-partwise><work><work-title>" + std::string(title) +
+                                 "</work-title></work><part>" + X::FourQuarters() +
+                                 "</part></score-partwise>";
+        EXPECT_EQ(ReadOk(text)->GetWorkTitle(), expected) << title;
+    }
+    // The same holds for the texts of a note.
+    const std::string note =
+        "<note><pitch><step> <![CDATA[E]]> </step><octave>4<!-- middle --></octave></pitch>"
+        "<duration>\n 4 \n</duration><type>whole</type><staff>1</staff></note>";
+    auto score = ReadOk(X::Score(X::Measure(X::Attributes() + note + X::Rest("4", "whole", "2"))));
+    const auto read = AsNote(score->GetMeasureList()[0]->GetMeasureSymbolList()[0][0][0]);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetStep(), "E");
+    EXPECT_EQ(read->GetOctave(), "4");
+    EXPECT_FLOAT_EQ(read->GetDuration(), 4.0f);
 }
 
 TEST_F(XmlParserTest, DeeplyNestedTextIsReadWithoutRecursion) {
