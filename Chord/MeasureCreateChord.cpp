@@ -11,6 +11,7 @@
 #include "foundation/Util/TransExpV2.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/Rest.h"
+#include "score/DrawSymbol/SymbolDurations.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 #include "score/ModeAndKey.h"
 
@@ -78,21 +79,6 @@ const std::array<LevelWeights, CommonParamsChord::LEVEL_COUNT>& LevelTable() {
     return table;
 }
 
-float Length(const SymbolList& symbols) {
-    float sum = 0;
-    for (const auto& symbol : symbols)
-        sum += symbol->GetDuration();
-    return sum;
-}
-
-float NoteLength(const SymbolList& symbols) {
-    float sum = 0;
-    for (const auto& symbol : symbols)
-        if (std::dynamic_pointer_cast<Note>(symbol))
-            sum += symbol->GetDuration();
-    return sum;
-}
-
 // A copy whose notes own their chord notes, so that re-pitching one copy leaves the template
 // and the other copies as they were.
 SymbolList CopyCell(const SymbolList& cell) {
@@ -132,7 +118,7 @@ bool IsChordCell(const SymbolList& cell) {
         if (note && !HoldsTriad(*note))
             return false;
     }
-    return Length(cell) > 0;
+    return DurationOf(cell) > 0;
 }
 
 }  // namespace
@@ -209,7 +195,7 @@ std::shared_ptr<Measure> MeasureCreateChord::CreateMeasureLevel() {
 
 SymbolList MeasureCreateChord::restsFor(const SymbolList& cell) const {
     // Each started beat gets a rest; the small margin keeps a float sum of whole beats whole.
-    const int count = static_cast<int>(std::ceil(NoteLength(cell) - 0.001f));
+    const int count = static_cast<int>(std::ceil(NoteDurationOf(cell) - 0.001f));
     return SymbolList(static_cast<std::size_t>(std::max(count, 0)), restCopy.front());
 }
 
@@ -218,7 +204,7 @@ std::vector<SymbolList> MeasureCreateChord::createSymbolListList(float sumDurati
     float total = 0;
     for (int tries = 0; tries < MAX_TRIES; ++tries) {
         SymbolList copy = CopyCell(CMajorHight);
-        const float length = Length(copy);
+        const float length = DurationOf(copy);
         const float filled = total + length;
         if (filled > sumDuration && !SymbolNoteUtil::IsSameTime(filled, sumDuration))
             continue;

@@ -6,6 +6,7 @@
 #include "foundation/Util/TransExpV2.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/Rest.h"
+#include "score/DrawSymbol/SymbolDurations.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 
 namespace {
@@ -13,27 +14,12 @@ namespace {
 constexpr int MAX_TRIES = 1000;
 constexpr int LEAD_IN_BEATS = 4;
 
-float Length(const SymbolList& symbols) {
-    float sum = 0;
-    for (const auto& symbol : symbols)
-        sum += symbol->GetDuration();
-    return sum;
-}
-
-float NoteLength(const SymbolList& symbols) {
-    float sum = 0;
-    for (const auto& symbol : symbols)
-        if (std::dynamic_pointer_cast<Note>(symbol))
-            sum += symbol->GetDuration();
-    return sum;
-}
-
 SymbolList Copy(const SymbolList& symbols) {
     return TransExpV2::DeepCopy(symbols).value_or(SymbolList{});
 }
 
 bool Usable(const SymbolList& group) {
-    if (group.empty() || Length(group) <= 0)
+    if (group.empty() || DurationOf(group) <= 0)
         return false;
     for (const auto& symbol : group)
         if (!symbol)
@@ -84,7 +70,7 @@ std::vector<SymbolList> StaveGroupTemplate::createSymbolListList(
         if (tries == 0 && std::dynamic_pointer_cast<Rest>(copy.front()))
             continue;
         ++tries;
-        const float length = Length(copy);
+        const float length = DurationOf(copy);
         if (filled + length > sumDuration &&
             !SymbolNoteUtil::IsSameTime(filled + length, sumDuration))
             continue;
@@ -132,7 +118,7 @@ std::shared_ptr<Measure> StaveGroupTemplate::CreateMeasure(std::vector<SymbolLis
     for (SymbolList& group : groups) {
         if (group.empty())
             continue;
-        SymbolList rests = restsFor(NoteLength(group));
+        SymbolList rests = restsFor(NoteDurationOf(group));
         const bool treble = group.front()->IsTreble();
         if (treble)
             sets.push_back({std::move(group), std::move(rests)});
