@@ -1,7 +1,5 @@
 #include "score/ScoreComboSingleController.h"
 
-#include <algorithm>
-
 #include "Single/SingleModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"

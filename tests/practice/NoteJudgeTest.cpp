@@ -9,21 +9,14 @@
 #include "score/TestSongControllerScript.h"
 #include "tests/practice/PracticeStaffScene.h"
 #include "tests/practice/PracticeStores.h"
+#include "tests/support/DetectedPitches.h"
 #include "tests/support/SceneDriver.h"
 
 namespace {
 
 using practice_staff::Column;
 
-PitchDetectionResult Detected(std::vector<std::string> names) {
-    PitchDetectionResult result;
-    std::vector<PitchBean> beans;
-    for (auto& n : names)
-        beans.push_back(PitchBean{std::move(n), 0.9f, 0});
-    result.SetPitched(!beans.empty());
-    result.SetPitchs(std::move(beans));
-    return result;
-}
+using testing_support::Detected;
 
 class NoteJudgeTest : public ::testing::Test {
   protected:

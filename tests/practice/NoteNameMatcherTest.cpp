@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "score/NoteNameMatcher.h"
+#include "tests/support/DetectedPitches.h"
 
 namespace {
 
-PitchDetectionResult Detected(std::vector<std::string> names) {
-    PitchDetectionResult result;
-    std::vector<PitchBean> beans;
-    for (auto& n : names)
-        beans.push_back(PitchBean{std::move(n), 0.9f, 0});
-    result.SetPitched(!beans.empty());
-    result.SetPitchs(std::move(beans));
-    return result;
-}
+using testing_support::Detected;
 
 TEST(NoteNameMatcherTest, SplitsAtBarsSkippingEmptyParts) {
     EXPECT_EQ(NoteNameMatcher::SplitNames("C4|E4"), (std::vector<std::string>{"C4", "E4"}));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScoreTestSupport.h"
+#include "score/DrawSymbol/SymbolDurations.h"
 
 namespace {
 
@@ -23,14 +24,6 @@ class ShippedScoresTest : public ScoreTest {
         auto score = Read(std::string(std::istreambuf_iterator<char>(file), {}));
         EXPECT_TRUE(score->Succeeded()) << name << ": " << score->GetErrorMessage();
         return score;
-    }
-
-    static float Length(const SymbolList& list) {
-        float sum = 0;
-        for (const auto& symbol : list) {
-            sum += symbol->GetDuration();
-        }
-        return sum;
     }
 
     // Both staves of every measure fill the time signature, and the first measure carries
@@ -51,10 +44,10 @@ class ShippedScoresTest : public ScoreTest {
             float treble = 0;
             float bass = 0;
             for (const auto& set : measure->GetMeasureSymbolList()) {
-                EXPECT_TRUE(SymbolNoteUtil::IsSameTime(Length(set[0]), Length(set[1])))
+                EXPECT_TRUE(SymbolNoteUtil::IsSameTime(DurationOf(set[0]), DurationOf(set[1])))
                     << "measure " << number;
-                treble += Length(set[0]);
-                bass += Length(set[1]);
+                treble += DurationOf(set[0]);
+                bass += DurationOf(set[1]);
             }
             EXPECT_TRUE(SymbolNoteUtil::IsSameTime(treble, quarters)) << "measure " << number;
             EXPECT_TRUE(SymbolNoteUtil::IsSameTime(bass, quarters)) << "measure " << number;

@@ -6,16 +6,10 @@
 #include "foundation/Util/RandomScript.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/Rest.h"
+#include "score/DrawSymbol/SymbolDurations.h"
 #include "tests/stave/StaveTemplate.h"
 
 namespace {
-
-float Length(const SymbolList& symbols) {
-    float sum = 0;
-    for (const auto& symbol : symbols)
-        sum += symbol->GetDuration();
-    return sum;
-}
 
 bool AllRests(const SymbolList& symbols) {
     for (const auto& symbol : symbols)
@@ -48,7 +42,7 @@ TEST_F(GroupTemplateTest, TheShippedTemplateGivesTheFiveGroupsInTableOrder) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table[i].size(), shapes[i].first);
-        EXPECT_FLOAT_EQ(Length(table[i]), shapes[i].second);
+        EXPECT_FLOAT_EQ(DurationOf(table[i]), shapes[i].second);
     }
     EXPECT_TRUE(AllRests(table[StaveGroupTemplate::REST]));
 }
@@ -75,7 +69,7 @@ TEST_F(GroupTemplateTest, DrawnGroupsFillTheMeasureWithCopies) {
         const auto drawn = groups->createSymbolListList(weights, 4);
         float sum = 0;
         for (const auto& group : drawn) {
-            sum += Length(group);
+            sum += DurationOf(group);
             for (const auto& template_group : groups->SymbolListList())
                 for (const auto& symbol : template_group)
                     EXPECT_NE(group.front(), symbol);

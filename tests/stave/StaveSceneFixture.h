@@ -41,6 +41,7 @@
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "tests/backend/TestBackend.h"
+#include "tests/support/DetectedPitches.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -130,14 +131,11 @@ class StaveSceneFixture : public ::testing::Test {
     }
 
     static PitchDetectionResult detected(const std::string& joined) {
-        PitchDetectionResult result;
-        std::vector<PitchBean> beans;
-        std::stringstream names(joined);
-        for (std::string name; std::getline(names, name, '|');)
-            beans.push_back(PitchBean{name, 0.9f, 0});
-        result.SetPitched(!beans.empty());
-        result.SetPitchs(std::move(beans));
-        return result;
+        std::vector<std::string> names;
+        std::stringstream parts(joined);
+        for (std::string name; std::getline(parts, name, '|');)
+            names.push_back(name);
+        return testing_support::Detected(std::move(names));
     }
 
     // Plays on until `done` holds or `limit` seconds pass, answering each halted note right

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Pitch/PitchBean.h"
+#include "Pitch/PitchDetectionResult.h"
+
+namespace testing_support {
+
+// What the detector reports on hearing these notes (sharp names), each at probability 0.9;
+// no names is an unpitched result.
+inline PitchDetectionResult Detected(std::vector<std::string> names) {
+    PitchDetectionResult result;
+    std::vector<PitchBean> beans;
+    for (auto& n : names)
+        beans.push_back(PitchBean{std::move(n), 0.9f, 0});
+    result.SetPitched(!beans.empty());
+    result.SetPitchs(std::move(beans));
+    return result;
+}
+
+}  // namespace testing_support
