@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "foundation/Util/BaseSingletonManager.h"
+#include "score/ChordDrillModel.h"
 
 // The Chord mode's shared model: the tables the triads are built from, the weights a level
 // writes, the answer state the buttons and the judge share, and the answer-button sets of the
 // levels. It lives for the whole run; the scene clears the queue and picks the button set when
 // it starts, and the weights are cleared before each generator is built.
-class CommonParamsChord : public BaseSingletonManager<CommonParamsChord> {
+class CommonParamsChord : public BaseSingletonManager<CommonParamsChord>, public ChordDrillModel {
   public:
     static constexpr int KEY_COUNT = 88;
     static constexpr int LEVEL_COUNT = 31;
@@ -48,8 +49,6 @@ class CommonParamsChord : public BaseSingletonManager<CommonParamsChord> {
     std::vector<std::string> currentSelectOption;
     // Label of the button pressed last.
     std::string currentRightOption;
-    // The exam button has been shown in the current run.
-    bool isShowStartExamButtionBool = false;
 
     // The button set of a level (1 to 31) becomes the current one; any other level leaves
     // no buttons.

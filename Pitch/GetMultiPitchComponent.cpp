@@ -103,7 +103,8 @@ void GetMultiPitchComponent::StartMicrophone() {
 }
 
 void GetMultiPitchComponent::StartPitch() {
-    if (!jobs_ || !pitchImpl) {
+    // One detection loop at a time: a second one would share the detector and the queue.
+    if (!jobs_ || !pitchImpl || isTransformRuning) {
         return;
     }
     // Claimed here rather than in the task, so that a second start in the same frame sees it.
@@ -122,10 +123,8 @@ void GetMultiPitchComponent::StartListening() {
     // A loop of ours that is still ending keeps isTransformRuning set and would make this
     // start skip; it ends within one pass, so wait for it.
     StopAndWaitForLoop();
-    if (!isTransformRuning) {
-        UseTransform = true;
-        StartPitch();
-    }
+    UseTransform = true;
+    StartPitch();
 }
 
 void GetMultiPitchComponent::StopAndWaitForLoop() {

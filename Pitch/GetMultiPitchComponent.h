@@ -10,8 +10,8 @@
 
 #include "Pitch/MicPrompts.h"
 #include "Pitch/OnsetFlow.h"
-#include "Pitch/PitchDetectionResult.h"
 #include "Pitch/ZoquenMultiFFT.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 #include "foundation/Util/LockedQueue.h"
 #include "platform/engine/Component.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // A detector of the signal-based family: one pitch, or all pitches, of a block.
 class IPitchDetection {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Pitch/Common/ComplexFft.h"
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // Several pitches at once from the peaks of a block's normalised magnitude spectrum.
 class SpectralPeaks {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Pitch/Common/ComplexFft.h"
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // YIN single-pitch estimation with the autocorrelation computed by FFT, in its three steps:
 // the difference function, its cumulative-mean normalisation, and the dip search.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Pitch/IPitchDetection.h"
-#include "Pitch/PitchDetectionResult.h"
 #include "Pitch/PowerOnset.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // The signal-based detectors as one flow of four steps: check the block for new data,
 // transform it, normalise the transform, detect pitches in it. The subclasses fill in the

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Pitch/Common/IPitch.h"
-#include "Pitch/PitchDetectionResult.h"
 #include "Pitch/PowerOnset.h"
 #include "Pitch/SpectralPeaks.h"
 #include "Pitch/YinPitch.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // Signal-based detector for one instrument line: YIN for the single pitch, normalised spectral
 // peaks for several. Pitches are in Hz.

@@ -10,7 +10,7 @@
 #include "Pitch/Common/FloatGrid.h"
 #include "Pitch/Common/IPitch.h"
 #include "Pitch/LogMelFrontEnd.h"
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 #include "platform/nn/InferenceRuntime.h"
 #include "platform/nn/Interpreter.h"
 

@@ -116,6 +116,13 @@ const std::map<std::string, std::string> SingleModel::singleSongList{
     {"21", "两只老虎*/liangzhilaohu.xml"}, {"25", "新年好*/xinnianhao.xml"},
     {"29", "小兔子乖乖*/xiaotuzi.xml"},    {"36", "欢乐颂*/huanlesong.xml"}};
 
+std::optional<std::string> SingleModel::SongOfLevel(int level) const {
+    const auto song = singleSongList.find(std::to_string(level));
+    if (song == singleSongList.end())
+        return std::nullopt;
+    return song->second;
+}
+
 std::string SingleModel::LevelModelName() const {
     return CacheUserParameter::MODEL_SINGLE + std::to_string(musicalInstruments);
 }
@@ -195,11 +202,4 @@ void SingleModel::restfreeStepWeight(int levelInt) {
         return;
     }
     std::fill_n(freeStepWeight.begin(), std::min(levelInt, list), 50);
-}
-
-std::optional<int> SingleModel::ComboPoints(int comboCount) {
-    for (const ComboRule& row : singleSceneComboScoreRule)
-        if (row.threshold > comboCount)
-            return row.points;
-    return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/Options.h"
+#include "app/SoundCatalog.h"
 #include "foundation/Http/KestraNetworkManager.h"
 #include "foundation/Http/UserHttp.h"
 #include "foundation/Util/LoadImageManager.h"
@@ -76,7 +77,7 @@ bool AppServices::openAudio(const Options& options, engine::Engine& engine, std:
     if (!options.headless && !output.message.empty())
         std::fprintf(stderr, "%s: %s\n", kProgram, output.message.c_str());
     output_ = std::move(output.output);
-    clips_ = std::make_unique<audio::ClipLibrary>(soundCacheFolder());
+    clips_ = std::make_unique<audio::ClipLibrary>(soundRecipe, soundCacheFolder());
     soundPool_ = std::make_unique<audio::SoundPool>(mixer_, kSoundPoolStreams);
     if (!options.mic) {
         recorder_ = std::make_unique<audio::SdlCaptureRecorder>();

@@ -64,9 +64,13 @@ FoundationLinks::FoundationLinks(device::Analytics& analytics,
         CommonParamsChord::Instance().ChordPitchType(type);
     };
     ModeSettingsLink::install(std::move(modeSettings));
+    SingleDrillLink::install([]() -> SingleDrillModel& { return SingleModel::Instance(); });
+    ChordDrillLink::install([]() -> ChordDrillModel& { return CommonParamsChord::Instance(); });
 }
 
 FoundationLinks::~FoundationLinks() {
+    ChordDrillLink::install(nullptr);
+    SingleDrillLink::install(nullptr);
     ModeSettingsLink::install({});
     SingleModeLink::install({});
     DeviceLink::install({});

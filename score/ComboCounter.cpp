@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Single/SingleModel.h"
+#include "score/SingleDrillModel.h"
 
 bool ComboCounter::Hit(float now, int& bestCombo) {
     const bool goesOn = now <= lastHitTime + comboExpiredTime;
@@ -15,7 +15,7 @@ bool ComboCounter::Hit(float now, int& bestCombo) {
 }
 
 int ComboCounter::Roll(int factor) {
-    const auto points = SingleModel::ComboPoints(comboCount);
+    const auto points = SingleDrillModel::ComboPoints(comboCount);
     if (!points)
         return 0;
     toScore = static_cast<float>(score + factor * *points);

@@ -2,31 +2,27 @@
 
 #include <vector>
 
-#include "Single/SingleModel.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/BindClick.h"
 #include "score/KeyboardLayout.h"
+#include "score/SingleDrillModel.h"
 
 void KBEvent::start() {
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>())
         audioSource_ = source->handle<audio::AudioSourceComponent>();
     if (auto* button = gameObject().getComponentInChildren<ui::Button>(true)) {
         // The key may be taken off its board (the hint keyboard does) while the button stays.
-        auto self = handle<KBEvent>();
-        button->onClick.addListener([self] {
-            if (auto key = self.lock(); key && !key->destroyed())
-                key->pointerDown();
-        });
+        ui::bindClick(*button, handle<KBEvent>(), &KBEvent::pointerDown);
     }
 }
 
 void KBEvent::pointerDown() {
     // The drill's checker compares the pressed key with the bubbles at its next fixed step.
-    SingleModel::Instance().hasPitch = pitchString;
+    SingleDrillLink::current().hasPitch = pitchString;
     const engine::GameObject* bubbles = engine().find(kBubbleArea);
     if (!bubbles)
         return;

@@ -11,7 +11,7 @@ bool KeyBoxButtons::Begin(engine::GameObject& keyBox, std::string keyTemplate) {
     template_ = std::move(keyTemplate);
     if (marker_)
         marker_->setActive(true);
-    return marker_ != nullptr;
+    return static_cast<bool>(marker_);
 }
 
 engine::GameObject* KeyBoxButtons::Copy(const std::string& name, float dx, float dy,

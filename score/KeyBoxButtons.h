@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Ref.h"
+
 namespace engine {
 class GameObject;
 }
@@ -32,6 +34,6 @@ class KeyBoxButtons {
   private:
     engine::GameObject* Copy(const std::string& name, float dx, float dy, const std::string& text);
 
-    engine::GameObject* marker_ = nullptr;
+    engine::Ref<engine::GameObject> marker_;
     std::string template_;
 };

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Single/SingleModel.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/LevelUpPopupSingleOwner.h"
+#include "score/SingleDrillModel.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ LevelUpPopupSingleOwner* OwnerOf(const engine::GameObject& popup) {
 }  // namespace
 
 LevelUpPopupSingleController::LevelUpPopupSingleController()
-    : singleModel(&SingleModel::Instance()) {}
+    : singleModel(&SingleDrillLink::current()) {}
 
 void LevelUpPopupSingleController::start() {
     const int level = singleModel->CurrentLevel();
@@ -63,10 +63,10 @@ void LevelUpPopupSingleController::UnlockNextLevel() {
 void LevelUpPopupSingleController::OfferSong() {
     if (singleModel->musicalInstruments != 1)
         return;
-    const auto song = SingleModel::singleSongList.find(std::to_string(singleModel->CurrentLevel()));
-    if (song == SingleModel::singleSongList.end())
+    const auto song = singleModel->SongOfLevel(singleModel->CurrentLevel());
+    if (!song)
         return;
-    const std::string& entry = song->second;
+    const std::string& entry = *song;
     const size_t star = entry.find('*');
     if (star == std::string::npos || entry.find('*', star + 1) != std::string::npos)
         return;

@@ -4,14 +4,14 @@
 
 #include "score/BaseLevelUpPopupController.h"
 
-class SingleModel;
+class SingleDrillModel;
 
 // The single-note result: stars by the right answers against the level's three thresholds.
 // A passed level unlocks the next one of the instrument and, on the piano, may offer the
 // children's song that goes with the new level.
 class LevelUpPopupSingleController : public BaseLevelUpPopupController {
   public:
-    SingleModel* singleModel;
+    SingleDrillModel* singleModel;
     std::weak_ptr<engine::GameObject> bestComboAmountText, yourScoreAmountText, closeButton,
         nextButtonText, nextChildButtonText, nextButton, songButton, songButtonText;
 

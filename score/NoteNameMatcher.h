@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 // The note names a head at the judge line stands for, and those still missing. Only names of
 // the 88 piano keys can be answered: a detected name outside them, or an empty one, matches

@@ -1,11 +1,12 @@
 #include "score/ScoreComboSingleController.h"
 
-#include "Single/SingleModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "score/BaseCommonParamsFlow.h"
+#include "score/SingleDrillModel.h"
 
-ScoreComboSingleController::ScoreComboSingleController() : singleModel(&SingleModel::Instance()) {}
+ScoreComboSingleController::ScoreComboSingleController()
+    : singleModel(&SingleDrillLink::current()) {}
 
 void ScoreComboSingleController::OnRightNoteScore(const EventData& data) {
     const auto now = static_cast<float>(engine().time().time);

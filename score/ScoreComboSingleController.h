@@ -4,7 +4,7 @@
 
 #include "score/ScoreComboController.h"
 
-class SingleModel;
+class SingleDrillModel;
 
 // The combo and score counter of the single-note drill: each right answer is worth the combo
 // rule's points once, counted into the drill's right and wrong totals. From the reward combo
@@ -20,7 +20,7 @@ class ScoreComboSingleController : public ScoreComboController {
         float oneScore;
     };
 
-    SingleModel* singleModel;
+    SingleDrillModel* singleModel;
     float oneScore = 0;
 
     ScoreComboSingleController();

@@ -3,8 +3,8 @@
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Polyline.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "score/TestSingleControllerScript.h"
 
-#include "Single/SingleModel.h"
+#include "score/SingleDrillModel.h"
 
-TestSingleControllerScript::TestSingleControllerScript() : singleModel(&SingleModel::Instance()) {}
+TestSingleControllerScript::TestSingleControllerScript()
+    : singleModel(&SingleDrillLink::current()) {}
 
 void TestSingleControllerScript::OnStart() {
     if (comboNumber == 0)

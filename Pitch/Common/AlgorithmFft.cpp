@@ -313,8 +313,13 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void AlgorithmFft::PowerSpectraOfGroup(
-    const FrameGroup& g) {
+#if defined(SR_NO_TARGET_CLONES)
+#define SR_AVX2_CLONE
+#else
+#define SR_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
+
+SR_AVX2_CLONE void AlgorithmFft::PowerSpectraOfGroup(const FrameGroup& g) {
     Point8* const X = g.X;
     // Sample r of every lane to the real part of point Permutate(r), eight samples at a time.
     for (int r = 0; r < g.width; r += kLanes) {

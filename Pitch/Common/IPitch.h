@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 namespace Common {
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Services.h"
+#include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -196,16 +197,9 @@ void RegisterResultPopup(engine::Engine& engine) {
         popup.closeButton = close.gameObject().handle();
         popup.nextButton = next.gameObject().handle();
         popup.nextButtonText = next.gameObject().find("Text")->handle();
-        std::weak_ptr<LevelUpPopupStaveController> weak =
-            popup.handle<LevelUpPopupStaveController>();
-        close.onClick.addListener([weak] {
-            if (auto p = weak.lock())
-                p->closeButtonClick();
-        });
-        next.onClick.addListener([weak] {
-            if (auto p = weak.lock())
-                p->nextButtonClick();
-        });
+        const auto controller = popup.handle<LevelUpPopupStaveController>();
+        ui::bindClick(close, controller, &LevelUpPopupStaveController::closeButtonClick);
+        ui::bindClick(next, controller, &LevelUpPopupStaveController::nextButtonClick);
         auto& sound = e.create("WinOrFailSound", &root.transform());
         sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
         popup.winOrFailSound = sound.handle();
@@ -227,13 +221,10 @@ void RegisterLastLevelPopup(engine::Engine& engine) {
         AddPopupAnimator(root);
         makeText(card, "Message", "当前已经是该调式最后等级了\n更多调式开发中...", {0, 20},
                  {size.x - 2 * sh.margin, 160}, kTheme.sizes.body);
-        std::weak_ptr<Popup> weak = popup.handle<Popup>();
-        makeButton(card, "YesButton", "确定", {0, -size.y / 2 + sh.margin + sh.buttonHeight / 2},
-                   {320, sh.buttonHeight})
-            .onClick.addListener([weak] {
-                if (auto p = weak.lock())
-                    p->yesCloseCallBack();
-            });
+        ui::bindClick(
+            makeButton(card, "YesButton", "确定",
+                       {0, -size.y / 2 + sh.margin + sh.buttonHeight / 2}, {320, sh.buttonHeight}),
+            popup.handle<Popup>(), &Popup::yesCloseCallBack);
         root.setActive(false);
         return root;
     });

@@ -5,7 +5,7 @@
 // A full-screen click catcher behind a scaled popup; its click closes that popup.
 class CloseBG : public engine::Component {
   public:
-    engine::GameObject* closeObject = nullptr;
+    engine::Ref<engine::GameObject> closeObject;
 
     // Bound to its click: closes closeObject's PopupControlScale.
     void closeMyself();

@@ -22,7 +22,7 @@ class Popup : public engine::Component {
     // Opening pauses the background music, closing resumes it.
     bool controlBackgroundAudioSource = true;
     // Holds the user's input in its text component (input popups); part of the popup.
-    engine::GameObject* inputScenob = nullptr;
+    engine::Ref<engine::GameObject> inputScenob;
 
     PopupCallBack callBack;
     std::string message;

@@ -7,7 +7,7 @@
 class PopupControlScale : public Popup {
   public:
     // The popup's main panel; its height decides the fitting scale.
-    engine::GameObject* popupShadow = nullptr;
+    engine::Ref<engine::GameObject> popupShadow;
 
     void Open() override;
     void Close() override;

@@ -6,9 +6,10 @@
 // made on first use, kept for the whole run. Main thread only, so no lock.
 template <class T>
 class BaseSingletonManager {
-public:
+  public:
     static T& Instance() {
-        if (!instance()) instance().reset(new T());  // T may keep its constructor private
+        if (!instance())
+            instance().reset(new T());  // T may keep its constructor private
         return *instance();
     }
     // Tests start from a fresh instance.
@@ -17,11 +18,11 @@ public:
     BaseSingletonManager(const BaseSingletonManager&) = delete;
     BaseSingletonManager& operator=(const BaseSingletonManager&) = delete;
 
-protected:
+  protected:
     BaseSingletonManager() = default;
     ~BaseSingletonManager() = default;
 
-private:
+  private:
     static std::unique_ptr<T>& instance() {
         static std::unique_ptr<T> value;
         return value;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 #include "foundation/Util/BaseSingletonManager.h"
 #include "foundation/Util/LockedQueue.h"
 

@@ -17,8 +17,8 @@ class StaticInstance : public engine::Component {
         return c && !c->destroyed() ? static_cast<T*>(c.get()) : nullptr;
     }
     static void SetInstance(T* value) {
-        slot() = value ? value->template handle<engine::Component>()
-                       : std::weak_ptr<engine::Component>{};
+        slot() =
+            value ? value->template handle<engine::Component>() : engine::Ref<engine::Component>{};
     }
     // Tests start without an instance.
     static void ResetForTests() { slot().reset(); }

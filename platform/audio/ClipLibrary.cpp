@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/audio/FileBytes.h"
-#include "platform/audio/SoundCatalog.h"
 #include "platform/audio/WavReader.h"
 #include "platform/audio/WavWriter.h"
 
@@ -19,9 +18,10 @@ constexpr std::uintmax_t kLargestCacheFile = 32ull << 20;
 
 }  // namespace
 
-ClipLibrary::ClipLibrary(std::filesystem::path cacheFolder, std::filesystem::path soundFont,
-                         int sampleRate)
-    : cacheFolder_(std::move(cacheFolder)),
+ClipLibrary::ClipLibrary(RecipeBook recipes, std::filesystem::path cacheFolder,
+                         std::filesystem::path soundFont, int sampleRate)
+    : recipes_(std::move(recipes)),
+      cacheFolder_(std::move(cacheFolder)),
       soundFont_(std::move(soundFont)),
       sampleRate_(sampleRate) {
     if (soundFont_.empty()) {
@@ -38,7 +38,7 @@ ClipPtr ClipLibrary::load(std::string_view name) {
     if (const auto found = clips_.find(name); found != clips_.end()) {
         return found->second;
     }
-    const auto recipe = soundRecipe(name);
+    const auto recipe = recipes_ ? recipes_(name) : std::nullopt;
     if (!recipe) {
         lastError_ = "no sound named \"" + std::string(name) + "\"";
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,15 +13,18 @@
 
 namespace audio {
 
-// Resolves the app's sound names (the table of SoundCatalog.h) to clips. Each sound is made
-// once with FluidSynth when first asked for and kept as a WAV file in the cache folder, so later
-// runs only read files; the soundfont is opened only when something must be rendered.
+// Resolves sound names to clips through the app's table of recipes. Each sound is made once
+// with FluidSynth when first asked for and kept as a WAV file in the cache folder, so later runs
+// only read files; the soundfont is opened only when something must be rendered.
 // Main thread only.
 class ClipLibrary {
   public:
+    // How the sound of a name is made; none for a name the app has no sound for.
+    using RecipeBook = std::function<std::optional<SoundRecipe>(std::string_view name)>;
+
     // `soundFont` empty: the system's General MIDI soundfont (findSoundFont()).
-    ClipLibrary(std::filesystem::path cacheFolder, std::filesystem::path soundFont = {},
-                int sampleRate = 48000);
+    ClipLibrary(RecipeBook recipes, std::filesystem::path cacheFolder,
+                std::filesystem::path soundFont = {}, int sampleRate = 48000);
     ~ClipLibrary();
 
     // The clip of `name`, or null for a name outside the table or a sound that could not be
@@ -33,6 +37,7 @@ class ClipLibrary {
     FluidSynthRenderer* renderer();
     void writeCache(const std::filesystem::path& file, const AudioClip& clip);
 
+    RecipeBook recipes_;
     std::filesystem::path cacheFolder_;
     std::filesystem::path soundFont_;
     int sampleRate_;

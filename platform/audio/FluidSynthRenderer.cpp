@@ -27,6 +27,10 @@ std::size_t framesOf(float seconds, int rate) {
 
 }  // namespace
 
+SoundEvent pianoNote(int key, float start, float holdSeconds) {
+    return {start, holdSeconds, key, 100, 0, false};
+}
+
 std::optional<std::filesystem::path> findSoundFont() {
     const auto preferred = kSoundFontFolder / "FluidR3_GM.sf2";
     std::error_code ec;

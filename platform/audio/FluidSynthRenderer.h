@@ -24,6 +24,16 @@ struct SoundEvent {
     bool drums = false;
 };
 
+// How one named sound is made: its notes, its length and the file it is cached in.
+struct SoundRecipe {
+    std::string cacheFile;
+    std::vector<SoundEvent> events;
+    float seconds = 0.f;
+};
+
+// A piano key struck at `start` and held for `holdSeconds`.
+SoundEvent pianoNote(int key, float start, float holdSeconds);
+
 // The General MIDI soundfont to render with: FluidR3_GM from Debian's fluid-soundfont-gm, else
 // any .sf2 in the system's soundfont folder.
 std::optional<std::filesystem::path> findSoundFont();

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/audio/FluidSynthRenderer.h"
 #include "platform/audio/NoteNames.h"
-#include "platform/audio/SoundCatalog.h"
 
 namespace audio {
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -50,9 +51,9 @@ class Component : public std::enable_shared_from_this<Component> {
     // component of a new copy with the matching component of the template's prototype.
     virtual void copySettingsFrom(const Component& /*prototype*/) {}
 
-    // Weak handle for code that may outlive this component.
+    // Handle for code that may outlive this component (null once it is destroyed).
     template <class T = Component>
-    std::weak_ptr<T> handle() {
+    Ref<T> handle() {
         return std::weak_ptr<T>(std::static_pointer_cast<T>(shared_from_this()));
     }
 
@@ -85,8 +86,5 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started_ = false;
     bool destroyed_ = false;
 };
-
-template <class T>
-using Ref = std::weak_ptr<T>;
 
 }  // namespace engine

@@ -101,7 +101,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-    std::weak_ptr<GameObject> handle() { return weak_from_this(); }
+    // Handle for code that may outlive this object (null once it is destroyed).
+    Ref<GameObject> handle() { return weak_from_this(); }
 
   private:
     friend class Engine;

@@ -205,7 +205,7 @@ void Sequence::apply(float progress) {
 // ---------------------------------------------------------------- manager
 
 std::weak_ptr<GameObject> TweenManager::weakOf(GameObject* g) {
-    return g ? g->handle() : std::weak_ptr<GameObject>{};
+    return g ? g->handle() : Ref<GameObject>{};
 }
 
 ValueTween<Vec3>& TweenManager::moveLocal(Transform& t, Vec3 end, float duration) {

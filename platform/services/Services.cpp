@@ -11,8 +11,12 @@ Services& table() {
 }
 }  // namespace
 
-Services& Services::current() { return table(); }
+Services& Services::current() {
+    return table();
+}
 
-Services Services::install(Services services) { return std::exchange(table(), std::move(services)); }
+Services Services::install(Services services) {
+    return std::exchange(table(), std::move(services));
+}
 
 }  // namespace platform

@@ -18,7 +18,7 @@ class ToggleGroup;
 class Toggle : public Selectable, public PointerClickHandler {
   public:
     Event<bool> onValueChanged;
-    engine::GameObject* graphic = nullptr;
+    engine::Ref<engine::GameObject> graphic;
     ToggleGroup* group = nullptr;
 
     bool isOn() const { return on_; }
@@ -67,7 +67,7 @@ class InputField : public Selectable, public PointerClickHandler {
   public:
     enum class ContentType { Standard, IntegerNumber, Password };
     Text* textComponent = nullptr;
-    engine::GameObject* placeholder = nullptr;
+    engine::Ref<engine::GameObject> placeholder;
     int characterLimit = 0;  // 0: none
     bool multiLine = false;
     ContentType contentType = ContentType::Standard;

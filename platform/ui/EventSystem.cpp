@@ -31,7 +31,7 @@ void send(const std::weak_ptr<engine::GameObject>& target, Fn fn) {
 }
 
 std::weak_ptr<engine::GameObject> weak(engine::GameObject* o) {
-    return o ? o->handle() : std::weak_ptr<engine::GameObject>{};
+    return o ? o->handle() : engine::Ref<engine::GameObject>{};
 }
 }  // namespace
 

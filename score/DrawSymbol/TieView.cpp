@@ -2,8 +2,8 @@
 
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/Engine.h"
-#include "score/DrawSymbol/BezierUtils.h"
 #include "platform/ui/Polyline.h"
+#include "score/DrawSymbol/BezierUtils.h"
 
 void TieView::OnDraw(engine::GameObject& parentObject) const {
     if (point.size() < 3) {

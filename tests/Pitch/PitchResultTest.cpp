@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "Pitch/PitchDetectionResult.h"
 #include "Pitch/PitchDsp.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 namespace {
 

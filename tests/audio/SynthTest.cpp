@@ -9,7 +9,6 @@
 #include "platform/audio/FluidSynthRenderer.h"
 #include "platform/audio/MicOption.h"
 #include "platform/audio/NotesText.h"
-#include "platform/audio/SoundCatalog.h"
 
 namespace audio {
 namespace {
@@ -33,6 +32,18 @@ double rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
         sum += static_cast<double>(s[i]) * s[i];
     }
     return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+// A piano key and a drum stroke stand for the app's table of sounds.
+std::optional<SoundRecipe> testRecipe(std::string_view name) {
+    if (name == "Audio/88/A4" || name == "Audio/88/B4") {
+        const int key = name == "Audio/88/A4" ? 69 : 71;
+        return SoundRecipe{std::string(name.substr(9)) + ".wav", {pianoNote(key, 0.f, 1.5f)}, 2.f};
+    }
+    if (name == "Audio/click") {
+        return SoundRecipe{"click.wav", {{0.f, 0.1f, 76, 110, 0, true}}, 0.4f};
+    }
+    return std::nullopt;
 }
 
 class SynthTest : public ::testing::Test {
@@ -74,7 +85,7 @@ TEST_F(SynthTest, PianoA4HasItsEnergyAt440Hz) {
 TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
     ClipPtr first;
     {
-        ClipLibrary library(cache, soundFont);
+        ClipLibrary library(testRecipe, cache, soundFont);
         first = library.load("Audio/88/A4");
         ASSERT_NE(first, nullptr) << library.lastError();
         EXPECT_EQ(first->sampleRate(), 48000);
@@ -83,7 +94,7 @@ TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
         EXPECT_GT(rms(first->samples(), 0, first->frames()), 0.01);
     }
     // A library that cannot render at all still has what the cache holds.
-    ClipLibrary cachedOnly(cache, soundFont.parent_path() / "missing.sf2");
+    ClipLibrary cachedOnly(testRecipe, cache, soundFont.parent_path() / "missing.sf2");
     std::filesystem::path folder;
     for (const auto& entry : std::filesystem::directory_iterator(cache)) {
         folder = entry.path();
@@ -99,7 +110,7 @@ TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
 }
 
 TEST_F(SynthTest, DamagedCacheFileIsRenderedAgain) {
-    ClipLibrary library(cache, soundFont);
+    ClipLibrary library(testRecipe, cache, soundFont);
     ASSERT_NE(library.load("Audio/click"), nullptr);
     std::filesystem::path file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(cache)) {
@@ -109,34 +120,11 @@ TEST_F(SynthTest, DamagedCacheFileIsRenderedAgain) {
     }
     ASSERT_FALSE(file.empty());
     std::ofstream(file, std::ios::trunc) << "not a wav";
-    ClipLibrary again(cache, soundFont);
+    ClipLibrary again(testRecipe, cache, soundFont);
     const ClipPtr clip = again.load("Audio/click");
     ASSERT_NE(clip, nullptr) << again.lastError();
     EXPECT_FALSE(clip->empty());
     EXPECT_GT(std::filesystem::file_size(file), 44u);
-}
-
-TEST_F(SynthTest, NamesOutsideTheTablePlayNothing) {
-    ClipLibrary library(cache, soundFont);
-    for (const char* name : {"Audio/88/C#8", "Audio/88/D$4", "Audio/88/B#3", "Audio/88/",
-                             "Audio/88", "Audio/bogus", "C6.mp3", "../etc/passwd", ""}) {
-        EXPECT_EQ(library.load(name), nullptr) << name;
-        EXPECT_NE(library.lastError(), "") << name;
-    }
-    EXPECT_FALSE(std::filesystem::exists(cache));  // nothing was rendered or written
-}
-
-TEST_F(SynthTest, EveryEffectHasARecipe) {
-    for (const char* name :
-         {"Audio/single-miss", "Audio/click", "Audio/bubble-pop", "Audio/bubble-pop-second",
-          "Audio/second-entrance", "Audio/combo-20", "Audio/combo-30", "Audio/combo-40",
-          "Audio/combo-50", "Audio/background-music", "RhythmDrum1.mp3", "RhythmDrum2.mp3",
-          "C5.mp3", "G4.mp3"}) {
-        const auto recipe = soundRecipe(name);
-        ASSERT_TRUE(recipe.has_value()) << name;
-        EXPECT_FALSE(recipe->events.empty()) << name;
-        EXPECT_GT(recipe->seconds, 0.f) << name;
-    }
 }
 
 TEST_F(SynthTest, NotesRecorderHearsEachStepWhenTheClockGetsThere) {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 #include "foundation/Util/LockedQueue.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/Polyline.h"
 #include "score/DrawSymbol/BezierUtils.h"
 #include "score/DrawSymbol/NoteView.h"
-#include "platform/ui/Polyline.h"
 #include "score/DrawSymbol/TieView.h"
 #include "tests/scoreviews/ViewTestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Pitch/PitchBean.h"
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchBean.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 namespace pitchtools {
 

@@ -1,11 +1,15 @@
-#include "platform/audio/SoundCatalog.h"
+#include "app/SoundCatalog.h"
 
 #include <array>
 
 #include "platform/audio/NoteNames.h"
 
-namespace audio {
+namespace app {
 namespace {
+
+using audio::pianoNote;
+using audio::SoundEvent;
+using audio::SoundRecipe;
 
 constexpr std::string_view kPianoPrefix = "Audio/88/";
 constexpr float kPianoHold = 1.5f;
@@ -99,28 +103,25 @@ std::optional<SoundRecipe> effectRecipe(std::string_view name) {
 }
 
 SoundRecipe pianoRecipe(int key) {
-    return {
-        "88-" + noteNameOfMidiKey(key) + ".wav", {pianoNote(key, 0.f, kPianoHold)}, kPianoLength};
+    return {"88-" + audio::noteNameOfMidiKey(key) + ".wav",
+            {pianoNote(key, 0.f, kPianoHold)},
+            kPianoLength};
 }
 
 }  // namespace
 
-SoundEvent pianoNote(int key, float start, float holdSeconds) {
-    return tone(start, holdSeconds, key, 0);
-}
-
 std::optional<SoundRecipe> soundRecipe(std::string_view name) {
     if (name.starts_with(kPianoPrefix)) {
-        if (const auto key = midiKeyOfNoteName(name.substr(kPianoPrefix.size()))) {
+        if (const auto key = audio::midiKeyOfNoteName(name.substr(kPianoPrefix.size()))) {
             return pianoRecipe(*key);
         }
         return std::nullopt;
     }
     // The audition notes of the Rhythm mode are the piano keys of the same name.
     if (name == "C5.mp3" || name == "G4.mp3") {
-        return pianoRecipe(*midiKeyOfNoteName(name.substr(0, 2)));
+        return pianoRecipe(*audio::midiKeyOfNoteName(name.substr(0, 2)));
     }
     return effectRecipe(name);
 }
 
-}  // namespace audio
+}  // namespace app

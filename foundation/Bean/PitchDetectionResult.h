@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Pitch/PitchBean.h"
+#include "foundation/Bean/PitchBean.h"
 
 // One detection of the last second of sound, as the judges receive it. Readers rely on:
 // pitched exactly when the bean list is not empty, and the name being that of the first bean

@@ -1,4 +1,4 @@
-#include "Pitch/PitchDetectionResult.h"
+#include "foundation/Bean/PitchDetectionResult.h"
 
 PitchDetectionResult PitchDetectionResult::Clone() const {
     PitchDetectionResult copy;
