@@ -17,6 +17,7 @@
 #include "platform/audio/SdlCaptureRecorder.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/ShippedFiles.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataFolder.h"
@@ -42,13 +43,6 @@ std::filesystem::path soundCacheFolder() {
     return std::filesystem::current_path(ec) / ".cache" / kProgram;
 }
 
-// The files shipped with the program: the folder SR_DATA_DIR names, else the source tree's.
-std::filesystem::path shippedDataFolder() {
-    if (const char* dir = std::getenv("SR_DATA_DIR"); dir != nullptr && dir[0] != '\0')
-        return dir;
-    return std::filesystem::path(SR_SOURCE_DIR) / "data";
-}
-
 }  // namespace
 
 std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::Engine& engine,
@@ -57,7 +51,7 @@ std::unique_ptr<AppServices> AppServices::open(const Options& options, engine::E
     if (!s->openAudio(options, engine, error) || !s->openStores(options, error))
         return nullptr;
     s->web_ = std::make_unique<net::WebClient>();
-    s->shippedFiles_ = std::make_unique<net::ShippedFiles>(shippedDataFolder());
+    s->shippedFiles_ = std::make_unique<net::ShippedFiles>(net::ShippedFiles::defaultFolder());
     s->jobs_ = std::make_unique<jobs::ThreadPool>();
     s->inference_ = std::make_unique<nn::TfLiteRuntime>();
     engine.addHook(engine::Engine::Hook::BeforeUpdate, [web = s->web_.get()] { web->pump(); });

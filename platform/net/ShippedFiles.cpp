@@ -1,5 +1,6 @@
 #include "platform/net/ShippedFiles.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -38,6 +39,13 @@ bool isInside(const std::filesystem::path& file, const std::filesystem::path& fo
 }
 
 }  // namespace
+
+std::filesystem::path ShippedFiles::defaultFolder() {
+    if (const char* dir = std::getenv("SR_DATA_DIR"); dir != nullptr && dir[0] != '\0') {
+        return dir;
+    }
+    return std::filesystem::path(SR_SOURCE_DIR) / "data";
+}
 
 ShippedFiles::ShippedFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

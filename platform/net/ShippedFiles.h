@@ -16,6 +16,8 @@ class ShippedFiles {
     };
 
     explicit ShippedFiles(std::filesystem::path folder);
+    // The program's data folder: the one SR_DATA_DIR names, else the source tree's.
+    static std::filesystem::path defaultFolder();
 
     Read read(const std::string& name) const;
     // Reads a file named as the app names it, after the shipped-data path ("/STDemo.xml"):

@@ -11,6 +11,7 @@
 #include "Chord/MeasureCreateChord.h"
 #include "foundation/Util/CommonParams.h"
 #include "foundation/Util/RandomScript.h"
+#include "platform/net/ShippedFiles.h"
 #include "score/BaseScoreGenerator.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/ParamsGetter.h"
@@ -64,9 +65,7 @@ class MeasureCreateChordTest : public ::testing::Test {
         ParamsGetter::ResetForTests();
         SymbolNoteUtil::ResetForTests();
         RandomScript::Seed(7);
-        const char* dir = std::getenv("SR_DATA_DIR");
-        std::ifstream file(std::string(dir ? dir : SR_SOURCE_DIR "/data") + "/chordDemo.xml",
-                           std::ios::binary);
+        std::ifstream file(net::ShippedFiles::defaultFolder() / "chordDemo.xml", std::ios::binary);
         CommonParams::Instance().xmlText = std::string(std::istreambuf_iterator<char>(file), {});
         XmlFacade score;
         EXPECT_TRUE(score.Succeeded()) << score.GetErrorMessage();

@@ -28,8 +28,7 @@ struct Case {
 // The model shipped in data/, read, loaded and run exactly as the app's detector does, on
 // rendered piano sound.
 TEST(ShippedModelTest, DetectorNamesWhatWasPlayed) {
-    const char* dir = std::getenv("SR_DATA_DIR");
-    const net::ShippedFiles files(dir ? dir : SR_SOURCE_DIR "/data");
+    const net::ShippedFiles files(net::ShippedFiles::defaultFolder());
     const ZoquenMultiFFT::Created created =
         ZoquenMultiFFT::Create(nn::TfLiteRuntime(), files, NoteRenderer::kSampleRate);
     ASSERT_NE(created.detector, nullptr) << created.error;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScoreTestSupport.h"
+#include "platform/net/ShippedFiles.h"
 #include "score/DrawSymbol/SymbolDurations.h"
 
 namespace {
@@ -14,8 +15,7 @@ namespace {
 class ShippedScoresTest : public ScoreTest {
   protected:
     static std::string DataPath(const std::string& name) {
-        const char* dir = std::getenv("SR_DATA_DIR");
-        return std::string(dir ? dir : SR_SOURCE_DIR "/data") + name;
+        return net::ShippedFiles::defaultFolder().string() + name;
     }
 
     static std::unique_ptr<XmlFacade> ReadShipped(const std::string& name) {

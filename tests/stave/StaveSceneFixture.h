@@ -28,11 +28,6 @@
 #include "platform/render/Frame.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/Preferences.h"
-#include "platform/store/SaveData.h"
-#include "platform/store/SecretFileBackend.h"
-#include "platform/store/SecretStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "score/BaseCommonParamsFlow.h"
@@ -43,7 +38,7 @@
 #include "tests/backend/TestBackend.h"
 #include "tests/support/DetectedPitches.h"
 #include "tests/support/SceneDriver.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestStores.h"
 
 // The Stave scene headless on the virtual clock, with stores in a temporary folder, the
 // shipped data folder and the test backend as the server. A learner answers the notes that
@@ -55,16 +50,12 @@ class StaveSceneFixture : public ::testing::Test {
 
     StaveSceneFixture() {
         resetSingletons();
-        openStores();
         platform::Services table;
         table.engine = &driver.engine();
         table.screen = &screen;
         table.web = &web;
-        table.preferences = preferences.get();
-        table.saveData = saveData.get();
-        table.secrets = secrets.get();
         table.shippedFiles = &shipped;
-        previous = platform::Services::install(table);
+        stores.install(table);
         driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
         driver.engine().registerScene("Stave", app::buildStave);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
@@ -76,7 +67,6 @@ class StaveSceneFixture : public ::testing::Test {
         backend.releaseStalled();
         driver.engine().loadScene("Home");
         backend.stop();
-        platform::Services::install(previous);
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
     }
@@ -95,10 +85,7 @@ class StaveSceneFixture : public ::testing::Test {
         GetMultiPitchComponent::ResetStaticsForTests();
     }
 
-    static std::string dataFolder() {
-        const char* dir = std::getenv("SR_DATA_DIR");
-        return dir ? dir : SR_SOURCE_DIR "/data";
-    }
+    static std::string dataFolder() { return net::ShippedFiles::defaultFolder().string(); }
 
     // A member registered at the backend and logged in on the device.
     std::string logIn() {
@@ -202,23 +189,11 @@ class StaveSceneFixture : public ::testing::Test {
             << error;
     }
 
-    void openStores() {
-        database = std::move(store::Database::open(folder.path() / "store.db").database);
-        preferences = std::make_unique<store::Preferences>(*database);
-        saveData = std::make_unique<store::SaveData>(*database);
-        secrets = std::make_unique<store::SecretStore>(
-            std::make_unique<store::SecretFileBackend>(folder.path() / "secrets.json"));
-    }
-
-    TempFolder folder;
-    std::unique_ptr<store::Database> database;
-    std::unique_ptr<store::Preferences> preferences;
-    std::unique_ptr<store::SaveData> saveData;
-    std::unique_ptr<store::SecretStore> secrets;
     net::WebClient web;
     backend::TestBackend backend;
     net::ShippedFiles shipped{dataFolder()};
     device::Screen screen;
-    platform::Services previous;
     testing_support::SceneDriver driver{{960, 540}};
+    // Last, so that the services table is put back before the scene goes.
+    TestStores stores;
 };

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "foundation/Util/CommonParams.h"
+#include "platform/net/ShippedFiles.h"
 #include "score/DrawSymbol/XmlFacade.h"
 
 // The shipped Stave template, read as the scene reads it.
 inline std::unique_ptr<XmlFacade> ReadStaveTemplate() {
-    const char* dir = std::getenv("SR_DATA_DIR");
-    std::ifstream file(std::string(dir ? dir : SR_SOURCE_DIR "/data") + "/staveDemo.xml",
-                       std::ios::binary);
+    std::ifstream file(net::ShippedFiles::defaultFolder() / "staveDemo.xml", std::ios::binary);
     CommonParams::Instance().xmlText = std::string(std::istreambuf_iterator<char>(file), {});
     return std::make_unique<XmlFacade>();
 }

@@ -7,8 +7,7 @@
 namespace pitchtools {
 
 ZoquenMultiFFT::Created OpenShippedDetector(const nn::InferenceRuntime& runtime) {
-    const char* dir = std::getenv("SR_DATA_DIR");
-    const net::ShippedFiles files(dir ? dir : SR_SOURCE_DIR "/data");
+    const net::ShippedFiles files(net::ShippedFiles::defaultFolder());
     return ZoquenMultiFFT::Create(runtime, files, LogMelFrontEnd::kSampleCount);
 }
 
