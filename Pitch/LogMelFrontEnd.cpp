@@ -34,7 +34,7 @@ LogMelFrontEnd::LogMelFrontEnd(ParallelFor parallelFor)
       w(Common::Hanning().Get_Win(DEFAULT_BUFFER_SIZE)),
       fftfreqs(kBinCount),
       weights(kBandCount, kBinCount),
-      dft(DEFAULT_BUFFER_SIZE) {
+      dft(Common::AlgorithmFft::Create(DEFAULT_BUFFER_SIZE).value()) {
     LoadTables();
     InitializationParameters();
 }

@@ -3,7 +3,7 @@
 #include "Pitch/PowerOnset.h"
 
 bool SinglePitchImpl::ProcessInputData(std::span<const float> block) {
-    if (!yin_.Accepts(block)) {
+    if (!yin_ || !yin_->Accepts(block)) {
         return false;
     }
     const float power = PowerOnset::BlockPower(block);
@@ -15,7 +15,7 @@ bool SinglePitchImpl::ProcessInputData(std::span<const float> block) {
 }
 
 std::optional<std::vector<float>> SinglePitchImpl::TransformData(std::span<const float> block) {
-    const std::span<const float> difference = yin_.Difference(block);
+    const std::span<const float> difference = yin_->Difference(block);
     return std::vector<float>(difference.begin(), difference.end());
 }
 
@@ -25,6 +25,6 @@ std::vector<float> SinglePitchImpl::NormalizedData(std::vector<float> data) {
 
 std::vector<PitchDetectionResult> SinglePitchImpl::DetectPitch(std::span<const float> data) {
     PitchDetectionResult result;
-    yin_.Detect(data, result);
+    yin_->Detect(data, result);
     return {result};
 }

@@ -12,13 +12,14 @@ class SinglePitchImpl final : public ZoquenDSPBase, public ZoquenDSPInstance<Sin
   private:
     friend class ZoquenDSPInstance<SinglePitchImpl>;
     SinglePitchImpl(float sampleRate, int bufferSize, double threshold)
-        : yin_(sampleRate, bufferSize, threshold) {}
+        : yin_(YinPitch::Create(sampleRate, bufferSize, threshold).valueOrNone()) {}
 
     bool ProcessInputData(std::span<const float> block) override;
     std::optional<std::vector<float>> TransformData(std::span<const float> block) override;
     std::vector<float> NormalizedData(std::vector<float> data) override;
     std::vector<PitchDetectionResult> DetectPitch(std::span<const float> data) override;
 
-    YinPitch yin_;
+    // None when the settings were refused: every block is refused then.
+    std::optional<YinPitch> yin_;
     float lastPower = 0.0f;
 };

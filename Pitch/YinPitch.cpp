@@ -1,13 +1,28 @@
 #include "Pitch/YinPitch.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Pitch/PowerOnset.h"
+
+Result<YinPitch> YinPitch::Create(float sampleRate, int bufferSize, double threshold) {
+    if (!(sampleRate > 0)) {
+        return Failure{"a YIN estimator needs a sample rate above 0"};
+    }
+    if (bufferSize < 2) {
+        return Failure{"a YIN estimator needs blocks of at least 2 samples, not " +
+                       std::to_string(bufferSize)};
+    }
+    if (!(threshold > 0 && threshold < 1)) {
+        return Failure{"a YIN threshold lies between 0 and 1, not " + std::to_string(threshold)};
+    }
+    return YinPitch(sampleRate, bufferSize, threshold);
+}
 
 YinPitch::YinPitch(float sampleRate, int bufferSize, double threshold)
     : sampleRate(sampleRate),
       threshold(threshold),
-      bufferSize_(bufferSize < 2 ? 0 : bufferSize),
+      bufferSize_(bufferSize),
       zoquenBuffer(static_cast<std::size_t>(bufferSize_ / 2)),
       audioBufferFFT(2 * static_cast<std::size_t>(bufferSize_)),
       kernel(2 * static_cast<std::size_t>(bufferSize_)),
@@ -15,7 +30,7 @@ YinPitch::YinPitch(float sampleRate, int bufferSize, double threshold)
       fft(bufferSize_) {}
 
 bool YinPitch::Accepts(std::span<const float> block) const {
-    return bufferSize_ > 0 && block.size() == static_cast<std::size_t>(bufferSize_);
+    return block.size() == static_cast<std::size_t>(bufferSize_);
 }
 
 std::span<const float> YinPitch::Difference(std::span<const float> block) {

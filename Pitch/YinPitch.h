@@ -5,13 +5,15 @@
 
 #include "Pitch/Common/ComplexFft.h"
 #include "foundation/Bean/PitchDetectionResult.h"
+#include "platform/Result.h"
 
 // YIN single-pitch estimation with the autocorrelation computed by FFT, in its three steps:
 // the difference function, its cumulative-mean normalisation, and the dip search.
 class YinPitch {
   public:
-    // bufferSize below 2 gives an estimator whose blocks are all refused.
-    YinPitch(float sampleRate, int bufferSize, double threshold);
+    // An estimator for blocks of bufferSize samples (at least 2) at sampleRate (above 0) with a
+    // dip threshold in (0, 1); anything else is refused.
+    static Result<YinPitch> Create(float sampleRate, int bufferSize, double threshold);
 
     // True for a block this estimator can take: exactly bufferSize samples.
     bool Accepts(std::span<const float> block) const;
@@ -24,6 +26,8 @@ class YinPitch {
     void Detect(std::span<const float> normalized, PitchDetectionResult& result) const;
 
   private:
+    YinPitch(float sampleRate, int bufferSize, double threshold);
+
     float sampleRate;
     double threshold;
     int bufferSize_;

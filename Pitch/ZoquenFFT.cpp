@@ -8,22 +8,22 @@ constexpr std::size_t kMaxPeaks = 9;
 }  // namespace
 
 ZoquenFFT::ZoquenFFT(float sampleRate, int bufferSize, double threshold)
-    : yin_(sampleRate, bufferSize, threshold),
+    : yin_(YinPitch::Create(sampleRate, bufferSize, threshold).valueOrNone()),
       peaks_(sampleRate, bufferSize, kPeakLevel, kMaxPeaks),
       zoquenBuffer(static_cast<std::size_t>(bufferSize < 2 ? 0 : bufferSize / 2)) {}
 
 std::optional<PitchDetectionResult> ZoquenFFT::GetPitch(std::span<const float> inputBuffer) {
-    if (!yin_.Accepts(inputBuffer)) {
+    if (!yin_ || !yin_->Accepts(inputBuffer)) {
         return PitchDetectionResult();
     }
     const float power = PowerOnset::BlockPower(inputBuffer);
     // Unchanged power means the recorder handed the same block again: keep the last curve.
     if (power != lastPower) {
-        const std::span<const float> difference = yin_.Difference(inputBuffer);
+        const std::span<const float> difference = yin_->Difference(inputBuffer);
         zoquenBuffer.assign(difference.begin(), difference.end());
         lastPower = power;
     }
-    yin_.Detect(YinPitch::Normalize(zoquenBuffer), result);
+    yin_->Detect(YinPitch::Normalize(zoquenBuffer), result);
     return result;
 }
 

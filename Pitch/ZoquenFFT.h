@@ -35,7 +35,8 @@ class ZoquenFFT final : public Common::IPitch {
     void SetOnNewPitch(std::function<void()> listener) { onNewPitch_ = std::move(listener); }
 
   private:
-    YinPitch yin_;
+    // None when the settings were refused: every block is refused then.
+    std::optional<YinPitch> yin_;
     SpectralPeaks peaks_;
     PitchDetectionResult result;
     float lastPower = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -43,6 +44,14 @@ class [[nodiscard]] Result {
     T&& operator*() && { return std::move(*this).value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
+
+    // The value, or none where the caller has no use for the reason.
+    std::optional<T> valueOrNone() && {
+        if (!ok()) {
+            return std::nullopt;
+        }
+        return std::get<0>(std::move(state_));
+    }
 
     // Why it failed; empty for a result that holds a value.
     const std::string& error() const {

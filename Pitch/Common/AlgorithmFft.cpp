@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace Common {
 
@@ -27,10 +28,15 @@ constexpr int Padded(int p) {
 
 }  // namespace
 
-AlgorithmFft::AlgorithmFft(int width) {
+Result<AlgorithmFft> AlgorithmFft::Create(int width) {
     if (width < 2 || !std::has_single_bit(static_cast<unsigned>(width))) {
-        return;
+        return Failure{"a transform width must be a power of two of at least 2, not " +
+                       std::to_string(width)};
     }
+    return AlgorithmFft(width);
+}
+
+AlgorithmFft::AlgorithmFft(int width) {
     _N = width;
     _logN = std::countr_zero(static_cast<unsigned>(width));
     BuildPermutationTable();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Pitch/Common/IDft.h"
+#include "platform/Result.h"
 
 namespace Common {
 
@@ -13,9 +14,8 @@ namespace Common {
 // records so that each item only touches its own entries.
 class AlgorithmFft final : public IDft {
   public:
-    // width must be a power of two of at least 2; any other width gives a transform that
-    // refuses every input.
-    explicit AlgorithmFft(int width);
+    // A transform of `width` samples, a power of two of at least 2; any other width is refused.
+    static Result<AlgorithmFft> Create(int width);
 
     std::span<const float> Spectrum() const override { return _O; }
     bool Transform(std::span<const float> input) override;
@@ -39,6 +39,8 @@ class AlgorithmFft final : public IDft {
     int Width() const { return _N; }
 
   private:
+    explicit AlgorithmFft(int width);
+
     // Two complex values (re, im, re, im) in one SIMD register: element-wise IEEE operations,
     // so the sums and products are those of the scalar arithmetic, bit for bit.
     using float4 = float __attribute__((vector_size(16)));

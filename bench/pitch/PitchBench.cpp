@@ -31,7 +31,7 @@ void BM_FrontEndSpectra(benchmark::State& state) {
 BENCHMARK(BM_FrontEndSpectra)->Unit(benchmark::kMicrosecond);
 
 void BM_AlgorithmFftPower4096(benchmark::State& state) {
-    Common::AlgorithmFft fft(4096);
+    Common::AlgorithmFft fft = Common::AlgorithmFft::Create(4096).value();
     const std::vector<float> second = BenchSecond();
     const std::vector<float> frame(second.begin(), second.begin() + 4096);
     for (auto _ : state) {
@@ -44,7 +44,7 @@ BENCHMARK(BM_AlgorithmFftPower4096)->Unit(benchmark::kMicrosecond);
 // 32 frames through the batched transform, without padding or window: beside 32 x
 // BM_AlgorithmFftPower4096.
 void BM_AlgorithmFftPowerSpectra32(benchmark::State& state) {
-    Common::AlgorithmFft fft(4096);
+    Common::AlgorithmFft fft = Common::AlgorithmFft::Create(4096).value();
     const std::vector<float> second = BenchSecond();
     std::vector<float> power(2049 * 32);
     for (auto _ : state) {

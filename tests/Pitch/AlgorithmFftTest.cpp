@@ -47,7 +47,7 @@ TEST_P(AlgorithmFftWidth, PowerMatchesTheDefinitionOnNoise) {
     for (float& v : x) {
         v = dist(rng);
     }
-    AlgorithmFft fft(n);
+    AlgorithmFft fft = AlgorithmFft::Create(n).value();
     ASSERT_TRUE(fft.Transform(x));
     const std::vector<double> want = NaivePower(x);
     ASSERT_EQ(fft.Spectrum().size(), want.size());
@@ -58,7 +58,7 @@ TEST_P(AlgorithmFftWidth, PowerMatchesTheDefinitionOnNoise) {
 
 TEST_P(AlgorithmFftWidth, ImpulseIsFlatAndConstantIsAllInBinZero) {
     const int n = GetParam();
-    AlgorithmFft fft(n);
+    AlgorithmFft fft = AlgorithmFft::Create(n).value();
     std::vector<float> impulse(static_cast<std::size_t>(n), 0.0f);
     impulse[0] = 1.0f;
     ASSERT_TRUE(fft.Transform(impulse));
@@ -83,7 +83,7 @@ TEST(AlgorithmFft, SineOfBinFrequencyLandsInItsBinAndMirror) {
         x[static_cast<std::size_t>(i)] =
             static_cast<float>(std::sin(2.0 * std::numbers::pi * bin * i / n));
     }
-    AlgorithmFft fft(n);
+    AlgorithmFft fft = AlgorithmFft::Create(n).value();
     ASSERT_TRUE(fft.Transform(x));
     const auto s = fft.Spectrum();
     const float peak = (n / 2.0f) * (n / 2.0f);
@@ -98,14 +98,11 @@ TEST(AlgorithmFft, SineOfBinFrequencyLandsInItsBinAndMirror) {
 
 TEST(AlgorithmFft, RefusesBadWidthsAndWrongInputs) {
     for (int width : {-4, 0, 1, 3, 6, 1000}) {
-        AlgorithmFft fft(width);
-        EXPECT_EQ(fft.Width(), 0) << width;
-        EXPECT_FALSE(
-            fft.Transform(std::vector<float>(static_cast<std::size_t>(width > 0 ? width : 0))))
-            << width;
-        EXPECT_TRUE(fft.Spectrum().empty());
+        const Result<AlgorithmFft> fft = AlgorithmFft::Create(width);
+        EXPECT_FALSE(fft.ok()) << width;
+        EXPECT_NE(fft.error().find(std::to_string(width)), std::string::npos) << fft.error();
     }
-    AlgorithmFft fft(8);
+    AlgorithmFft fft = AlgorithmFft::Create(8).value();
     ASSERT_TRUE(fft.Transform(std::vector<float>(8, 1.0f)));
     EXPECT_FALSE(fft.Transform(std::vector<float>(7, 0.0f)));
     EXPECT_FLOAT_EQ(fft.Spectrum()[0], 64.0f) << "a refused input leaves the spectrum";
@@ -153,8 +150,8 @@ TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsOfTheWindowedFramesBitForBit)
     };
     // Frames side by side as they are, and overlapping under a window as the front end cuts them.
     const Framing framings[] = {{width, false}, {std::max(1, width / 8), true}};
-    AlgorithmFft batch(width);
-    AlgorithmFft single(width);
+    AlgorithmFft batch = AlgorithmFft::Create(width).value();
+    AlgorithmFft single = AlgorithmFft::Create(width).value();
     for (const BatchInput& input : BatchInputs()) {
         for (const Framing& framing : framings) {
             // Partial and whole groups of lanes, and every bin or only the lower half.
@@ -211,7 +208,7 @@ TEST_P(AlgorithmFftBatch, PowerSpectraAreTransformsOfTheWindowedFramesBitForBit)
 INSTANTIATE_TEST_SUITE_P(Widths, AlgorithmFftBatch, testing::Values(2, 4, 8, 16, 64, 512, 4096));
 
 TEST(AlgorithmFft, PowerSpectraRefuseMismatchedSizes) {
-    AlgorithmFft fft(8);
+    AlgorithmFft fft = AlgorithmFft::Create(8).value();
     ASSERT_TRUE(fft.Transform(std::vector<float>(8, 1.0f)));
     const std::vector<float> signal(17, 1.0f);  // two frames of 8 at a hop of 8
     const std::vector<float> none;
@@ -238,9 +235,6 @@ TEST(AlgorithmFft, PowerSpectraRefuseMismatchedSizes) {
         << "a signal shorter than a frame has no frames";
     fft.Dispose();
     EXPECT_FALSE(fft.PowerSpectra(signal, 8, none, 5, power, kBinMajor));
-    AlgorithmFft invalid(6);
-    EXPECT_FALSE(invalid.PowerSpectra(std::vector<float>(6, 1.0f), 6, none, 1, power, kBinMajor))
-        << "invalid width";
 }
 
 }  // namespace

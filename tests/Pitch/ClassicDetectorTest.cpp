@@ -10,6 +10,7 @@
 #include "Pitch/PowerOnset.h"
 #include "Pitch/ReduceHzPitchImpl.h"
 #include "Pitch/SinglePitchImpl.h"
+#include "Pitch/YinPitch.h"
 #include "Pitch/ZoquenFFT.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST(PowerOnset, SecondRatioOfExactlyOnePointTwoFloatPasses) {
         onset.Add(p);
     }
     EXPECT_EQ(onset.Add(7.5f), PowerOnset::Block::Onset);
+}
+
+TEST(YinPitch, RefusesSettingsItCannotWorkWith) {
+    struct Case {
+        float sampleRate;
+        int bufferSize;
+        double threshold;
+    };
+    for (const Case& c :
+         {Case{0.f, 2048, 0.1}, Case{-44100.f, 2048, 0.1}, Case{44100.f, 1, 0.1},
+          Case{44100.f, 0, 0.1}, Case{44100.f, 2048, 0.0}, Case{44100.f, 2048, 1.0}}) {
+        const Result<YinPitch> yin = YinPitch::Create(c.sampleRate, c.bufferSize, c.threshold);
+        EXPECT_FALSE(yin.ok()) << c.sampleRate << " " << c.bufferSize << " " << c.threshold;
+        EXPECT_FALSE(yin.error().empty());
+    }
+    EXPECT_TRUE(YinPitch::Create(16000.f, 2, 0.5).ok());
 }
 
 TEST(ZoquenFFT, YinFindsA441HzTone) {

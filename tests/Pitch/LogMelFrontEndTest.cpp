@@ -224,7 +224,7 @@ TEST_F(LogMelFrontEndTest, SpectrogramIsOneTransformPerWindowedFrameBitForBit) {
     }
     std::vector<float> impulse(kN, 0.0f);
     impulse[kN / 2] = 1.0f;
-    Common::AlgorithmFft single(4096);
+    Common::AlgorithmFft single = Common::AlgorithmFft::Create(4096).value();
     for (const std::vector<float>& x :
          {noise, impulse, Sine(440.0), std::vector<float>(kN, 0.0f)}) {
         std::vector<float> padded(x.begin(), x.end());

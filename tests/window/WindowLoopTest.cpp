@@ -63,10 +63,11 @@ TEST_F(WindowLoopTest, RunsFramesAtTheWindowsSizeAndTurnsWhenASceneAsks) {
     engine.loadScene("Wide");
     WindowLoop loop(engine, *window, *renderer, screen);
     int frames = 0;
-    loop.afterFrame = [&frames](double seconds) {
+    // A slow frame (a loaded machine) counts as the longest frame, never more.
+    loop.afterFrame = [&frames, &loop](double seconds) {
         ++frames;
         EXPECT_GT(seconds, 0);
-        EXPECT_LE(seconds, 0.1);
+        EXPECT_LE(seconds, loop.maxFrameSeconds);
     };
     loop.frameLimit = 3;
     loop.run();
