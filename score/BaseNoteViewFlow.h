@@ -24,7 +24,13 @@ class BaseNoteViewFlow : public NoteView {
     CommonParams* _commonParams;
 
   private:
-    // A label of the finger template under the container, above the staff or the head.
-    engine::GameObject* DrawLabel(const std::string& text, int fontSize, float x, float y,
-                                  int aboveStaffY, int aboveHead);
+    // Bottoms of the finger number's and the name's rectangles, and their font sizes.
+    struct LabelRows {
+        float finger, name;
+        int fingerSize, nameSize;
+    };
+    LabelRows PlaceLabels() const;
+    std::string FingerText(const Note& note) const;
+    // A label of the finger template under the container, centred over the head.
+    engine::GameObject* DrawLabel(const std::string& text, int fontSize, float bottom, float width);
 };

@@ -39,7 +39,10 @@ void HeadView::DrawSymbol(const std::string& text, float x, float y) {
 
 void HeadView::DrawSymbolFifths(const std::string& text, float x, float y) {
     if (_parentObject != nullptr) {
-        const float scale = MusicGlyph::GlyphOf(text) == MusicGlyph::Flat ? 0.7f : 0.5f;
+        // The size of the accidentals beside notes; the glyph is laid out at 4u.
+        const ParamsGetter& params = ParamsGetter::Instance();
+        const float scale =
+            MusicGlyph::AccidentalEm(params.unit) / static_cast<float>(params.GetSymbolSize());
         StaffGlyph::Draw(*_parentObject, text, {x, y}, kGlyphRect, scale);
     }
 }

@@ -15,8 +15,12 @@ engine::GameObject* LineGlyph::Draw(engine::GameObject& container, float startX,
     }
     auto& transform = object->transform();
     transform.setLocalScale({scale, scale, 1});
-    transform.setSizeDelta(
-        {std::abs(stopX - startX) + strokeWidth, std::abs(stopY - startY) + strokeWidth});
+    const engine::Vec2 size{std::abs(stopX - startX) + strokeWidth,
+                            std::abs(stopY - startY) + strokeWidth};
+    transform.setSizeDelta(size);
+    // The stroke is centred on the line's coordinates: a staff line drawn at y covers y, not
+    // the stroke above it.
+    transform.setPivot({strokeWidth / 2 / size.x, strokeWidth / 2 / size.y});
     transform.setLocalPosition({std::min(startX, stopX), std::min(startY, stopY), 0});
     return object;
 }

@@ -15,27 +15,24 @@ struct AnchorEntry {
     GlyphAnchor anchor;
 };
 
-// Note glyphs are drawn at 3.6 staff units (best fit to 8u at scale 0.45), so one unit is
-// 1 / 3.6 em. Heads, dots and rests are centred on their slot's x; accidentals end 6 pixels
-// right of their x, clear of a down stem (which starts 3u/4 - 1 left of the head's x); a flag joins
-// its stem's end (the stem is 4 pixels wide and its rectangle reaches 4 pixels past its end), while
-// the position given is 1.5u back along the stem.
+// Flags, dots and rests are drawn at 3.6 staff units (best fit to 8u at scale 0.45), so one
+// unit is 1 / 3.6 em. Dots and rests are centred on their slot's x; an accidental's position is
+// the right edge of its ink; a flag's origin is the centre of its stem's end (the stem's
+// rectangle reaches half its width past that end), while the position given is 1.5u back along
+// the stem and, for a flag up, half a unit to the right of the stem.
 constexpr AnchorEntry kNotation[] = {
-    {U'\uE12B', {0.245f, 0, 0, 0}},
-    {U'\uE12C', {0.172f, 0, 0, 0}},
-    {U'\uE12D', {0.163f, 0, 0, 0}},
     {U'\uE1A8', {0.056f, 0, 0, 0}},
-    {U'\uE10E', {0.275f, 0, -6, 0}},
-    {U'\uE114', {0.200f, 0, -6, 0}},
-    {U'\uE113', {0.174f, 0, -6, 0}},
-    {U'\uE190', {0.139f, -0.417f, -2, -4}},
-    {U'\uE191', {0.139f, -0.417f, -2, -4}},
-    {U'\uE192', {0.139f, -0.417f, -2, -4}},
-    {U'\uE193', {0.139f, -0.417f, -2, -4}},
-    {U'\uE194', {0.174f, 0.417f, -3, 0}},
-    {U'\uE197', {0.174f, 0.417f, -3, 0}},
-    {U'\uE198', {0.174f, 0.417f, -3, 0}},
-    {U'\uE199', {0.174f, 0.417f, -3, 0}},
+    {U'\uE10E', {0.275f, 0, 0, 0}},
+    {U'\uE114', {0.200f, 0, 0, 0}},
+    {U'\uE113', {0.174f, 0, 0, 0}},
+    {U'\uE190', {0.139f, -0.417f, 0, -2}},
+    {U'\uE191', {0.139f, -0.417f, 0, -2}},
+    {U'\uE192', {0.139f, -0.417f, 0, -2}},
+    {U'\uE193', {0.139f, -0.417f, 0, -2}},
+    {U'\uE194', {0.174f, 0.417f, -1, 2}},
+    {U'\uE197', {0.174f, 0.417f, -1, 2}},
+    {U'\uE198', {0.174f, 0.417f, -1, 2}},
+    {U'\uE199', {0.174f, 0.417f, -1, 2}},
     // The whole rest hangs from the line above the middle line.
     {U'\uE100', {0.188f, -0.278f, 0, 0}},
     {U'\uE101', {0.188f, 0, 0, 0}},
@@ -141,7 +138,46 @@ char32_t MusicGlyph::RestGlyph(int type) {
     }
 }
 
-GlyphAnchor MusicGlyph::ForNotation(const std::string& text) {
+float MusicGlyph::HeadEm(int unit) {
+    // A pixel more, which the outline's anti-aliased edges take.
+    const float span = static_cast<float>(unit / 2 + 3 * unit / 4 - 1 + StemStroke + 1);
+    return span / Ink(FilledHead).right;
+}
+
+float MusicGlyph::AccidentalEm(int unit) {
+    return 2.4f * static_cast<float>(unit);
+}
+
+MusicGlyph::InkBox MusicGlyph::Ink(char32_t glyph) {
+    // Outlines of the music font (upem 1000).
+    struct Entry {
+        char32_t glyph;
+        InkBox box;
+    };
+    static constexpr Entry kInk[] = {
+        {WholeHead, {0, -0.136f, 0.491f, 0.136f}},  {HalfHead, {0, -0.136f, 0.344f, 0.136f}},
+        {FilledHead, {0, -0.136f, 0.326f, 0.136f}}, {Sharp, {0, -0.375f, 0.275f, 0.375f}},
+        {Flat, {-0.027f, -0.163f, 0.200f, 0.465f}}, {Natural, {-0.007f, -0.382f, 0.174f, 0.382f}},
+    };
+    for (const auto& entry : kInk) {
+        if (entry.glyph == glyph) {
+            return entry.box;
+        }
+    }
+    return {};
+}
+
+float MusicGlyph::HeadCentre(int unit, float x) {
+    // Midway between the two stem positions.
+    return x + static_cast<float>(unit / 2 - (3 * unit / 4 - 1)) / 2;
+}
+
+GlyphAnchor MusicGlyph::ForNotation(const std::string& text, int unit) {
+    const char32_t glyph = GlyphOf(text);
+    if (IsHead(glyph)) {
+        const InkBox ink = Ink(glyph);
+        return {(ink.left + ink.right) / 2, 0, HeadCentre(unit, 0) * -1, 0};
+    }
     return Find(kNotation, text);
 }
 

@@ -39,9 +39,28 @@ class MusicGlyph {
     // Rests by note value (1 to 128); 0 for another value.
     static char32_t RestGlyph(int type);
 
+    // Width of a stem in pixels; heads are sized to reach both stem positions with it.
+    static constexpr int StemStroke = 4;
+
+    // Drawn em of a note head at staff unit u: wide enough that an up stem's right edge
+    // (u / 2 right of the head's x) and a down stem's left edge (3u / 4 - 1 left of it) both
+    // fall on the head's outline.
+    static float HeadEm(int unit);
+    // Drawn em of every accidental, beside a note and in a key signature alike.
+    static float AccidentalEm(int unit);
+    // Ink of a glyph relative to its origin, in ems (y up); all zero for an unknown glyph.
+    struct InkBox {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    static InkBox Ink(char32_t glyph);
+    // The ink of a head drawn at x in the note view's container: from a down stem's left edge
+    // to an up stem's right edge (a half or whole head a little wider, on the same centre).
+    static float HeadCentre(int unit, float x);
+
     // Anchors of the glyphs beside notes (heads, accidentals, dots, flags, rests, numbers),
-    // and of those at the start of a staff (clefs and key signatures).
-    static GlyphAnchor ForNotation(const std::string& text);
+    // and of those at the start of a staff (clefs and key signatures). A head's anchor depends
+    // on the unit (its centre lies between the two stem positions).
+    static GlyphAnchor ForNotation(const std::string& text, int unit);
     static GlyphAnchor ForStaffHead(const std::string& text);
 
     // Moves the text's rectangle so that the anchor of its glyph lands on the object's

@@ -1,7 +1,9 @@
 #include "score/DrawSymbol/NoteView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/engine/GameObject.h"
 #include "score/BaseCommonParamsFlow.h"
@@ -12,12 +14,22 @@
 
 namespace {
 
-constexpr float kStemStroke = 4;
+constexpr float kStemStroke = MusicGlyph::StemStroke;
 constexpr float kBeamStroke = 7;
+// Clear space between an accidental and its head, and between it and the head before it.
+constexpr float kAccidentalGap = 2;
+constexpr float kAccidentalClear = 2;
+// Tuplet numbers: drawn at 1.8 units (auto-fit to 4u at scale 0.45), digits about half an em
+// tall, and this far from the stems or beam they stand beyond.
+constexpr float kDigitHalfHeightEm = 0.25f;
+constexpr float kTupletClear = 6;
+constexpr float kBeamedTupletOffset = 25;
 constexpr float kLedgerStroke = 5;
 // How far a tie stands above or below the heads it joins.
 constexpr float kTieOffset = 15;
 constexpr float kHighestArch = 40;
+// How far a tie rises (with its stroke) above its end point within a head's width of it.
+constexpr float kTieRiseBesideHead = 14;
 
 bool Holds(const Note::TieTypes& ties, std::string_view type) {
     return std::find(ties.begin(), ties.end(), type) != ties.end();
@@ -68,14 +80,15 @@ void NoteView::DrawNote(bool judgeHead, const std::function<void(float y)>& afte
     }
     const int u = paramsGetter->unit;
     const int p = HeadY(*_note);
-    const float x = static_cast<float>(Start);
     const float y = static_cast<float>(p);
     if (Cursor) {
         const float cursorX = static_cast<float>(Start + Num * _note->GetSymbolWidth() - 2);
         DrawLine(cursorX, 0, cursorX, static_cast<float>(10 * u));
     }
+    const std::vector<int> columns = HeadColumns();
+    const float x = static_cast<float>(Start + columns[0]);
     DrawShiftLine(_note->GetShift() / (u / 2));
-    DrawAccidental(_note->GetAccidental(), y);
+    DrawAccidentals(columns);
     if (afterAccidental) {
         afterAccidental(y);
     }
@@ -131,7 +144,7 @@ void NoteView::DrawShiftLine(int steps) {
     }
 }
 
-void NoteView::DrawAccidental(const std::string& accidental, float y) {
+void NoteView::DrawAccidental(const std::string& accidental, float y, float right) {
     char32_t glyph = 0;
     if (accidental == "flat") {
         glyph = MusicGlyph::Flat;
@@ -140,27 +153,104 @@ void NoteView::DrawAccidental(const std::string& accidental, float y) {
     } else if (accidental == "natural") {
         glyph = MusicGlyph::Natural;
     }
-    // A little smaller than the heads, so that a sharp fits between a measure's opening bar
-    // line and a down stem.
-    if (glyph != 0) {
-        DrawSymbol(MusicGlyph::Text(glyph), 0, y, 3 * paramsGetter->GetSymbolSize() / 2);
+    if (glyph == 0) {
+        return;
+    }
+    // The head before this one, in a slot as wide as this one, ends an up stem's half width
+    // right of its stem; in a run of sixteenths the accidental shrinks to fit between.
+    const int u = paramsGetter->unit;
+    const float previousHead = static_cast<float>(Start - Width + u / 2) + kStemStroke / 2;
+    const MusicGlyph::InkBox ink = MusicGlyph::Ink(glyph);
+    const float room = right - previousHead - kAccidentalClear;
+    const float em =
+        std::max(1.f, std::min(MusicGlyph::AccidentalEm(u), room / (ink.right - ink.left)));
+    DrawSymbol(MusicGlyph::Text(glyph), right, y, FontSizeFor(em));
+}
+
+std::vector<int> NoteView::HeadColumns() const {
+    const int u = paramsGetter->unit;
+    const auto& members = _note->GetChordList();
+    std::vector<int> columns(members.size() + 1, 0);
+    if (members.empty()) {
+        return columns;
+    }
+    std::vector<int> shifts{_note->GetShift()};
+    for (const auto& member : members) {
+        shifts.push_back(member->GetShift());
+    }
+    std::vector<size_t> order(shifts.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    const bool whole = Type == 1;
+    const bool up = whole || _note->IsUpOrDown();
+    // Up: from the lowest head upwards, the upper head of a second moves right of the stem.
+    // Down: from the highest head downwards, the lower head of a second moves left of it.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return up ? shifts[a] < shifts[b] : shifts[a] > shifts[b];
+    });
+    const float headWidth = MusicGlyph::Ink(MusicGlyph::WholeHead).right * MusicGlyph::HeadEm(u);
+    const int step = whole ? static_cast<int>(std::ceil(headWidth))
+                           : u / 2 + 3 * u / 4 - 1;  // from one stem position to the other
+    bool previousMoved = false;
+    for (size_t k = 1; k < order.size(); ++k) {
+        const bool second = std::abs(shifts[order[k]] - shifts[order[k - 1]]) == u / 2;
+        const bool moved = second && !previousMoved;
+        if (moved) {
+            columns[order[k]] = up ? step : -step;
+        }
+        previousMoved = moved;
+    }
+    return columns;
+}
+
+void NoteView::DrawAccidentals(const std::vector<int>& columns) {
+    const int u = paramsGetter->unit;
+    int leftmost = columns[0];
+    for (const int column : columns) {
+        leftmost = std::min(leftmost, column);
+    }
+    const float headLeft = MusicGlyph::HeadCentre(u, static_cast<float>(Start + leftmost)) -
+                           static_cast<float>(u / 2 + 3 * u / 4 - 1 + MusicGlyph::StemStroke) / 2;
+    const float right = headLeft - kAccidentalGap;
+    std::vector<std::pair<float, int>> placed;  // y and column of each accidental drawn
+    const float reach = 0.8f * MusicGlyph::AccidentalEm(u);  // accidentals this close collide
+    const float columnWidth =
+        MusicGlyph::Ink(MusicGlyph::Sharp).right * MusicGlyph::AccidentalEm(u) + kAccidentalGap;
+    const auto draw = [&](const Note& note) {
+        const std::string& accidental = note.GetAccidental();
+        if (accidental != "flat" && accidental != "sharp" && accidental != "natural") {
+            return;
+        }
+        const float y = static_cast<float>(HeadY(note));
+        int column = 0;
+        for (bool clash = true; clash;) {
+            clash = false;
+            for (const auto& [otherY, otherColumn] : placed) {
+                if (otherColumn == column && std::abs(otherY - y) < reach) {
+                    clash = true;
+                }
+            }
+            column += clash ? 1 : 0;
+        }
+        placed.emplace_back(y, column);
+        DrawAccidental(accidental, y, right - columnWidth * static_cast<float>(column));
+    };
+    draw(*_note);
+    for (const auto& member : _note->GetChordList()) {
+        draw(*member);
     }
 }
 
 void NoteView::DrawChord() {
     const int u = paramsGetter->unit;
-    int x = Start;
-    int reference = HeadY(*_note);
-    bool right = _note->IsUpOrDown();
-    for (const auto& member : _note->GetChordList()) {
+    const std::vector<int> columns = HeadColumns();
+    const auto& members = _note->GetChordList();
+    for (size_t i = 0; i < members.size(); ++i) {
+        const auto& member = members[i];
         const int p = HeadY(*member);
+        const int x = Start + columns[i + 1];
         DrawShiftLine(member->GetShift() / (u / 2));
-        DrawAccidental(member->GetAccidental(), static_cast<float>(p));
-        // A second away from the previous head: the heads stand side by side.
-        if (std::abs(p - reference) == u / 2) {
-            x += right ? u + 6 : -(u + 6);
-            right = !right;
-        }
         DrawSymbol(HeadGlyph(member->GetType()), static_cast<float>(x), static_cast<float>(p));
         if (member->GetType() == 1) {
             continue;
@@ -169,8 +259,52 @@ void NoteView::DrawChord() {
         DrawLine(static_cast<float>(_stemX), static_cast<float>(p), static_cast<float>(_stemX),
                  static_cast<float>(stemEnd), kStemStroke);
         DrawTiedLine(*member, static_cast<float>(x), static_cast<float>(p));
-        reference = p;
     }
+}
+
+NoteView::TupletPlace NoteView::PlaceTuplet() const {
+    const int u = paramsGetter->unit;
+    const float unified = paramsGetter->GetUnifiedLenght();
+    const float digitHalf = kDigitHalfHeightEm * DrawnEm(paramsGetter->GetSymbolSize());
+    const bool up = _note->IsUpOrDown();
+    if (_note->IsSlur()) {
+        // Over the middle note of the group, beyond its beam.
+        const float factor = _note->GetActualNotesTuplet() == 3 ? -2.f : -4.f;
+        return {
+            static_cast<float>(Start) + _note->GetDuration() * unified * factor * 0.5f +
+                (up ? 10.f : -10.f),
+            static_cast<float>(_note->GetEnd()) + (up ? kBeamedTupletOffset : -kBeamedTupletOffset),
+            up};
+    }
+    // An unbeamed group: the closing note, the note before it and the earlier notes of the
+    // group, each with its own stem; the number stands beyond all of them on the side most
+    // stems point to, centred over the group.
+    std::vector<std::pair<std::shared_ptr<Note>, float>> group{{_note, 0.f}};
+    float offset = 0;
+    for (auto previous = _note->GetPreviousNote();
+         previous && group.size() < static_cast<size_t>(_note->GetActualNotesTuplet());
+         previous = previous->GetPreviousTupletNote()) {
+        offset -= previous->GetDuration() * unified;
+        group.emplace_back(previous, offset);
+    }
+    int upCount = 0;
+    for (const auto& [note, x] : group) {
+        upCount += note->IsUpOrDown() ? 1 : -1;
+    }
+    const bool above = upCount >= 0;
+    const float headHalf = MusicGlyph::Ink(MusicGlyph::FilledHead).top * MusicGlyph::HeadEm(u);
+    float extreme = above ? -1e9f : 1e9f;
+    for (const auto& [note, x] : group) {
+        const float p = static_cast<float>(HeadY(*note));
+        const float stemTip = note->IsUpOrDown() ? p + static_cast<float>(7 * u / 2)
+                                                 : p - static_cast<float>(u / 8 + 7 + 7 * u / 2);
+        const float reach = note->GetType() == 1 ? p : stemTip;
+        const float tip = above ? std::max({reach, p + headHalf}) : std::min({reach, p - headHalf});
+        extreme = above ? std::max(extreme, tip) : std::min(extreme, tip);
+    }
+    const float clear = kTupletClear + digitHalf + kStemStroke / 2;
+    return {MusicGlyph::HeadCentre(u, static_cast<float>(Start) + offset / 2),
+            above ? extreme + clear : extreme - clear, above};
 }
 
 void NoteView::DrawTuplet() {
@@ -181,13 +315,50 @@ void NoteView::DrawTuplet() {
     if (actual != 3 && actual != 5) {
         return;
     }
-    const float factor = actual == 3 ? -2.f : -4.f;
-    const bool up = _note->IsUpOrDown();
-    const float x = static_cast<float>(Start) +
-                    _note->GetDuration() * paramsGetter->GetUnifiedLenght() * factor * 0.5f +
-                    (up ? 10.f : -10.f);
-    const float y = static_cast<float>(_note->GetEnd() + (up ? 25 : -25));
-    DrawSymbol(std::to_string(actual), x, y, paramsGetter->GetSymbolSize());
+    const TupletPlace place = PlaceTuplet();
+    DrawSymbol(std::to_string(actual), place.x, place.y, paramsGetter->GetSymbolSize());
+}
+
+float NoteView::InkTop() const {
+    const int u = paramsGetter->unit;
+    const float headHalf = MusicGlyph::Ink(MusicGlyph::FilledHead).top * MusicGlyph::HeadEm(u);
+    const float accidentalEm = MusicGlyph::AccidentalEm(u);
+    const bool stemUp = Type != 1 && _note->IsUpOrDown();
+    float top = -1e9f;
+    const auto head = [&](const Note& note) {
+        const float p = static_cast<float>(HeadY(note));
+        top = std::max(top, p + headHalf);
+        const std::string& accidental = note.GetAccidental();
+        const char32_t glyph = accidental == "flat"      ? MusicGlyph::Flat
+                               : accidental == "sharp"   ? MusicGlyph::Sharp
+                               : accidental == "natural" ? MusicGlyph::Natural
+                                                         : 0;
+        if (glyph != 0) {
+            top = std::max(top, p + MusicGlyph::Ink(glyph).top * accidentalEm);
+        }
+        if (stemUp && !_note->IsSlur()) {
+            top = std::max(top, p + static_cast<float>(7 * u / 2) + kStemStroke / 2);
+        }
+    };
+    head(*_note);
+    for (const auto& member : _note->GetChordList()) {
+        head(*member);
+    }
+    // A tie above the heads (down stems) rises beside the head it starts or ends at.
+    const auto& ties = _note->TieList();
+    if (!_note->IsUpOrDown() && (Holds(ties, "start") || Holds(ties, "stop"))) {
+        top = std::max(top, static_cast<float>(HeadY(*_note)) + kTieOffset + kTieRiseBesideHead);
+    }
+    if (stemUp && _note->IsSlur()) {
+        top = std::max(top, static_cast<float>(_note->GetEnd()) + kBeamStroke / 2);
+        if (_note->IsTuplet() &&
+            (_note->GetActualNotesTuplet() == 3 || _note->GetActualNotesTuplet() == 5)) {
+            const float digitHalf = kDigitHalfHeightEm * DrawnEm(paramsGetter->GetSymbolSize());
+            top = std::max(top,
+                           static_cast<float>(_note->GetEnd()) + kBeamedTupletOffset + digitHalf);
+        }
+    }
+    return top;
 }
 
 void NoteView::DrawStem() {
@@ -221,6 +392,22 @@ void NoteView::DrawBeam() {
     }
 }
 
+namespace {
+
+// Second and third beams: the levels a note of value t carries, with the distance of each from
+// the main beam in multiples of d.
+struct BeamLevel {
+    int value;
+    int steps;
+};
+constexpr BeamLevel kBeamLevels[] = {{16, 1}, {32, 2}};
+
+int TypeOf(const std::shared_ptr<Note>& note) {
+    return note ? note->GetType() : 0;
+}
+
+}  // namespace
+
 void NoteView::drawBeamRight(int beamDiff) {
     const int t = Type;
     const auto beam = [&](int x0, int x1, int y) {
@@ -230,13 +417,22 @@ void NoteView::drawBeamRight(int beamDiff) {
     if (t >= 8) {
         beam(_beamX, Width, _beamY);
     }
+    const auto previous = _note->GetPreviousNote();
     const auto next = _note->GetNextNote();
-    const bool stub = !_note->GetPreviousNote() || (next && next->GetType() >= t);
-    if (t >= 16 && stub) {
-        beam(_beamX + 3, _beamX + 3 + sixteethLength, _beamY + beamDiff);
-    }
-    if (t >= 32 && stub) {
-        beam(_beamX + 3, _beamX + 3 + thritySecondLength, _beamY + 2 * beamDiff);
+    const int stubs[] = {sixteethLength, thritySecondLength};
+    for (size_t i = 0; i < std::size(kBeamLevels); ++i) {
+        const auto [value, steps] = kBeamLevels[i];
+        if (t < value) {
+            continue;
+        }
+        const int y = _beamY + steps * beamDiff;
+        if (TypeOf(next) >= value) {
+            // A level the next note shares runs on to it like the main beam.
+            beam(_beamX, Width, y);
+        } else if (TypeOf(previous) < value) {
+            // A level of this note alone: a stub into the slot.
+            beam(_beamX + 3, _beamX + 3 + stubs[i], y);
+        }
     }
     if (_note->GetDot() > 0) {
         // A dotted note's shorter partner takes the last part of its slot.
@@ -263,12 +459,19 @@ void NoteView::drawBeamLeft(int beamDiff) {
         beam(_beamX, 0, _beamY);
     }
     const auto previous = _note->GetPreviousNote();
-    const int previousType = previous ? previous->GetType() : 0;
-    if (t >= 16 && (_note->IsLast() || (previousType >= 16 && previousType <= t))) {
-        beam(_beamX, _beamX - sixteethLength, _beamY + beamDiff);
-    }
-    if (t >= 32 && (_note->IsLast() || previousType == t)) {
-        beam(_beamX, _beamX - thritySecondLength, _beamY + 2 * beamDiff);
+    const int previousType = TypeOf(previous);
+    const int stubs[] = {sixteethLength, thritySecondLength};
+    for (size_t i = 0; i < std::size(kBeamLevels); ++i) {
+        const auto [value, steps] = kBeamLevels[i];
+        if (t < value) {
+            continue;
+        }
+        const int y = _beamY + steps * beamDiff;
+        if (previousType >= value) {
+            beam(_beamX, 0, y);
+        } else if (_note->IsLast()) {
+            beam(_beamX, _beamX - stubs[i], y);
+        }
     }
     if (previous && previous->GetDot() > 0) {
         const int v = (1 << std::min(previous->GetDot(), 8)) * previousType;
@@ -285,10 +488,11 @@ void NoteView::DrawTiedLine(const Note& note, float x, float y) {
     if (ParentObject == nullptr) {
         return;
     }
-    // The head in the frame of the container's grandparent, where the tie is drawn.
+    // The head in the frame of the container's grandparent, which the measures of a staff
+    // share, so that a tie may join notes of two measures; the tie is drawn under the closing
+    // note's measure (the container's parent) and goes with it.
     engine::Transform& container = ParentObject->transform();
     engine::Transform* parent = container.parent();
-    engine::Transform* frame = parent != nullptr ? parent->parent() : nullptr;
     float X = x + container.localPosition().x;
     float Y = y + container.localPosition().y;
     if (parent != nullptr) {
@@ -300,7 +504,9 @@ void NoteView::DrawTiedLine(const Note& note, float x, float y) {
     // A note that ends one tie and starts the next closes the older one first.
     if (Holds(types, "stop")) {
         const auto open = std::find_if(ties.begin(), ties.end(), [&](const auto& tie) {
-            return tie->RealName() == note.RealSolFaName();
+            return tie->IsTreble() == note.IsTreble() &&
+                   tie->StepOctave() == note.GetStep() + note.GetOctave() &&
+                   tie->RealName() == note.RealSolFaName();
         });
         if (open != ties.end()) {
             const std::shared_ptr<TieView> tie = *open;
@@ -320,8 +526,9 @@ void NoteView::DrawTiedLine(const Note& note, float x, float y) {
                 points[1].y += 2 * c;
             }
             points.push_back({X, Y + c, 0});
-            if (frame != nullptr) {
-                tie->OnDraw(frame->gameObject());
+            if (parent != nullptr) {
+                const engine::Vec3 measure = parent->localPosition();
+                tie->OnDraw(parent->gameObject(), {-measure.x, -measure.y});
             }
         }
     }
@@ -329,6 +536,7 @@ void NoteView::DrawTiedLine(const Note& note, float x, float y) {
         auto tie = std::make_shared<TieView>();
         tie->IsTreble(note.IsTreble());
         tie->RealName(note.RealSolFaName());
+        tie->StepOctave(note.GetStep() + note.GetOctave());
         if (note.IsUpOrDown()) {
             tie->IsUp(false);  // up stems: the tie hangs below the heads
         }

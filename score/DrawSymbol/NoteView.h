@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "score/DrawSymbol/SymbolView.h"
 
@@ -19,8 +20,9 @@ class NoteView : public SymbolView {
 
     // Ledger lines for a note `steps` diatonic steps from the middle line.
     void DrawShiftLine(int steps);
-    // The accidental glyph at the container's left edge.
-    void DrawAccidental(const std::string& accidental, float y);
+    // The accidental glyph with its ink's right edge at right, a little smaller in a slot too
+    // narrow for it to clear the previous head.
+    void DrawAccidental(const std::string& accidental, float y, float right);
     // Starts, routes or closes the ties of a head at (x, y).
     void DrawTiedLine(const Note& note, float x, float y);
     void DrawChord();
@@ -30,6 +32,17 @@ class NoteView : public SymbolView {
     void drawBeamRight(int beamDiff);
     void drawBeamLeft(int beamDiff);
     void DrawTail();
+
+  private:
+    // Accidentals of the note and its chord members, left of the leftmost head, in more
+    // columns where they would meet.
+    void DrawAccidentals(const std::vector<int>& columns);
+    // Where a tuplet number stands and whether above its group.
+    struct TupletPlace {
+        float x, y;
+        bool above;
+    };
+    TupletPlace PlaceTuplet() const;
 
   protected:
     // The whole note, heads with or without judge; derived views put their labels after the
@@ -42,6 +55,14 @@ class NoteView : public SymbolView {
     static std::string HeadGlyph(int type);
     // Stem, beam and flag anchors of the view's note with its head at y.
     void SetStemGeometry(int y);
+    // Top of the note's ink in its container: heads, accidentals, an up stem or beam and the
+    // number of a tuplet drawn above.
+    float InkTop() const;
+
+    // x of each head relative to Start: the note's own first, then its chord members. The
+    // upper head of a second stands right of the stem, the lower one left of it; whole notes
+    // (no stem) move by a whole head.
+    std::vector<int> HeadColumns() const;
 
     std::shared_ptr<Note> _note;
     int _stemX = 0;

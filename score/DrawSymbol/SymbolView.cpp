@@ -1,5 +1,7 @@
 #include "score/DrawSymbol/SymbolView.h"
 
+#include <cmath>
+
 #include "foundation/Util/CommonParams.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
@@ -60,13 +62,25 @@ engine::GameObject* SymbolView::MakeGlyph(const std::string& text, float x, floa
         label->maxSize = maxSize;
         label->color = kGlyphColor;
         label->text = text;
-        MusicGlyph::Place(*label, MusicGlyph::ForNotation(text), kGlyphScale);
+        MusicGlyph::Place(*label, MusicGlyph::ForNotation(text, paramsGetter->unit), kGlyphScale);
     }
     return object;
 }
 
 engine::GameObject* SymbolView::DrawSymbol(const std::string& text, float x, float y) {
-    return MakeGlyph(text, x, y, 2 * paramsGetter->GetSymbolSize());
+    // Heads take the size at which both stem positions meet them.
+    const int maxSize = MusicGlyph::IsHead(MusicGlyph::GlyphOf(text))
+                            ? FontSizeFor(MusicGlyph::HeadEm(paramsGetter->unit))
+                            : 2 * paramsGetter->GetSymbolSize();
+    return MakeGlyph(text, x, y, maxSize);
+}
+
+int SymbolView::FontSizeFor(float em) {
+    return static_cast<int>(std::lround(em / kGlyphScale));
+}
+
+float SymbolView::DrawnEm(int fontSize) {
+    return static_cast<float>(fontSize) * kGlyphScale;
 }
 
 engine::GameObject* SymbolView::DrawSymbol(const std::string& text, float x, float y,

@@ -59,6 +59,10 @@ class SymbolView {
     SymbolView(std::shared_ptr<Symbol> symbol, int width, int start,
                engine::GameObject* parentObject);
 
+    // The auto-fit limit that draws a glyph at em pixels, and the em a limit draws.
+    static int FontSizeFor(float em);
+    static float DrawnEm(int fontSize);
+
     // Adds the judge to a head glyph and returns it; the modes add their own judges.
     virtual BaseNoteCollisionFlow* symbolAddScript(engine::GameObject& symbolObject);
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Polyline.h"
 #include "score/DrawSymbol/BezierUtils.h"
 
-void TieView::OnDraw(engine::GameObject& parentObject) const {
+void TieView::OnDraw(engine::GameObject& parentObject, engine::Vec2 origin) const {
     if (point.size() < 3) {
         return;
     }
@@ -18,7 +18,7 @@ void TieView::OnDraw(engine::GameObject& parentObject) const {
     if (tie == nullptr) {
         return;
     }
-    tie->transform().setLocalPosition({0, 0, 0});
+    tie->transform().setLocalPosition({origin.x, origin.y, 0});
     if (auto* line = tie->getComponent<ui::Polyline>()) {
         line->points.clear();
         for (const auto& sample : samples) {

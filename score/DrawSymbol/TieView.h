@@ -15,8 +15,9 @@ class TieView {
   public:
     TieView() = default;
 
-    // Draws the curve under parentObject (the points are in its frame).
-    void OnDraw(engine::GameObject& parentObject) const;
+    // Draws the curve under parentObject; the points are in a frame whose origin lies at
+    // origin in parentObject's frame.
+    void OnDraw(engine::GameObject& parentObject, engine::Vec2 origin = {}) const;
 
     // The sol-fa name of the starting note, by which the closing note finds the tie.
     const std::string& RealName() const { return realName; }
@@ -28,11 +29,16 @@ class TieView {
     const std::vector<engine::Vec3>& Point() const { return point; }
     bool IsTreble() const { return isTreble; }
     void IsTreble(bool treble) { isTreble = treble; }
+    // Letter and octave of the starting note: with the staff and the sol-fa name (which
+    // carries the alteration) they name the one pitch the tie holds.
+    const std::string& StepOctave() const { return stepOctave; }
+    void StepOctave(std::string value) { stepOctave = std::move(value); }
 
   private:
     std::string realName;
     bool isUp = true;
     std::vector<engine::Vec3> point;
     bool isTreble = false;
+    std::string stepOctave;
     int segmentNum = 50;
 };

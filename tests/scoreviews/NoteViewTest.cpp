@@ -92,7 +92,7 @@ TEST_F(NoteViewTest, HeadGlyphFollowsTheNoteValue) {
     }
 }
 
-TEST_F(NoteViewTest, AccidentalsStandAtTheContainersLeftEdgeAndDotsBesideTheHead) {
+TEST_F(NoteViewTest, AccidentalsStandJustLeftOfTheirHeadAndDotsBesideTheHead) {
     for (const auto& [word, glyph] :
          std::vector<std::pair<std::string, char32_t>>{{"sharp", MusicGlyph::Sharp},
                                                        {"flat", MusicGlyph::Flat},
@@ -102,7 +102,9 @@ TEST_F(NoteViewTest, AccidentalsStandAtTheContainersLeftEdgeAndDotsBesideTheHead
         Draw(note, at);
         const auto found = GlyphsOf(at, glyph);
         ASSERT_EQ(found.size(), 1u) << word;
-        EXPECT_EQ(found[0].position, (Vec3{0, 130 + 52, 0})) << word;
+        // The position is the accidental's right edge: 2 px left of the head, whose ink starts
+        // at a down stem's left edge.
+        EXPECT_EQ(found[0].position, (Vec3{u - (3 * u / 4 - 1) - 2 - 2, 130 + 52, 0})) << word;
     }
     auto& plain = Container();
     Draw(MakeNote("F5", 4, true, "double-sharp"), plain);
@@ -142,7 +144,8 @@ TEST_F(NoteViewTest, ChordSecondsStandSideBySideAndWholeChordsHaveNoStems) {
     for (const auto& head : GlyphsOf(at, MusicGlyph::FilledHead)) {
         xs.push_back(head.position.x);
     }
-    EXPECT_EQ(xs, (std::vector<float>{u, u + u + 6, u}));
+    // D4, a second above C4, stands right of the up stem, touching it from the other side.
+    EXPECT_EQ(xs, (std::vector<float>{u, u + u / 2 + 3 * u / 4 - 1, u}));
 
     auto& whole = Container();
     auto e4 = MakeNote("E4", 1);
@@ -213,7 +216,7 @@ TEST_F(NoteViewTest, RestsStandOnTheMiddleLine) {
     EXPECT_TRUE(Glyphs(none).empty());
 }
 
-TEST_F(NoteViewTest, NoteGlyphsAutoFitToTwiceTheSymbolSizeAtScaleFortyFiveHundredths) {
+TEST_F(NoteViewTest, HeadsAutoFitAtScaleFortyFiveHundredthsToTheSizeThatReachesBothStems) {
     auto& at = Container();
     Draw(MakeNote("C5"), at);
     const auto heads = GlyphsOf(at, MusicGlyph::FilledHead);
@@ -223,7 +226,9 @@ TEST_F(NoteViewTest, NoteGlyphsAutoFitToTwiceTheSymbolSizeAtScaleFortyFiveHundre
     EXPECT_EQ(text->font, ui::Text::Font::Music);
     EXPECT_EQ(text->fontSize, 4 * u);
     EXPECT_TRUE(text->bestFit);
-    EXPECT_EQ(text->maxSize, 8 * u);
+    // A filled head is 0.326 em wide: from a down stem's left edge to an up stem's right edge,
+    // and a pixel for its anti-aliased outline.
+    EXPECT_NEAR(text->maxSize * 0.45f * 0.326f, u / 2 + 3 * u / 4 - 1 + 4 + 1, 0.5f);
     EXPECT_FLOAT_EQ(heads[0].object->transform().localScale().x, 0.45f);
     EXPECT_EQ(text->color, (engine::Color{36 / 255.f, 36 / 255.f, 36 / 255.f, 1}));
     // The plain note view draws its head without a judge.

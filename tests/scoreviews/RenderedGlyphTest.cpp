@@ -1,4 +1,6 @@
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -54,20 +56,97 @@ class RenderedGlyphTest : public ViewTest {
         return found;
     }
 
+    // Bounds of the pixels an object alone makes dark.
+    std::optional<engine::Rect> InkOf(engine::GameObject& object) {
+        const auto dark = [&] {
+            render::Frame frame(kSize, kSize);
+            opened.renderer->draw(engine, frame, render::Color::white());
+            std::vector<bool> out(kSize * kSize);
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    out[static_cast<size_t>(y * kSize + x)] = frame.at(x, kSize - 1 - y).r <= 128;
+                }
+            }
+            return out;
+        };
+        const auto with = dark();
+        object.setActive(false);
+        const auto without = dark();
+        object.setActive(true);
+        std::optional<engine::Rect> found;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const size_t i = static_cast<size_t>(y * kSize + x);
+                if (!with[i] || without[i]) {
+                    continue;
+                }
+                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                if (!found) {
+                    found = engine::Rect{fx, fy, 1, 1};
+                    continue;
+                }
+                const float x0 = std::min(found->x, fx), y0 = std::min(found->y, fy);
+                const float x1 = std::max(found->xMax(), fx + 1);
+                const float y1 = std::max(found->yMax(), fy + 1);
+                found = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+        return found;
+    }
+
     canvas::CanvasRenderer::Opened opened;
     engine::GameObject* container = nullptr;
 };
 
-TEST_F(RenderedGlyphTest, HeadIsCentredOnItsStaffPositionAndFitsAStaffSpace) {
+TEST_F(RenderedGlyphTest, HeadIsCentredBetweenItsStemPositionsAndFillsAStaffSpace) {
     container->transform().setLocalPosition({-kSize / 2.f + 100, -kSize / 2.f + 100, 0});
     auto note = MakeNote("C5", 1);  // a whole note: the head alone
     SymbolView::Create<NoteView>(note, 200, u, container);
-    const float x = 100 + u, y = 100 + 5 * u + 13;
+    // Midway between an up stem (u / 2 right of the head's x) and a down stem (3u / 4 - 1 left).
+    const float x = 100 + u + (u / 2 - (3 * u / 4 - 1)) / 2.f, y = 100 + 5 * u + 13;
     const auto ink = Ink({x - 40, y - 40, 80, 80});
     ASSERT_TRUE(ink);
-    EXPECT_NEAR(ink->x + ink->w / 2, x, 2);
+    EXPECT_NEAR(ink->x + ink->w / 2, x, 1.5f);
     EXPECT_NEAR(ink->y + ink->h / 2, y, 2);
-    EXPECT_NEAR(ink->h, u, 3);
+    // A staff space and about a line: heads in spaces touch the lines around them.
+    EXPECT_NEAR(ink->h, u + 3, 2);
+}
+
+TEST_F(RenderedGlyphTest, KeySignaturesUseTheSizeOfAccidentalsOnNotesAndKeepThemApart) {
+    // The accidentals beside notes, as a reference.
+    std::map<char32_t, float> noteHeight;
+    for (const auto& [word, glyph] :
+         {std::pair{"sharp", MusicGlyph::Sharp}, std::pair{"flat", MusicGlyph::Flat}}) {
+        auto& at = engine.create("HighNote02", &container->transform());
+        at.transform().setLocalPosition({300, 0, 0});
+        SymbolView::Create<NoteView>(MakeNote("C5", 1, true, word), 200, u, &at);
+        const auto found = GlyphsOf(at, glyph);
+        ASSERT_EQ(found.size(), 1u);
+        const auto ink = InkOf(*found[0].object);
+        ASSERT_TRUE(ink);
+        noteHeight[glyph] = ink->h;
+        at.setActive(false);
+    }
+    for (const char* sign : {"G", "F"}) {
+        for (int fifths = -7; fifths <= 7; ++fifths) {
+            auto& at = engine.create("HighHead", &container->transform());
+            HeadView(std::make_shared<Head>(std::to_string(fifths), sign, "2"), &at);
+            const char32_t glyph = fifths > 0 ? MusicGlyph::Sharp : MusicGlyph::Flat;
+            const auto accidentals = GlyphsOf(at, glyph);
+            ASSERT_EQ(accidentals.size(), static_cast<size_t>(std::abs(fifths)));
+            std::optional<engine::Rect> previous;
+            for (const auto& accidental : accidentals) {
+                const auto ink = InkOf(*accidental.object);
+                ASSERT_TRUE(ink) << sign << fifths;
+                EXPECT_NEAR(ink->h, noteHeight[glyph], 1.5f) << sign << fifths;
+                if (previous) {
+                    EXPECT_GE(ink->x - previous->xMax(), 1) << sign << fifths;
+                }
+                previous = ink;
+            }
+            at.setActive(false);
+        }
+    }
 }
 
 TEST_F(RenderedGlyphTest, AccidentalStandsBetweenTheBarLineAndADownStem) {

@@ -166,9 +166,9 @@ TEST_F(StaffViewFlowTest, CMajorAddsNothingToTheHead) {
     EXPECT_TRUE(Glyphs(*canvas.find("Paragraph1/HeadView/Beat")).empty());  // no time signature
 }
 
-TEST_F(StaffViewFlowTest, FingerNumberAndSolFaNameStandAboveTheStaffOrTheHead) {
-    for (const auto& [pitch, fingerY, nameY] : std::vector<std::tuple<std::string, float, float>>{
-             {"C5", 190, 235}, {"G5", 195 + 5, 195 + 50}}) {
+TEST_F(StaffViewFlowTest, FingerNumberThenSolFaNameStandAboveTheNotesInkOverItsHead) {
+    // Below the staff's top line, at it and on a ledger line above the staff.
+    for (const std::string pitch : {"C5", "G5", "A5"}) {
         auto& at = Container();
         auto note = Named(pitch);
         note->RealSolFaName("do");
@@ -178,14 +178,19 @@ TEST_F(StaffViewFlowTest, FingerNumberAndSolFaNameStandAboveTheStaffOrTheHead) {
             if (child->gameObject().name() == "FingerMatrice(Clone)") {
                 const auto* text = child->gameObject().getComponent<ui::Text>();
                 labels.emplace_back(text->text + "/" + std::to_string(text->fontSize),
-                                    child->localPosition());
+                                    child->localPosition() + Vec3{child->rectSize().x / 2, 0, 0});
             }
         }
-        EXPECT_THAT(labels, ::testing::ElementsAre(
-                                std::pair<std::string, Vec3>{pitch == "C5" ? "1/46" : "2/46",
-                                                             {u * 0.5f, fingerY, 0}},
-                                std::pair<std::string, Vec3>{"do/36", {u * 0.5f, nameY, 0}}))
-            << pitch;
+        ASSERT_EQ(labels.size(), 2u) << pitch;
+        EXPECT_EQ(labels[0].first, pitch == "C5" ? "1/46" : pitch == "G5" ? "2/46" : "3/46");
+        EXPECT_EQ(labels[1].first, "do/36");
+        const float headTop = static_cast<float>(5 * u + note->GetShift()) + 14;
+        // The rectangles' bottoms: the digits' baseline stands a fifth of the size higher.
+        EXPECT_GT(labels[0].second.y + 0.2f * 46, headTop) << pitch;
+        EXPECT_GT(labels[1].second.y, labels[0].second.y + 0.7f * 46) << pitch;
+        for (const auto& [text, centre] : labels) {
+            EXPECT_FLOAT_EQ(centre.x, u - 2.5f) << pitch << text;  // over the head's centre
+        }
     }
 }
 

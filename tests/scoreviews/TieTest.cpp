@@ -35,7 +35,9 @@ class TieTest : public ViewTest {
 
     std::vector<ui::Polyline*> Ties() const {
         std::vector<ui::Polyline*> out;
-        for (auto* child : measureParent->transform().children()) {
+        // A tie belongs to its closing note's measure.
+        EXPECT_EQ(measureParent->transform().childCount(), 1);
+        for (auto* child : measure->transform().children()) {
             if (auto* line = child->gameObject().getComponent<ui::Polyline>()) {
                 EXPECT_EQ(child->gameObject().name(), "TiedLine(Clone)");
                 out.push_back(line);

@@ -1,5 +1,7 @@
 #include "StaffPicture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "foundation/Util/CommonParams.h"
@@ -65,6 +67,18 @@ bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::st
         *error = opened.error;
         return false;
     }
+    engine::Engine engine;
+    const int width = Build(engine, score, measureCount, error);
+    if (width == 0) {
+        return false;
+    }
+    render::Frame frame(width, kHeight);
+    opened.renderer->draw(engine, frame, render::Color::white());
+    return render::writePngFile(render::Texture::fromFrame(frame), path, error);
+}
+
+int StaffPicture::Build(engine::Engine& engine, const XmlFacade& score, int measureCount,
+                        std::string* error) {
     const MeasureList& all = score.GetMeasureList();
     MeasureList measures(all.begin(),
                          all.begin() + std::min<std::ptrdiff_t>(measureCount, all.size()));
@@ -79,26 +93,35 @@ bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::st
                    .Generate(measures);
     if (measures.empty()) {
         *error = "the time signature is no pair of integers";
-        return false;
+        return 0;
     }
 
-    engine::Engine engine;
-    engine.setScreenSize({kWidth, kHeight});
+    // The head is 8 units wide and 20 pixels a key-signature accidental; the paragraph starts
+    // 80 pixels in and the first measure 20 pixels after the head.
+    const int u = ParamsGetter::Instance().unit;
+    int drawn = 80 + 8 * u + 20 * static_cast<int>(std::abs(fifths.value_or(0))) + 20 + 40;
+    for (const auto& measure : measures) {
+        drawn += measure->GetMeasureLength();
+    }
+    const int width = std::clamp(drawn, kMinWidth, kMaxWidth);
+    const float w = static_cast<float>(width);
+
+    engine.setScreenSize({w, kHeight});
     ScoreTemplates::Register(engine);
     ScoreTemplates::SetShared(CommonParams::Instance());
     auto& canvasObject = engine.create("Canvas");
     auto& canvas = canvasObject.addComponent<ui::Canvas>();
-    canvas.referenceResolution = {kWidth, kHeight};
+    canvas.referenceResolution = {w, kHeight};
     canvas.fitToScreen();
 
     // The staff hangs from the top of its parent; a page a little lower leaves room for the
     // names above high notes.
     auto& page = engine.create("Page", &canvasObject.transform());
-    page.transform().setSizeDelta({kWidth, kHeight});
+    page.transform().setSizeDelta({w, kHeight});
     page.transform().setLocalPosition({0, -kTopMargin, 0});
 
-    const auto head = BaseScoreHeadViewFlow::Create<BaseScoreHeadViewFlow>(
-        measures.front(), &page, std::vector<float>{static_cast<float>(kWidth)});
+    const auto head = BaseScoreHeadViewFlow::Create<BaseScoreHeadViewFlow>(measures.front(), &page,
+                                                                           std::vector<float>{w});
     engine::GameObject* parent = page.find("Paragraph1/measureParentMask/measureParent");
     // Each measure's opening bar line stands on the previous closing one, the first on the
     // head's.
@@ -109,8 +132,5 @@ bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::st
         BaseMeasureViewFlow::Create<BaseMeasureViewFlow>(measures[i], &object);
         x += static_cast<float>(measures[i]->GetMeasureLength());
     }
-
-    render::Frame frame(kWidth, kHeight);
-    opened.renderer->draw(engine, frame, render::Color::white());
-    return render::writePngFile(render::Texture::fromFrame(frame), path, error);
+    return width;
 }
