@@ -408,78 +408,72 @@ int TypeOf(const std::shared_ptr<Note>& note) {
 
 }  // namespace
 
-void NoteView::drawBeamRight(int beamDiff) {
-    const int t = Type;
-    const auto beam = [&](int x0, int x1, int y) {
-        DrawLine(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1),
-                 static_cast<float>(y), kBeamStroke);
-    };
-    if (t >= 8) {
-        beam(_beamX, Width, _beamY);
-    }
-    const auto previous = _note->GetPreviousNote();
-    const auto next = _note->GetNextNote();
+void NoteView::BeamPiece(int x0, int x1, int y) {
+    DrawLine(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1),
+             static_cast<float>(y), kBeamStroke);
+}
+
+void NoteView::ForEachBeamLevel(int beamDiff,
+                                const std::function<void(int value, int y, int stub)>& draw) {
     const int stubs[] = {sixteethLength, thritySecondLength};
     for (size_t i = 0; i < std::size(kBeamLevels); ++i) {
-        const auto [value, steps] = kBeamLevels[i];
-        if (t < value) {
-            continue;
-        }
-        const int y = _beamY + steps * beamDiff;
-        if (TypeOf(next) >= value) {
-            // A level the next note shares runs on to it like the main beam.
-            beam(_beamX, Width, y);
-        } else if (TypeOf(previous) < value) {
-            // A level of this note alone: a stub into the slot.
-            beam(_beamX + 3, _beamX + 3 + stubs[i], y);
+        if (Type >= kBeamLevels[i].value) {
+            draw(kBeamLevels[i].value, _beamY + kBeamLevels[i].steps * beamDiff, stubs[i]);
         }
     }
+}
+
+void NoteView::drawBeamRight(int beamDiff) {
+    const int t = Type;
+    if (t >= 8) {
+        BeamPiece(_beamX, Width, _beamY);
+    }
+    const int previousType = TypeOf(_note->GetPreviousNote());
+    const int nextType = TypeOf(_note->GetNextNote());
+    ForEachBeamLevel(beamDiff, [&](int value, int y, int stub) {
+        if (nextType >= value) {
+            // A level the next note shares runs on to it like the main beam.
+            BeamPiece(_beamX, Width, y);
+        } else if (previousType < value) {
+            // A level of this note alone: a stub into the slot.
+            BeamPiece(_beamX + 3, _beamX + 3 + stub, y);
+        }
+    });
     if (_note->GetDot() > 0) {
         // A dotted note's shorter partner takes the last part of its slot.
         const int k = 1 << std::min(_note->GetDot(), 8);
         const int v = k * t;
         const int x0 = (2 * k - 1) * Width / (2 * k);
         if (v == 16 || v == 32) {
-            beam(x0, Width, _beamY + beamDiff);
+            BeamPiece(x0, Width, _beamY + beamDiff);
         }
         if (v == 32) {
-            beam(x0, Width, _beamY + 2 * beamDiff);
+            BeamPiece(x0, Width, _beamY + 2 * beamDiff);
         }
     }
 }
 
 void NoteView::drawBeamLeft(int beamDiff) {
-    const int t = Type;
-    const auto beam = [&](int x0, int x1, int y) {
-        DrawLine(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1),
-                 static_cast<float>(y), kBeamStroke);
-    };
     _beamX -= 3;
-    if (t >= 8) {
-        beam(_beamX, 0, _beamY);
+    if (Type >= 8) {
+        BeamPiece(_beamX, 0, _beamY);
     }
     const auto previous = _note->GetPreviousNote();
     const int previousType = TypeOf(previous);
-    const int stubs[] = {sixteethLength, thritySecondLength};
-    for (size_t i = 0; i < std::size(kBeamLevels); ++i) {
-        const auto [value, steps] = kBeamLevels[i];
-        if (t < value) {
-            continue;
-        }
-        const int y = _beamY + steps * beamDiff;
+    ForEachBeamLevel(beamDiff, [&](int value, int y, int stub) {
         if (previousType >= value) {
-            beam(_beamX, 0, y);
+            BeamPiece(_beamX, 0, y);
         } else if (_note->IsLast()) {
-            beam(_beamX, _beamX - stubs[i], y);
+            BeamPiece(_beamX, _beamX - stub, y);
         }
-    }
+    });
     if (previous && previous->GetDot() > 0) {
         const int v = (1 << std::min(previous->GetDot(), 8)) * previousType;
         if (v == 16 || v == 32) {
-            beam(_beamX, 0, _beamY + beamDiff);
+            BeamPiece(_beamX, 0, _beamY + beamDiff);
         }
         if (v == 32) {
-            beam(_beamX, 0, _beamY + 2 * beamDiff);
+            BeamPiece(_beamX, 0, _beamY + 2 * beamDiff);
         }
     }
 }

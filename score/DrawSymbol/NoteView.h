@@ -43,6 +43,11 @@ class NoteView : public SymbolView {
         bool above;
     };
     TupletPlace PlaceTuplet() const;
+    void BeamPiece(int x0, int x1, int y);
+    // Calls draw for each second and third beam the note's value carries, with its height and
+    // the length of its stub.
+    void ForEachBeamLevel(int beamDiff,
+                          const std::function<void(int value, int y, int stub)>& draw);
 
   protected:
     // The whole note, heads with or without judge; derived views put their labels after the

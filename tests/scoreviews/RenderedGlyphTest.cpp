@@ -32,14 +32,28 @@ class RenderedGlyphTest : public ViewTest {
         container->transform().setLocalPosition({-kSize / 2.f, -kSize / 2.f, 0});
     }
 
-    // Bounds of the dark pixels inside a box, in screen coordinates (y up).
-    std::optional<engine::Rect> Ink(const engine::Rect& box) {
+    // Which pixels of the screen are dark (y up).
+    std::vector<bool> Dark() {
         render::Frame frame(kSize, kSize);
         opened.renderer->draw(engine, frame, render::Color::white());
+        std::vector<bool> out(kSize * kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                out[static_cast<size_t>(y * kSize + x)] = frame.at(x, kSize - 1 - y).r <= 128;
+            }
+        }
+        return out;
+    }
+
+    // Bounds of the pixels of a box for which inked holds.
+    template <class Inked>
+    static std::optional<engine::Rect> Bounds(const engine::Rect& box, Inked inked) {
         std::optional<engine::Rect> found;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y) {
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x) {
-                if (frame.at(x, kSize - 1 - y).r > 128) {
+        for (int y = std::max(0, static_cast<int>(box.y));
+             y < std::min(kSize, static_cast<int>(box.yMax())); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.x));
+                 x < std::min(kSize, static_cast<int>(box.xMax())); ++x) {
+                if (!inked(static_cast<size_t>(y * kSize + x))) {
                     continue;
                 }
                 const float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -56,42 +70,19 @@ class RenderedGlyphTest : public ViewTest {
         return found;
     }
 
+    // Bounds of the dark pixels inside a box, in screen coordinates (y up).
+    std::optional<engine::Rect> Ink(const engine::Rect& box) {
+        const auto dark = Dark();
+        return Bounds(box, [&](size_t i) { return dark[i]; });
+    }
+
     // Bounds of the pixels an object alone makes dark.
     std::optional<engine::Rect> InkOf(engine::GameObject& object) {
-        const auto dark = [&] {
-            render::Frame frame(kSize, kSize);
-            opened.renderer->draw(engine, frame, render::Color::white());
-            std::vector<bool> out(kSize * kSize);
-            for (int y = 0; y < kSize; ++y) {
-                for (int x = 0; x < kSize; ++x) {
-                    out[static_cast<size_t>(y * kSize + x)] = frame.at(x, kSize - 1 - y).r <= 128;
-                }
-            }
-            return out;
-        };
-        const auto with = dark();
+        const auto with = Dark();
         object.setActive(false);
-        const auto without = dark();
+        const auto without = Dark();
         object.setActive(true);
-        std::optional<engine::Rect> found;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const size_t i = static_cast<size_t>(y * kSize + x);
-                if (!with[i] || without[i]) {
-                    continue;
-                }
-                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-                if (!found) {
-                    found = engine::Rect{fx, fy, 1, 1};
-                    continue;
-                }
-                const float x0 = std::min(found->x, fx), y0 = std::min(found->y, fy);
-                const float x1 = std::max(found->xMax(), fx + 1);
-                const float y1 = std::max(found->yMax(), fy + 1);
-                found = engine::Rect{x0, y0, x1 - x0, y1 - y0};
-            }
-        }
-        return found;
+        return Bounds({0, 0, kSize, kSize}, [&](size_t i) { return with[i] && !without[i]; });
     }
 
     canvas::CanvasRenderer::Opened opened;
