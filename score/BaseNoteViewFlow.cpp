@@ -27,6 +27,8 @@ constexpr float kDigitTop = 0.714f;
 constexpr float kLineHeight = 1.172f;
 constexpr float kNameTop = 0.81f;
 constexpr float kMinLabelScale = 0.6f;
+// How far the staff's outer line reaches above its y.
+constexpr float kStaffLineReach = 2;
 
 }  // namespace
 
@@ -54,7 +56,12 @@ BaseNoteViewFlow::LabelRows BaseNoteViewFlow::PlaceLabels() const {
     // Where the two would reach past the top of the paragraph (the staff view), both shrink
     // to fit, down to a limit; past that they rather leave the view than touch the note.
     const bool finger = !FingerText(*_note).empty();
-    const float clearLine = InkTop() + kInkClear;
+    // Never lower than above the staff's top line (the thicker outer one), so that the labels
+    // of notes in the staff stand in one row clear of the lines.
+    const float staffTop =
+        static_cast<float>(paramsGetter->GetStaffCenterPosition() + 2 * paramsGetter->unit) +
+        kStaffLineReach;
+    const float clearLine = std::max(InkTop(), staffTop) + kInkClear;
     const float fingerHeight = finger ? kDigitTop * kFingerSize + kLabelGap : 0;
     const float nameHeight = (kBaselineAboveBottom + kNameTop) * kSolFaSize;
     const float containerY =

@@ -25,6 +25,7 @@ constexpr float kDigitHalfHeightEm = 0.25f;
 constexpr float kTupletClear = 6;
 constexpr float kBeamedTupletOffset = 25;
 constexpr float kLedgerStroke = 5;
+constexpr float kLedgerBeyondHead = 6;
 // How far a tie stands above or below the heads it joins.
 constexpr float kTieOffset = 15;
 constexpr float kHighestArch = 40;
@@ -134,8 +135,13 @@ void NoteView::DrawNote(bool judgeHead, const std::function<void(float y)>& afte
 
 void NoteView::DrawShiftLine(int steps) {
     const int u = paramsGetter->unit;
-    const float x0 = static_cast<float>(Start - 3 * u / 4 - 9);
-    const float x1 = static_cast<float>(Start + u / 2 + 10);
+    // A whole note's head is wider than the line's usual span: the line still shows beside it.
+    const float centre = MusicGlyph::HeadCentre(u, static_cast<float>(Start));
+    const float reach =
+        MusicGlyph::Ink(MusicGlyph::GlyphOf(HeadGlyph(Type))).right * MusicGlyph::HeadEm(u) / 2 +
+        kLedgerBeyondHead;
+    const float x0 = std::min(static_cast<float>(Start - 3 * u / 4 - 9), centre - reach);
+    const float x1 = std::max(static_cast<float>(Start + u / 2 + 10), centre + reach);
     const int count = steps >= 6 ? (steps - 4) / 2 : steps <= -6 ? (-steps - 4) / 2 : 0;
     for (int k = 0; k < count; ++k) {
         const int offset = (6 + 2 * k) * (u / 2);

@@ -307,7 +307,8 @@ TEST_P(EngravingTest, LabelsStandClearOfAllOtherInkInsideTheStaffView) {
                 slot.container->name() + " " + label->getComponent<ui::Text>()->text;
             ASSERT_FALSE(ink.empty()) << what;
             EXPECT_GE(ink.top, static_cast<int>(StaffPicture::kTopMargin)) << what;
-            // The note's own ink: heads, stems, flags, beams, accidentals, ledger lines.
+            // The note's own ink (heads, stems, flags, beams, accidentals, ledger lines) lies
+            // below the label; with the staff lines of its measure it stays 3 px clear.
             std::vector<engine::GameObject*> note;
             for (auto* child : slot.container->transform().children()) {
                 if (child->gameObject().name() != "FingerMatrice(Clone)") {
@@ -315,7 +316,16 @@ TEST_P(EngravingTest, LabelsStandClearOfAllOtherInkInsideTheStaffView) {
                 }
             }
             const Ink own = InkOf(note);
-            EXPECT_GE(own.top - ink.bottom - 1, 3) << what;
+            EXPECT_LT(ink.bottom, own.top) << what;
+            for (auto* line : slot.container->transform().parent()->find("Lines")->children()) {
+                note.push_back(&line->gameObject());
+            }
+            bool clear = true;
+            for (const auto& [x, y] : InkOf(note).pixels) {
+                clear = clear && !(x >= ink.left && x <= ink.right && y >= ink.top - 3 &&
+                                   y <= ink.bottom + 3);
+            }
+            EXPECT_TRUE(clear) << what;
             for (const Ink& other : seen) {
                 EXPECT_FALSE(Touch(ink, other)) << what;
             }

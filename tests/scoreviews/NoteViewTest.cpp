@@ -34,8 +34,11 @@ TEST_P(LedgerLines, StandTwoStepsApartBeyondTheStaff) {
     Draw(note, at);
     std::vector<float> ys;
     for (const auto& line : Lines(at)) {
-        EXPECT_EQ(line.position.x, u - 3 * u / 4 - 9);
-        EXPECT_EQ(line.size, (Vec2{3 * u / 4 + 9 + u / 2 + 10 + 5, 5}));
+        // At least from 3u / 4 + 9 left of the head's x to u / 2 + 10 right of it; a whole
+        // note's wide head takes a longer line.
+        EXPECT_LE(line.position.x, u - 3 * u / 4 - 9);
+        EXPECT_GE(line.position.x + line.size.x - 5, u + u / 2 + 10);
+        EXPECT_EQ(line.size.y, 5);
         ys.push_back(line.position.y);
     }
     std::sort(ys.begin(), ys.end());
