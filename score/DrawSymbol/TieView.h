@@ -31,14 +31,14 @@ class TieView {
     void IsTreble(bool treble) { isTreble = treble; }
     // Letter and octave of the starting note: with the staff and the sol-fa name (which
     // carries the alteration) they name the one pitch the tie holds.
-    const std::string& StepOctave() const { return stepOctave; }
-    void StepOctave(std::string value) { stepOctave = std::move(value); }
+    const std::string& StepOctave() const { return stepOctave_; }
+    void StepOctave(std::string value) { stepOctave_ = std::move(value); }
 
   private:
     std::string realName;
     bool isUp = true;
     std::vector<engine::Vec3> point;
     bool isTreble = false;
-    std::string stepOctave;
+    std::string stepOctave_;
     int segmentNum = 50;
 };

@@ -1,5 +1,5 @@
 // What a reader sees of the practice staff: the engraving fixture is laid out as score-render
-// lays it out, drawn by the real renderer, and each symbol's ink is found as the pixels that
+// lays it out, drawn_ by the real renderer, and each symbol's ink is found as the pixels that
 // change when that symbol is hidden.
 #include <gtest/gtest.h>
 
@@ -86,9 +86,9 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
         ParamsGetter::ResetForTests();
         SymbolNoteUtil::ResetForTests();
         BaseCommonParamsFlow::ResetForTests();
-        opened = canvas::CanvasRenderer::open();
-        if (!opened.renderer) {
-            GTEST_SKIP() << opened.error;
+        opened_ = canvas::CanvasRenderer::open();
+        if (!opened_.renderer) {
+            GTEST_SKIP() << opened_.error;
         }
         StaffPicture::UseStaveMetrics();
         std::string text;
@@ -98,9 +98,9 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
         const XmlFacade score;
         ASSERT_TRUE(score.Succeeded()) << score.GetErrorMessage();
         std::string error;
-        width = StaffPicture::Build(engine, score, 8, &error);
-        ASSERT_GT(width, 0) << error;
-        full = Draw();
+        width_ = StaffPicture::Build(engine_, score, 8, &error);
+        ASSERT_GT(width_, 0) << error;
+        full_ = Draw();
         CollectSlots();
     }
 
@@ -118,35 +118,35 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
     }
 
     std::vector<bool> Draw() {
-        render::Frame frame(width, StaffPicture::kHeight);
-        opened.renderer->draw(engine, frame, render::Color::white());
-        std::vector<bool> dark(static_cast<size_t>(width * StaffPicture::kHeight));
+        render::Frame frame(width_, StaffPicture::kHeight);
+        opened_.renderer->draw(engine_, frame, render::Color::white());
+        std::vector<bool> dark(static_cast<size_t>(width_ * StaffPicture::kHeight));
         for (int y = 0; y < StaffPicture::kHeight; ++y) {
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < width_; ++x) {
                 const auto c = frame.at(x, y);
                 // Any pixel clearly off the white page, the pink names included.
-                dark[static_cast<size_t>(y * width + x)] = c.r + c.g + c.b < 3 * 200;
+                dark[static_cast<size_t>(y * width_ + x)] = c.r + c.g + c.b < 3 * 200;
             }
         }
         return dark;
     }
 
-    // The pixels the objects make dark drawn alone.
+    // The pixels the objects make dark drawn_ alone.
     Ink InkOf(const std::vector<engine::GameObject*>& objects) {
-        for (auto* o : drawn) {
+        for (auto* o : drawn_) {
             o->setActive(false);
         }
         for (auto* o : objects) {
             o->setActive(true);
         }
         const auto alone = Draw();
-        for (auto* o : drawn) {
+        for (auto* o : drawn_) {
             o->setActive(true);
         }
         Ink ink;
         for (int y = 0; y < StaffPicture::kHeight; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (alone[static_cast<size_t>(y * width + x)]) {
+            for (int x = 0; x < width_; ++x) {
+                if (alone[static_cast<size_t>(y * width_ + x)]) {
                     ink.add(x, y);
                 }
             }
@@ -161,22 +161,22 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
             auto& o = child->gameObject();
             if (o.getComponent<ui::Text>() || o.getComponent<ui::Polyline>() ||
                 (o.getComponent<ui::Image>() && o.name() == "LineMatrice(Clone)")) {
-                drawn.push_back(&o);
+                drawn_.push_back(&o);
             }
             CollectDrawn(*child);
         }
     }
 
     void CollectSlots() {
-        CollectDrawn(engine.find("Canvas")->transform());
-        auto* parent = engine.find("Canvas/Page/Paragraph1/measureParentMask/measureParent");
+        CollectDrawn(engine_.find("Canvas")->transform());
+        auto* parent = engine_.find("Canvas/Page/Paragraph1/measureParentMask/measureParent");
         ASSERT_NE(parent, nullptr);
         for (auto* m : parent->transform().children()) {
             for (auto* c : m->children()) {
                 const std::string& name = c->gameObject().name();
                 if (name.rfind("HighNote", 0) != 0 && name.rfind("LowNote", 0) != 0) {
                     if (c->gameObject().getComponent<ui::Polyline>()) {
-                        ties.push_back(&c->gameObject());
+                        ties_.push_back(&c->gameObject());
                     }
                     continue;
                 }
@@ -211,10 +211,10 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
                         }
                     }
                 }
-                slots.push_back(slot);
+                slots_.push_back(slot);
             }
         }
-        ASSERT_FALSE(slots.empty());
+        ASSERT_FALSE(slots_.empty());
     }
 
     // y (screen) of the line between the two staves.
@@ -225,21 +225,21 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
         return StaffPicture::kTopMargin + 22.f * u - 10.f * u;
     }
 
-    canvas::CanvasRenderer::Opened opened;
-    engine::Engine engine;
-    int width = 0;
-    std::vector<bool> full;
-    std::vector<Slot> slots;
-    std::vector<engine::GameObject*> ties;
-    std::vector<engine::GameObject*> drawn;
+    canvas::CanvasRenderer::Opened opened_;
+    engine::Engine engine_;
+    int width_ = 0;
+    std::vector<bool> full_;
+    std::vector<Slot> slots_;
+    std::vector<engine::GameObject*> ties_;
+    std::vector<engine::GameObject*> drawn_;
 };
 
 TEST_P(EngravingTest, EveryStemMeetsItsHeadWithoutStandingOutside) {
     int checked = 0;
-    for (const auto& slot : slots) {
+    for (const auto& slot : slots_) {
         if (slot.heads.size() != 1 || slot.stems.empty() || slot.width < 40) {
             // Rests, whole notes and chords (their seconds are checked apart); heads of 32nds
-            // overlap their neighbours in slots of 25 pixels.
+            // overlap their neighbours in slots_ of 25 pixels.
             continue;
         }
         const Ink head = InkOf(slot.heads[0]);
@@ -258,7 +258,7 @@ TEST_P(EngravingTest, EveryStemMeetsItsHeadWithoutStandingOutside) {
 
 TEST_P(EngravingTest, FlagsJoinTheirStems) {
     int checked = 0;
-    for (const auto& slot : slots) {
+    for (const auto& slot : slots_) {
         for (auto* flag : slot.flags) {
             ASSERT_FALSE(slot.stems.empty());
             EXPECT_TRUE(Touch(InkOf(flag), InkOf(slot.stems[0]))) << slot.container->name();
@@ -270,8 +270,8 @@ TEST_P(EngravingTest, FlagsJoinTheirStems) {
 
 TEST_P(EngravingTest, AccidentalsStandJustLeftOfTheirHeadAndClearOfThePreviousOne) {
     int checked = 0;
-    for (size_t i = 1; i < slots.size(); ++i) {
-        const Slot& slot = slots[i];
+    for (size_t i = 1; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
         if (slot.accidentals.size() != 1 || slot.heads.size() != 1) {
             continue;
         }
@@ -279,7 +279,7 @@ TEST_P(EngravingTest, AccidentalsStandJustLeftOfTheirHeadAndClearOfThePreviousOn
         const Ink head = InkOf(slot.heads[0]);
         EXPECT_GE(head.left - accidental.right - 1, 1) << slot.container->name();
         EXPECT_LE(head.left - accidental.right - 1, 4) << slot.container->name();
-        const Slot& before = slots[i - 1];
+        const Slot& before = slots_[i - 1];
         if (before.treble == slot.treble &&
             before.container->transform().parent() == slot.container->transform().parent()) {
             std::vector<engine::GameObject*> ink = before.heads;
@@ -293,8 +293,8 @@ TEST_P(EngravingTest, AccidentalsStandJustLeftOfTheirHeadAndClearOfThePreviousOn
 
 TEST_P(EngravingTest, LabelsStandClearOfAllOtherInkInsideTheStaffView) {
     std::vector<Ink> seen;
-    for (const auto& slot : slots) {
-        // A name is as wide as its slot; runs of 32nds (slots of 25 pixels, narrower than a
+    for (const auto& slot : slots_) {
+        // A name is as wide as its slot; runs of 32nds (slots_ of 25 pixels, narrower than a
         // head) are left out: their labels cannot stand apart.
         const bool narrow = std::any_of(slot.labels.begin(), slot.labels.end(),
                                         [](auto* l) { return l->transform().rectSize().x < 40; });
@@ -337,9 +337,9 @@ TEST_P(EngravingTest, LabelsStandClearOfAllOtherInkInsideTheStaffView) {
 
 TEST_P(EngravingTest, TiesJoinHeadsOfTheirOwnStaff) {
     // In the runs: one tie in each hand, both on the same pitch class.
-    ASSERT_EQ(ties.size(), GetParam().ties);
+    ASSERT_EQ(ties_.size(), GetParam().ties);
     size_t treble = 0;
-    for (auto* tie : ties) {
+    for (auto* tie : ties_) {
         const Ink ink = InkOf(tie);
         ASSERT_FALSE(ink.empty());
         const bool above = ink.bottom < StaffDivide();
@@ -348,12 +348,12 @@ TEST_P(EngravingTest, TiesJoinHeadsOfTheirOwnStaff) {
         treble += above ? 1 : 0;
         EXPECT_LT(ink.bottom - ink.top, 40) << "a tie should hug its heads";
     }
-    EXPECT_EQ(treble, ties.size() / 2);
+    EXPECT_EQ(treble, ties_.size() / 2);
 }
 
 TEST_P(EngravingTest, SecondsPutTheUpperHeadRightOfTheStemAndWholeClustersKeepColumns) {
     int stemmed = 0, whole = 0;
-    for (const auto& slot : slots) {
+    for (const auto& slot : slots_) {
         if (slot.heads.size() < 2) {
             continue;
         }
@@ -393,7 +393,7 @@ TEST_P(EngravingTest, SecondsPutTheUpperHeadRightOfTheStemAndWholeClustersKeepCo
 
 TEST_P(EngravingTest, EveryBeamLevelOfThirtySecondsRunsUnbroken) {
     std::vector<engine::GameObject*> beams;
-    for (const auto& slot : slots) {
+    for (const auto& slot : slots_) {
         if (slot.heads.size() == 1 && slot.flags.empty() && slot.labels.size() > 0 &&
             slot.labels.back()->transform().rectSize().x < 40) {
             beams.insert(beams.end(), slot.beams.begin(), slot.beams.end());
@@ -429,22 +429,22 @@ TEST_P(EngravingTest, EveryBeamLevelOfThirtySecondsRunsUnbroken) {
 
 TEST_P(EngravingTest, AnUnbeamedTupletsNumberStandsBeyondItsStemsInItsStaff) {
     int checked = 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].numbers.empty() || !slots[i].beams.empty()) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].numbers.empty() || !slots_[i].beams.empty()) {
             continue;
         }
-        const Ink number = InkOf(slots[i].numbers);
+        const Ink number = InkOf(slots_[i].numbers);
         ASSERT_FALSE(number.empty());
         // The group: this note and the two before it on its staff.
         std::vector<engine::GameObject*> group;
         for (size_t k = i - 2; k <= i; ++k) {
-            group.insert(group.end(), slots[k].heads.begin(), slots[k].heads.end());
-            group.insert(group.end(), slots[k].stems.begin(), slots[k].stems.end());
-            group.insert(group.end(), slots[k].flags.begin(), slots[k].flags.end());
+            group.insert(group.end(), slots_[k].heads.begin(), slots_[k].heads.end());
+            group.insert(group.end(), slots_[k].stems.begin(), slots_[k].stems.end());
+            group.insert(group.end(), slots_[k].flags.begin(), slots_[k].flags.end());
         }
         const Ink notes = InkOf(group);
         EXPECT_TRUE(number.top > notes.bottom || number.bottom < notes.top)
-            << slots[i].container->name();
+            << slots_[i].container->name();
         EXPECT_GT(number.left, notes.left);
         EXPECT_LT(number.right, notes.right);
         // Close to the stems it stands beyond, and clear of the other staff's lines.
@@ -453,7 +453,7 @@ TEST_P(EngravingTest, AnUnbeamedTupletsNumberStandsBeyondItsStemsInItsStaff) {
         const int u = ParamsGetter::Instance().unit;
         const float bassTop = StaffDivide() + 10.f * u - 7.f * u;
         const float trebleBottom = StaffDivide() - 3.f * u;
-        if (slots[i].treble) {
+        if (slots_[i].treble) {
             EXPECT_LT(number.bottom, bassTop);
         } else {
             EXPECT_GT(number.top, trebleBottom);
@@ -466,7 +466,7 @@ TEST_P(EngravingTest, AnUnbeamedTupletsNumberStandsBeyondItsStemsInItsStaff) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, EngravingTest,
     ::testing::Values(
-        // Sixteenths with accidentals, unbeamed triplets, ties in both hands, seconds, 32nds.
+        // Sixteenths with accidentals, unbeamed triplets, ties_ in both hands, seconds, 32nds.
         Fixture{"engraving-runs.xml", 2, 2, 0, 2, true},
         // Whole clusters, notes above the staff, a natural and a flat, bass stems up.
         Fixture{"engraving-chords.xml", 0, 0, 2, 0, false}),
