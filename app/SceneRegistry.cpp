@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/scenes/Gallery.h"
+#include "app/scenes/SingleScene.h"
 #include "app/scenes/StaveScene.h"
 #include "platform/engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void registerScenes(engine::Engine& engine) {
     // The first scene is where the program starts.
     engine.registerScene("Stave", buildStave);
+    engine.registerScene("Single", buildSingle);
     engine.registerScene("Gallery", buildGallery);
 }
 

@@ -8,8 +8,6 @@
 
 namespace app {
 
-namespace {
-
 engine::GameObject& makeChild(engine::Transform& parent, const std::string& name,
                               engine::Vec2 centre, engine::Vec2 size) {
     auto& o = parent.gameObject().engine().create(name, &parent);
@@ -17,8 +15,6 @@ engine::GameObject& makeChild(engine::Transform& parent, const std::string& name
     o.transform().setSizeDelta(size);
     return o;
 }
-
-}  // namespace
 
 engine::GameObject& makeCanvas(engine::Engine& engine, device::Screen::Orientation orientation) {
     if (auto* screen = platform::Services::current().screen)

@@ -27,6 +27,10 @@ namespace app {
 // takes on.
 engine::GameObject& makeCanvas(engine::Engine& engine, device::Screen::Orientation orientation);
 
+// An empty object with a rectangle, to group others.
+engine::GameObject& makeChild(engine::Transform& parent, const std::string& name,
+                              engine::Vec2 centre, engine::Vec2 size);
+
 // A full-size background in the theme's background colour.
 ui::Image& makeBackground(engine::Transform& parent);
 

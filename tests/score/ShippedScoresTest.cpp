@@ -74,7 +74,9 @@ class ShippedScoresTest : public ScoreTest {
 TEST_F(ShippedScoresTest, EveryShippedScoreReadsCleanly) {
     for (const char* name :
          {"/STDemo.xml", "/staveDemo.xml", "/rhythmDemo.xml", "/chordDemo.xml", "/test.xml",
-          "/xiaoxingxing_song.xml", "/xinnianhao_song.xml", "/xiaotuziguaiguai_song.xml"}) {
+          "/xiaoxingxing_song.xml", "/xinnianhao_song.xml", "/xiaotuziguaiguai_song.xml",
+          "/xiaoxingxing.xml", "/fenshuajiang.xml", "/baluobo.xml", "/yifenqian.xml",
+          "/liangzhilaohu.xml", "/xinnianhao.xml", "/xiaotuzi.xml", "/huanlesong.xml"}) {
         SCOPED_TRACE(name);
         auto score = ReadShipped(name);
         ExpectFullMeasures(*score);

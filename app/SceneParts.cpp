@@ -1,0 +1,108 @@
+#include "app/SceneParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+
+namespace app {
+
+namespace {
+
+const engine::Color kStarGrey = engine::Color::rgb(0xC9C9C9);
+const engine::Color kStarYellow = engine::Color::rgb(0xF5B82E);
+
+// A five-pointed star in one colour on transparent.
+std::shared_ptr<const render::Sprite> MakeStarSprite(engine::Color color) {
+    constexpr int n = 96;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 0.48f : 0.2f;
+        const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        points.push_back({0.5f + r * std::cos(a), 0.52f - r * std::sin(a)});
+    }
+    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(color.r * 255),
+                                  static_cast<std::uint8_t>(color.g * 255),
+                                  static_cast<std::uint8_t>(color.b * 255), 255};
+    std::vector<std::uint8_t> pixels(n * n * 4, 0);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float px = (static_cast<float>(x) + 0.5f) / n;
+            const float py = (static_cast<float>(y) + 0.5f) / n;
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const auto& a = points[i];
+                const auto& b = points[j];
+                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
+            }
+            if (inside)
+                std::copy(rgba, rgba + 4, pixels.begin() + (y * n + x) * 4);
+        }
+    }
+    return std::make_shared<const render::Sprite>(
+        render::Sprite::whole(render::Texture::fromStraightRgba(n, n, pixels)));
+}
+
+}  // namespace
+
+std::shared_ptr<const render::Sprite> GreyStar() {
+    static const auto sprite = MakeStarSprite(kStarGrey);
+    return sprite;
+}
+
+std::shared_ptr<const render::Sprite> YellowStar() {
+    static const auto sprite = MakeStarSprite(kStarYellow);
+    return sprite;
+}
+
+engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& name,
+                                  engine::Vec2 centre, float size) {
+    auto& image = makePanel(parent, name, centre, {size, size}, engine::Color{1, 1, 1, 1}, 0);
+    image.sprite = GreyStar();
+    image.raycastTarget = false;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    const auto show = [](std::shared_ptr<const render::Sprite> sprite) {
+        return engine::AnimationClip{0, false, [sprite](engine::GameObject& o, float) {
+                                         if (auto* img = o.getComponent<ui::Image>())
+                                             img->sprite = sprite;
+                                     }};
+    };
+    controller->addState("Grey", show(GreyStar()))
+        .addState("Yellow", show(YellowStar()))
+        .addTransition("", "toYellow", "Yellow")
+        .addTransition("", "toGrey", "Grey")
+        .setDefault("Grey");
+    image.gameObject().addComponent<engine::Animator>().setController(controller);
+    return image.gameObject();
+}
+
+void AddPopupAnimator(engine::GameObject& popup) {
+    constexpr float kTime = 0.25f;
+    const auto scale = [](float from, float to) {
+        return engine::AnimationClip{kTime, false, [from, to](engine::GameObject& o, float t) {
+                                         const float k = std::min(t / kTime, 1.f);
+                                         const float eased = 1 - (1 - k) * (1 - k);
+                                         const float v = from + (to - from) * eased;
+                                         o.transform().setLocalScale({v, v, 1});
+                                     }};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->addState("Open", scale(0, 1)).addState("Close", scale(1, 0)).setDefault("Open");
+    popup.addComponent<engine::Animator>().setController(controller);
+}
+
+ui::Button& Bind(ui::Button& button, std::function<void()> fn) {
+    button.onClick.addListener(std::move(fn));
+    return button;
+}
+
+}  // namespace app

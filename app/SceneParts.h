@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+namespace render {
+struct Sprite;
+}
+namespace ui {
+class Button;
+}
+
+namespace app {
+
+// Pieces the practice scenes share beyond the plain widgets.
+
+// The five-pointed star of results and progress bars, unlit and lit.
+std::shared_ptr<const render::Sprite> GreyStar();
+std::shared_ptr<const render::Sprite> YellowStar();
+
+// A star badge that turns yellow on the trigger "toYellow" (and grey again on "toGrey").
+engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& name,
+                                  engine::Vec2 centre, float size);
+
+// Popups grow from nothing when they open and shrink away when they close.
+void AddPopupAnimator(engine::GameObject& popup);
+
+ui::Button& Bind(ui::Button& button, std::function<void()> fn);
+
+}  // namespace app

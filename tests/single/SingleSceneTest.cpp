@@ -1,0 +1,340 @@
+#include "tests/single/SingleSceneFixture.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Animator.h"
+#include "platform/ui/Image.h"
+#include "tests/support/DetectedPitches.h"
+
+namespace {
+
+using Fault = backend::TestBackend::Fault;
+
+constexpr const char* kAddPath = "/mvapi/single/add";
+constexpr const char* kAnonymousPath = "/mvapi/single/addSingleNoSign";
+constexpr const char* kPopup = "Canvas/LevelUpPopupSingle(Clone)/Window/Panel/";
+
+class SingleSceneTest : public SingleSceneFixture {
+  protected:
+    bool starLit(const char* star) {
+        auto* animator =
+            driver.object(std::string("Canvas/Top Bar/") + star)->getComponent<engine::Animator>();
+        return animator && animator->isInState("Yellow");
+    }
+    float barFill() {
+        return driver.object("Canvas/Top Bar/ProgressTrack/ProgressBar")
+            ->getComponent<ui::Image>()
+            ->fillAmount;
+    }
+    bool heard(const std::string& name) {
+        PitchDetectionResult result = testing_support::Detected({name});
+        result.SetPitchName(name);
+        CommonParams::Instance().PitchDetectionResultQueue.Enqueue(std::move(result));
+        driver.frames(2);
+        return true;
+    }
+};
+
+TEST_F(SingleSceneTest, TheSceneShowsTheSavedLevelAndOffersTheStart) {
+    saveLevel(4);
+    boot();
+    EXPECT_TRUE(screen.orientation() == device::Screen::Orientation::Portrait);
+    EXPECT_TRUE(driver.active("Canvas/PlayButton"));
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "4");
+    EXPECT_TRUE(driver.active("Canvas/KBObject/C"));
+    EXPECT_TRUE(driver.active("Canvas/KBObject/A#"));
+    EXPECT_EQ(driver.text("Canvas/KBObject/C"), "do");
+    EXPECT_TRUE(driver.active("Canvas/Top Bar/Option Box/Option2/Checkmark"));
+    EXPECT_FALSE(driver.active("Canvas/Top Bar/HistoryHighestStars"));
+    EXPECT_TRUE(bubbles().empty());
+    shoot("single-start");
+}
+
+TEST_F(SingleSceneTest, ABubbleHoldsItsOwnStaffClefAndNote) {
+    startLevel();
+    ASSERT_EQ(bubbles().size(), 1u);
+    engine::GameObject& bubble = *bubbles().front();
+    EXPECT_EQ(bubble.name(), "C4*");
+    EXPECT_EQ(bubble.tag(), ScoreViewSingle::kBubbleTag);
+    for (const char* part : {"HighBubbleST(Clone)", "Lines", "HighHead", "HighNote01"})
+        EXPECT_TRUE(bubble.find(part)) << part;
+    // Five staff lines and two bar lines; C4 stands on a ledger line of its own.
+    EXPECT_EQ(bubble.find("Lines")->transform().childCount(), 7);
+    EXPECT_GE(bubble.find("HighNote01")->transform().childCount(), 3);
+    const auto [low, end] = ScoreViewSingle::SpawnRange(1080);
+    const float x = bubble.transform().localPosition().x;
+    EXPECT_GE(x, low);
+    EXPECT_LT(x, end);
+    // It has barely begun to fall.
+    EXPECT_NEAR(bubble.transform().localPosition().y, 960 - 1184, 1);
+    EXPECT_FALSE(driver.active("Canvas/PlayButton"));
+}
+
+TEST_F(SingleSceneTest, KeysPopMatchingBubblesAndCountWrongOnes) {
+    startLevel();
+    ASSERT_EQ(firstBubble(), "C4*");
+    pressKey("D");
+    EXPECT_EQ(model().errorNumber, 1);
+    EXPECT_EQ(model().errorComboNumber, 1);
+    EXPECT_EQ(bubbles().size(), 1u);
+    pressKey("C");
+    EXPECT_EQ(model().rightNumber, 1);
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(driver.text("Canvas/SolFaName"), "do");
+    EXPECT_EQ(model().destroyNoteLast, "C4*");
+    // Level 1 asks C4 again, 0.3 s after the answer.
+    driver.seconds(0.4f);
+    EXPECT_EQ(firstBubble(), "C4*");
+    // A key with no bubble to answer is one more wrong answer, nothing pops.
+    pressKey("C#");
+    EXPECT_EQ(model().errorNumber, 2);
+    EXPECT_EQ(bubbles().size(), 1u);
+}
+
+TEST_F(SingleSceneTest, ThreeWrongKeysBringTheKeyHintAtTheNextTick) {
+    startLevel();
+    for (int i = 0; i < 3; ++i)
+        pressKey("E");
+    driver.seconds(1.1f);
+    EXPECT_TRUE(model().isShowKBToast);
+    const auto colour = driver.object("Canvas/KBObject/C")->getComponent<ui::Image>()->color;
+    EXPECT_EQ(colour, engine::Color::rgb(SinglePlayController::kKeyHintWhite));
+    pressKey("C");
+    driver.seconds(0.4f);
+    EXPECT_FALSE(model().isShowKBToast);
+    EXPECT_EQ(driver.object("Canvas/KBObject/C")->getComponent<ui::Image>()->color,
+              engine::Color::rgb(SinglePlayController::kKeyWhite));
+}
+
+TEST_F(SingleSceneTest, ALoggedOutLevelIsPlayedToItsStarsQueuedSentOnceAndUnlocksTheNext) {
+    startLevel();
+    shoot("single-drill");
+    // Level 1: stars at 3, 5 and 8 right answers; the bar stands at 0.50, 0.65 and 0.80.
+    ASSERT_TRUE(answerUntil([] { return model().rightNumber >= 3; }, 5));
+    EXPECT_TRUE(starLit("Star1"));
+    EXPECT_FALSE(starLit("Star2"));
+    EXPECT_NEAR(barFill(), 0.50f, 0.005f);
+    ASSERT_TRUE(answerUntil([] { return model().rightNumber >= 8; }, 6));
+    EXPECT_TRUE(starLit("Star3"));
+    EXPECT_NEAR(barFill(), 0.80f, 0.005f);
+    pressKey("G");
+    ASSERT_TRUE(answerUntil([&] { return popupOpen(); }, 25));
+    driver.seconds(2.5f);
+    shoot("single-result");
+    EXPECT_EQ(driver.text("Canvas/Top Bar/TimeAmountText"), "0");
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(drill().RunEnded());
+    const int right = model().rightNumber;
+    EXPECT_GE(right, 9);
+    EXPECT_EQ(driver.text(std::string(kPopup) + "NextButton"), "下一级");
+    EXPECT_EQ(CacheUserParameter::Instance().getModelCurrentLevel("single1"), 2);
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleMaxLevel("1"), 2);
+
+    ASSERT_TRUE(waitFor([&] { return !backend.received(kAnonymousPath).empty(); }));
+    ASSERT_TRUE(waitFor([] { return CacheDataSingle::Instance().GetNotSubmitBeanList().empty(); }));
+    const auto sent = backend.received(kAnonymousPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("level"), "1");
+    EXPECT_EQ(sent[0].field("rightNote"), std::to_string(right));
+    EXPECT_EQ(sent[0].field("errorNote"), "1");
+    EXPECT_EQ(sent[0].field("musicalInstruments"), "1");
+    EXPECT_EQ(sent[0].field("playType"), "1");
+    EXPECT_TRUE(backend.received(kAddPath).empty());
+
+    // Closing the popup leaves the run ended: no second record, nothing falls.
+    driver.seconds(3);
+    EXPECT_TRUE(bubbles().empty());
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_EQ(backend.received(kAnonymousPath).size(), 1u);
+    EXPECT_TRUE(CacheDataSingle::Instance().GetNotSubmitBeanList().empty());
+}
+
+TEST_F(SingleSceneTest, TheNextButtonStartsTheUnlockedLevel) {
+    startLevel();
+    ASSERT_TRUE(answerUntil([&] { return popupOpen(); }, 25));
+    driver.seconds(2.5f);
+    ASSERT_TRUE(driver.click(std::string(kPopup) + "NextButton"));
+    driver.seconds(1);
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "2");
+    EXPECT_FALSE(drill().RunEnded());
+    EXPECT_EQ(model().rightNumber, 0);
+    ASSERT_EQ(bubbles().size(), 1u);
+    EXPECT_TRUE(firstBubble() == "C4*" || firstBubble() == "D4*") << firstBubble();
+}
+
+struct UploadCase {
+    const char* name;
+    bool backendFails;
+    std::size_t queuedAfter;
+    std::size_t storedAtBackend;
+};
+
+class SingleUploadTest : public SingleSceneFixture,
+                         public ::testing::WithParamInterface<UploadCase> {};
+
+TEST_P(SingleUploadTest, ALoggedInLevelIsQueuedFirstAndLeavesTheQueueOnlyOnSuccess) {
+    const std::string member = logIn();
+    if (GetParam().backendFails)
+        backend.inject(Fault::HttpError, kAddPath);
+    startLevel();
+    ASSERT_TRUE(answerUntil([&] { return popupOpen(); }, 25));
+    ASSERT_TRUE(waitFor([&] { return !backend.received(kAddPath).empty(); }));
+    driver.seconds(1);
+    EXPECT_EQ(backend.received(kAddPath).size(), 1u);
+    EXPECT_TRUE(backend.received(kAnonymousPath).empty());
+    EXPECT_EQ(CacheDataSingle::Instance().GetNotSubmitBeanList().size(), GetParam().queuedAfter);
+    EXPECT_EQ(backend.store().results("single").size(), GetParam().storedAtBackend);
+    if (GetParam().storedAtBackend > 0) {
+        EXPECT_EQ(backend.store().results("single")[0].memberId, member);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, SingleUploadTest,
+                         ::testing::Values(UploadCase{"Accepted", false, 0, 1},
+                                           UploadCase{"Refused", true, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleSceneTest, AFastBubbleReachesTheMissLineAndIsCountedWrong) {
+    CacheUserParameter::Instance().setSingleSpeed(3000);
+    startLevel();
+    ASSERT_EQ(bubbles().size(), 1u);
+    driver.seconds(1.5f);
+    EXPECT_GE(model().errorNumber, 1);
+    EXPECT_EQ(model().rightNumber, 0);
+    EXPECT_EQ(model().destroyNoteLast, "");
+    // The miss frees the bubble's place: another falls.
+    driver.seconds(0.2f);
+    EXPECT_LE(bubbles().size(), 1u);
+    EXPECT_LE(model().addShow, 1);
+}
+
+TEST_F(SingleSceneTest, ARealInstrumentPopsOnlyTheExactNoteHeard) {
+    CacheUserParameter::Instance().setSingleAudioSource(2);
+    startLevel();
+    EXPECT_FALSE(driver.active("Canvas/KBObject"));
+    EXPECT_TRUE(CommonParams::Instance().pianoPickBool);
+    ASSERT_EQ(firstBubble(), "C4*");
+    heard("C5");
+    heard("D4");
+    EXPECT_EQ(bubbles().size(), 1u);
+    EXPECT_EQ(model().errorNumber, 0);
+    heard("C4");
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(model().rightNumber, 1);
+}
+
+TEST_F(SingleSceneTest, TheRightArrowAtTheLastLevelShowsTheLastLevelMessage) {
+    saveLevel(60);
+    boot();
+    drill().rightButton();
+    driver.seconds(0.5f);
+    ASSERT_TRUE(confirmOpen());
+    EXPECT_EQ(driver.text("Canvas/SingleConfirm(Clone)/Window/Panel/ContentText"),
+              SinglePlayController::kLastLevelText);
+    EXPECT_FALSE(driver.active("Canvas/SingleConfirm(Clone)/Window/Panel/NoButton"));
+    EXPECT_EQ(CacheUserParameter::Instance().getModelCurrentLevel("single1"), 60);
+    EXPECT_TRUE(bubbles().empty());
+    shoot("single-last-level");
+}
+
+TEST_F(SingleSceneTest, ALongComboBringsTheRewardBackgroundAndAWrongKeyEndsIt) {
+    startLevel();
+    ASSERT_TRUE(answerUntil([] { return model().rightNumber >= 10; }, 10));
+    driver.seconds(0.6f);
+    EXPECT_TRUE(model().isSecondBG);
+    EXPECT_FLOAT_EQ(driver.object("Canvas/SecondBackground")->transform().localPosition().y, 158);
+    EXPECT_FALSE(driver.engine().findAllWithTag("star").empty());
+    ASSERT_TRUE(answerUntil([] { return model().rightNumber >= 12; }, 3));
+    driver.seconds(0.3f);
+    shoot("single-reward");
+    // The points float up to the reward score, which counts to the main score.
+    driver.seconds(1);
+    EXPECT_EQ(driver.text("Canvas/SecondBox/ScoreValue"),
+              fmt::format("{:04}", BaseCommonParamsFlow::Instance().levelFinalScore));
+    pressKey("A");
+    driver.seconds(1.3f);
+    EXPECT_FALSE(model().isSecondBG);
+    EXPECT_TRUE(driver.engine().findAllWithTag("star").empty());
+    EXPECT_GT(driver.object("Canvas/SecondBackground")->transform().localPosition().y, 2000);
+}
+
+TEST_F(SingleSceneTest, EveryTenthComboFromTwentyShowsItsBanner) {
+    saveLevel(3);  // sixty seconds
+    startLevel();
+    ASSERT_TRUE(answerUntil([] { return model().rightNumber >= 20; }, 30));
+    driver.seconds(0.3f);
+    EXPECT_EQ(driver.text("Canvas/EffectsTransitionBox/Text"), "连接20个了！");
+    EXPECT_NEAR(driver.object("Canvas/EffectsTransitionBox")->transform().localPosition().y, 0, 1);
+    shoot("single-banner");
+    driver.seconds(2);
+    EXPECT_GT(driver.object("Canvas/EffectsTransitionBox")->transform().localPosition().y, 1500);
+}
+
+class SingleSongTest : public SingleSceneFixture {
+  protected:
+    // Passes piano level 6, which offers the first song, and starts it from the popup.
+    void startSongAfterLevelSix() {
+        saveLevel(6);
+        boot();
+        drill().TestShowSong();
+        driver.seconds(2.5f);
+        ASSERT_TRUE(driver.active(std::string(kPopup) + "SongButton"));
+        EXPECT_EQ(driver.text(std::string(kPopup) + "SongButton"), "试弹:小星星");
+        shoot("single-song-offer");
+        ASSERT_TRUE(driver.click(std::string(kPopup) + "SongButton"));
+    }
+    bool sent(const std::string& value) {
+        return std::find(events.begin(), events.end(),
+                         std::pair<std::string, std::string>{"single_song", value}) != events.end();
+    }
+};
+
+TEST_F(SingleSongTest, AChildrensSongFallsToItsEndAndHandsBackToTheDrill) {
+    startSongAfterLevelSix();
+    EXPECT_TRUE(song().enabled());
+    EXPECT_FALSE(drill().enabled());
+    EXPECT_EQ(song().SongName(), "小星星");
+    EXPECT_TRUE(sent("小星星_start"));
+    EXPECT_TRUE(driver.active("Canvas/SongCloseButton"));
+    driver.seconds(0.4f);
+    EXPECT_EQ(firstBubble(), "C4*");
+    shoot("single-song");
+    ASSERT_TRUE(answerUntil([&] { return confirmOpen(); }, 90));
+    const int positions = static_cast<int>(song().ScoreList().size());
+    EXPECT_EQ(song().NodeIndex(), positions);
+    EXPECT_GE(model().rightNumber, 14);
+    EXPECT_EQ(driver.text("Canvas/SingleConfirm(Clone)/Window/Panel/ContentText"),
+              SingleSongController::kEndText);
+    driver.seconds(1);
+    ASSERT_TRUE(driver.click("Canvas/SingleConfirm(Clone)/Window/Panel/YesButton"));
+    driver.seconds(0.5f);
+    EXPECT_FALSE(song().enabled());
+    EXPECT_TRUE(drill().enabled());
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "7");
+    EXPECT_EQ(bubbles().size(), 1u);
+    // A song keeps no record.
+    EXPECT_TRUE(backend.received(kAnonymousPath).empty());
+}
+
+TEST_F(SingleSongTest, SkippingASongCancelsItsPendingBubblesAndRestartsTheDrill) {
+    startSongAfterLevelSix();
+    driver.seconds(0.5f);
+    ASSERT_EQ(firstBubble(), "C4*");
+    // The answer schedules the next position; the skip comes before it is drawn.
+    pressKey("C");
+    ASSERT_TRUE(driver.click("Canvas/SongCloseButton"));
+    EXPECT_TRUE(sent("小星星_跳过"));
+    driver.seconds(0.6f);
+    EXPECT_TRUE(drill().enabled());
+    EXPECT_FALSE(song().enabled());
+    EXPECT_EQ(song().NodeIndex(), 1);
+    ASSERT_EQ(bubbles().size(), 1u);
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "7");
+    driver.seconds(2);
+    EXPECT_FALSE(driver.active("Canvas/SongCloseButton"));
+}
+
+}  // namespace
