@@ -105,4 +105,40 @@ ui::Button& Bind(ui::Button& button, std::function<void()> fn) {
     return button;
 }
 
+ui::Slider& MakeSlider(engine::Transform& parent, const std::string& name, engine::Vec2 centre,
+                       float width, float minValue, float maxValue) {
+    const auto& p = kTheme.palette;
+    auto& track = makePanel(parent, name, centre, {width, 24}, p.secondary, 12);
+    auto& fill = makePanel(track.transform(), "Fill", {0, 0}, {width, 24}, p.primary, 12);
+    fill.raycastTarget = false;
+    auto& area = makeChild(track.transform(), "Handle Slide Area", {0, 0}, {width, 24});
+    area.transform().fillParent();
+    auto& handle = makePanel(area.transform(), "Handle", {0, 0}, {56, 56}, p.surface, 28);
+    handle.raycastTarget = false;
+    auto& ring = makePanel(handle.transform(), "Ring", {0, 0}, {44, 44}, p.primary, 22);
+    ring.raycastTarget = false;
+    auto& slider = track.gameObject().addComponent<ui::Slider>();
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    slider.wholeNumbers = true;
+    slider.fillRect = &fill.transform();
+    slider.handleRect = &handle.transform();
+    return slider;
+}
+
+ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const std::string& label,
+                       engine::Vec2 centre, engine::Vec2 size, ui::ToggleGroup& group) {
+    const auto& p = kTheme.palette;
+    auto& option = makePanel(parent, name, centre, size, p.secondary, kTheme.shapes.cornerRadius);
+    auto& check = makePanel(option.transform(), "Checkmark", {0, 0}, size, p.primary,
+                            kTheme.shapes.cornerRadius);
+    check.raycastTarget = false;
+    makeText(option.transform(), "Label", label, {0, 0}, size, kTheme.sizes.caption,
+             ui::TextAnchor::MiddleCenter, p.text);
+    auto& toggle = option.gameObject().addComponent<ui::Toggle>();
+    toggle.graphic = &check.gameObject();
+    toggle.group = &group;
+    return toggle;
+}
+
 }  // namespace app

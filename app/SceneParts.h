@@ -15,7 +15,10 @@ struct Sprite;
 }
 namespace ui {
 class Button;
-}
+class Slider;
+class Toggle;
+class ToggleGroup;
+}  // namespace ui
 
 namespace app {
 
@@ -33,5 +36,13 @@ engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& 
 void AddPopupAnimator(engine::GameObject& popup);
 
 ui::Button& Bind(ui::Button& button, std::function<void()> fn);
+
+// A horizontal slider of whole numbers: a rounded track, its fill and a round handle.
+ui::Slider& MakeSlider(engine::Transform& parent, const std::string& name, engine::Vec2 centre,
+                       float width, float minValue, float maxValue);
+
+// A labelled choice that fills with the primary colour while it is on.
+ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const std::string& label,
+                       engine::Vec2 centre, engine::Vec2 size, ui::ToggleGroup& group);
 
 }  // namespace app

@@ -20,9 +20,11 @@
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "foundation/Manager/MusicManager.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SceneOpener.h"
+#include "foundation/Manager/SoundManager.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
@@ -40,6 +42,8 @@
 #include "score/ScoreTemplates.h"
 #include "shell/MessageToastController.h"
 #include "shell/MountConfirmPopup.h"
+#include "shell/SettingsSingleScenePopup.h"
+#include "shell/SingleChooseMusicalPopup.h"
 
 namespace app {
 
@@ -47,6 +51,9 @@ namespace {
 
 constexpr const char* kResultPopup = "Popups/LevelUpPopupSingle";
 constexpr const char* kConfirmPopup = "Popups/SingleConfirm";
+constexpr const char* kSettingsNotice = "Popups/SingleSettingsNotice";
+constexpr const char* kSettingsPopup = "Popups/SettingsSingleScenePopup";
+constexpr const char* kInstrumentPopup = "Popups/SingleChooseMusicalPopup";
 constexpr const char* kWhiteKey = "SingleWhiteKey";
 constexpr const char* kBlackKey = "SingleBlackKey";
 constexpr const char* kScoreBox = "Matrices/IncreaseScoreBox";
@@ -168,11 +175,12 @@ void RegisterKeys(engine::Engine& engine) {
     }
 }
 
-void RegisterConfirmPopup(engine::Engine& engine) {
-    engine.registerTemplate(kConfirmPopup, [](engine::Engine& e) -> engine::GameObject& {
+void RegisterConfirmPopup(engine::Engine& engine, const std::string& name) {
+    const std::string objectName = name.substr(name.find('/') + 1);
+    engine.registerTemplate(name, [objectName](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
         const engine::Vec2 size{860, 560};
-        auto& root = e.create("SingleConfirm");
+        auto& root = e.create(objectName);
         auto& window = makePopup(root.transform(), "Window", "提示", {0, 0}, size);
         auto& card = *window.transform().find("Panel");
         auto& popup = root.addComponent<Popup>();
@@ -201,6 +209,167 @@ void RegisterConfirmPopup(engine::Engine& engine) {
                                 })
                                .gameObject()
                                .handle();
+        root.setActive(false);
+        return root;
+    });
+}
+
+// The button opens a popup of its own through an opener on it.
+void OpensPopup(ui::Button& button, const char* popup) {
+    auto& opener = button.gameObject().addComponent<PopupOpener>();
+    opener.popupMatrice = popup;
+    std::weak_ptr<PopupOpener> weak = opener.handle<PopupOpener>();
+    Bind(button, [weak] {
+        if (auto o = weak.lock())
+            o->OpenPopup();
+    });
+}
+
+// A settings card with its title, a cancel and a confirm button; the caller adds the rest.
+engine::Transform& SettingsCard(engine::GameObject& root, const std::string& title,
+                                engine::Vec2 size, std::function<void()> confirm) {
+    const auto& sh = kTheme.shapes;
+    auto& card =
+        *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
+    auto& popup = root.addComponent<Popup>();
+    AddPopupAnimator(root);
+    std::weak_ptr<Popup> weak = popup.handle<Popup>();
+    const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+    const float w = 300;
+    Bind(makeButton(card, "CancelButton", "取消", {-(w + sh.spacing) / 2, y}, {w, sh.buttonHeight},
+                    ButtonStyle::Secondary),
+         [weak] {
+             if (auto p = weak.lock())
+                 p->Close();
+         });
+    Bind(makeButton(card, "ConfirmButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight}),
+         std::move(confirm));
+    return card;
+}
+
+// A row of the settings card: its caption on the left, its control on the right.
+ui::Text& RowCaption(engine::Transform& card, const std::string& name, const std::string& text,
+                     float y) {
+    return makeText(card, name, text, {-300, y}, {220, 60}, kTheme.sizes.caption,
+                    ui::TextAnchor::MiddleLeft, kTheme.palette.mutedText);
+}
+
+void RegisterSettingsPopup(engine::Engine& engine) {
+    engine.registerTemplate(kSettingsPopup, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sz = kTheme.sizes;
+        const engine::Vec2 size{940, 1180};
+        auto& root = e.create("SettingsSingleScenePopup");
+        auto& settings = root.addComponent<SettingsSingleScenePopup>();
+        auto weak = settings.handle<SettingsSingleScenePopup>();
+        const auto call = [weak](void (SettingsSingleScenePopup::*fn)()) {
+            return [weak, fn] {
+                if (auto s = weak.lock(); s && !s->destroyed())
+                    ((*s).*fn)();
+            };
+        };
+        auto& card =
+            SettingsCard(root, "设置", size, call(&SettingsSingleScenePopup::confirmPopup));
+        root.addComponent<PopupOpener>().popupMatrice = kSettingsNotice;
+
+        float y = size.y / 2 - 200;
+        RowCaption(card, "SourceCaption", "弹奏方式", y);
+        auto& group = makeChild(card, "Source", {0, y}, {10, 10}).addComponent<ui::ToggleGroup>();
+        auto& keyboard = MakeToggle(card, "Radio1", "屏幕键盘", {40, y}, {240, 80}, group);
+        auto& real = MakeToggle(card, "Radio2", "", {300, y}, {240, 80}, group);
+        settings.radio1 = keyboard.gameObject().handle();
+        settings.radio2 = real.gameObject().handle();
+        settings.option2Text = real.gameObject().find("Label")->handle();
+        real.onValueChanged.addListener(
+            [c = call(&SettingsSingleScenePopup::changeRadio2)](bool) { c(); });
+        const std::array<const char*, 4> icons{"♪ 钢琴", "♪ 小提琴", "♪ 吉他", "♪ 口琴"};
+        auto& iconBox = makeChild(card, "Option2Image", {300, y - 70}, {240, 50});
+        settings.option2Image = iconBox.handle();
+        for (size_t i = 0; i < icons.size(); ++i)
+            settings.musicalInstrumentIconList[i] =
+                makeText(iconBox.transform(), "Icon" + std::to_string(i + 1), icons[i], {0, 0},
+                         {240, 50}, sz.caption - 6, ui::TextAnchor::MiddleCenter,
+                         kTheme.palette.mutedText)
+                    .gameObject()
+                    .handle();
+
+        struct Row {
+            const char* name;
+            const char* caption;
+            float min, max;
+            std::weak_ptr<engine::GameObject>* slider;
+            std::weak_ptr<engine::GameObject>* text;
+            void (SettingsSingleScenePopup::*changed)();
+        };
+        const Row rows[] = {
+            {"Speed", "下落速度", 1, 600, &settings.sliderSpeed, &settings.speedText,
+             &SettingsSingleScenePopup::changeSliderSpeed},
+            {"Level", "关卡", 1, 1, &settings.sliderLevel, &settings.levelText,
+             &SettingsSingleScenePopup::changeSliderLevel},
+            {"Amount", "音符数量", 1, 5, &settings.sliderAmount, &settings.amountText,
+             &SettingsSingleScenePopup::changeSliderAmount},
+        };
+        y -= 170;
+        for (const Row& row : rows) {
+            RowCaption(card, std::string(row.name) + "Caption", row.caption, y);
+            auto& slider =
+                MakeSlider(card, std::string("Slider") + row.name, {120, y}, 420, row.min, row.max);
+            slider.onValueChanged.addListener([c = call(row.changed)](float) { c(); });
+            *row.slider = slider.gameObject().handle();
+            *row.text = makeText(card, std::string(row.name) + "Text", "", {390, y}, {110, 60},
+                                 sz.body, ui::TextAnchor::MiddleCenter, kTheme.palette.primary)
+                            .gameObject()
+                            .handle();
+            y -= 130;
+        }
+        const std::array<std::tuple<const char*, const char*, bool>, 2> switches{
+            {{"Music", "背景音乐", true}, {"Sounds", "音效", false}}};
+        for (const auto& [name, caption, music] : switches) {
+            RowCaption(card, std::string(name) + "Caption", caption, y);
+            auto& slider = MakeSlider(card, std::string("Slider") + name, {-10, y}, 160, 0, 1);
+            if (music) {
+                slider.gameObject().addComponent<MusicManager>();
+                settings.sliderMusic = slider.gameObject().handle();
+            } else {
+                slider.gameObject().addComponent<SoundManager>();
+                settings.sliderSounds = slider.gameObject().handle();
+            }
+            y -= 120;
+        }
+        root.setActive(false);
+        return root;
+    });
+}
+
+void RegisterInstrumentPopup(engine::Engine& engine) {
+    engine.registerTemplate(kInstrumentPopup, [](engine::Engine& e) -> engine::GameObject& {
+        const engine::Vec2 size{940, 1000};
+        auto& root = e.create("SingleChooseMusicalPopup");
+        auto& chooser = root.addComponent<SingleChooseMusicalPopup>();
+        auto weak = chooser.handle<SingleChooseMusicalPopup>();
+        auto& card = SettingsCard(root, "选择乐器", size, [weak] {
+            if (auto c = weak.lock(); c && !c->destroyed())
+                c->ConfirmPopup();
+        });
+        auto& group =
+            makeChild(card, "Instruments", {0, 0}, {10, 10}).addComponent<ui::ToggleGroup>();
+        const std::array<const char*, 4> names{"钢琴", "小提琴", "吉他", "口琴"};
+        for (size_t i = 0; i < names.size(); ++i) {
+            const float x = (static_cast<float>(i) - 1.5f) * 210;
+            auto& toggle = MakeToggle(card, "Radio" + std::to_string(i + 1), names[i],
+                                      {x, size.y / 2 - 220}, {190, 100}, group);
+            toggle.onValueChanged.addListener([weak](bool) {
+                if (auto c = weak.lock(); c && !c->destroyed())
+                    c->RadioOnChanged();
+            });
+            chooser.radio[i] = toggle.gameObject().handle();
+        }
+        auto& tips = makePanel(card, "TipsBox", {0, -20}, {820, 420}, kTheme.palette.background,
+                               kTheme.shapes.cornerRadius);
+        tips.raycastTarget = false;
+        chooser.TipsBox = tips.gameObject().handle();
+        auto& text = makeText(tips.transform(), "TipsText", "", {0, 0}, {760, 380},
+                              kTheme.sizes.caption, ui::TextAnchor::MiddleLeft);
+        chooser.TipsText = text.gameObject().handle();
         root.setActive(false);
         return root;
     });
@@ -383,7 +552,10 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     auto& score = makeText(t, "ScoreAmountText", "0", {200, row1 - 12}, {200, 76}, sz.heading);
     view.scoreAmountText = score.gameObject().handle();
     combo.scoreText = score.handle<ui::Text>();
-    auto& icon = makeChild(t, "MusicalInstrumentIcon", {390, row1}, {110, 96});
+    auto& instrument = makeButton(t, "MusicalInstrumentButton", "", {365, row1}, {130, 90},
+                                  ButtonStyle::Secondary);
+    OpensPopup(instrument, kInstrumentPopup);
+    auto& icon = instrument.gameObject();
     view.musicalInstrumentIcon = icon.handle();
     const std::array<const char*, 4> instruments{"钢琴", "小提琴", "吉他", "口琴"};
     for (size_t i = 0; i < instruments.size(); ++i) {
@@ -392,6 +564,10 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
                      {0, 0}, {120, 60}, sz.caption, ui::TextAnchor::MiddleCenter, p.onSecondary);
         view.musicalInstrumentIconList[i] = name.gameObject().handle();
     }
+    auto& settings =
+        makeButton(t, "SettingsButton", "设置", {480, row1}, {90, 90}, ButtonStyle::Secondary);
+    settings.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
+    OpensPopup(settings, kSettingsPopup);
 
     auto& comboBar = makePanel(canvas, "ComboBar", {0, kHeight / 2 - kTopBarHeight - 50}, {260, 20},
                                p.accent, 10);
@@ -443,21 +619,13 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     std::weak_ptr<SingleCheckController> weakChecker = checker.handle<SingleCheckController>();
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * 220;
-        auto& option = makePanel(options.transform(), "Option" + std::to_string(i + 1), {x, 0},
-                                 {200, 70}, p.secondary, kTheme.shapes.cornerRadius);
-        auto& check = makePanel(option.transform(), "Checkmark", {0, 0}, {200, 70}, p.primary,
-                                kTheme.shapes.cornerRadius);
-        check.raycastTarget = false;
-        makeText(option.transform(), "Label", labels[static_cast<size_t>(i)], {0, 0}, {200, 70},
-                 sz.caption, ui::TextAnchor::MiddleCenter, p.text);
-        auto& toggle = option.gameObject().addComponent<ui::Toggle>();
-        toggle.graphic = &check.gameObject();
-        toggle.group = &group;
+        auto& toggle = MakeToggle(options.transform(), "Option" + std::to_string(i + 1),
+                                  labels[static_cast<size_t>(i)], {x, 0}, {200, 70}, group);
         toggle.onValueChanged.addListener([weakChecker, i](bool on) {
             if (auto c = weakChecker.lock(); c && on)
                 c->changeBox(i);
         });
-        view.solFaOption[static_cast<size_t>(i)] = option.gameObject().handle();
+        view.solFaOption[static_cast<size_t>(i)] = toggle.gameObject().handle();
     }
 }
 
@@ -594,7 +762,10 @@ void buildSingle(engine::Engine& engine) {
     RegisterBubbles(engine);
     RegisterEffects(engine);
     RegisterKeys(engine);
-    RegisterConfirmPopup(engine);
+    RegisterConfirmPopup(engine, kConfirmPopup);
+    RegisterConfirmPopup(engine, kSettingsNotice);
+    RegisterSettingsPopup(engine);
+    RegisterInstrumentPopup(engine);
     RegisterResultPopup(engine);
     RegisterToast(engine);
     // Bubbles meet only the miss line.

@@ -4,8 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Manager/SoundSwitchPrefs.h"
 #include "platform/engine/Animator.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "shell/SettingsSingleScenePopup.h"
+#include "shell/SingleChooseMusicalPopup.h"
 #include "tests/support/DetectedPitches.h"
 
 namespace {
@@ -335,6 +339,101 @@ TEST_F(SingleSongTest, SkippingASongCancelsItsPendingBubblesAndRestartsTheDrill)
     EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "7");
     driver.seconds(2);
     EXPECT_FALSE(driver.active("Canvas/SongCloseButton"));
+}
+
+}  // namespace
+
+namespace {
+
+class SingleSettingsTest : public SingleSceneFixture {
+  protected:
+    static constexpr const char* kSettings = "Canvas/SettingsSingleScenePopup(Clone)/Window/Panel/";
+    static constexpr const char* kChooser = "Canvas/SingleChooseMusicalPopup(Clone)/Window/Panel/";
+
+    void openSettings() {
+        ASSERT_TRUE(driver.click("Canvas/Top Bar/SettingsButton"));
+        driver.seconds(0.5f);
+        ASSERT_TRUE(driver.active(std::string(kSettings) + "ConfirmButton"));
+    }
+    ui::Slider& slider(const std::string& name) {
+        return *driver.object(std::string(kSettings) + "Slider" + name)->getComponent<ui::Slider>();
+    }
+    // Confirms and waits for the scene to start again.
+    void confirm(const char* popup) {
+        ASSERT_TRUE(driver.click(std::string(popup) + "ConfirmButton"));
+        driver.seconds(0.5f);
+    }
+};
+
+TEST_F(SingleSettingsTest, ConfirmingStoresTheSettingsAndStartsTheSceneAtTheChosenLevel) {
+    CacheUserParameter::Instance().setModelMaxLevel("single1", 7);
+    saveLevel(3);
+    CacheUserParameter::Instance().setSingleAmount(4);
+    boot();
+    openSettings();
+    shoot("single-settings");
+    EXPECT_EQ(driver.text(std::string(kSettings) + "LevelText"), "3");
+    EXPECT_EQ(driver.text(std::string(kSettings) + "AmountText"), "4");
+    EXPECT_EQ(driver.text(std::string(kSettings) + "Radio2"), "实体钢琴");
+    EXPECT_FLOAT_EQ(slider("Level").maxValue, 7);
+    slider("Level").setValue(9);
+    EXPECT_EQ(driver.text(std::string(kSettings) + "LevelText"), "7");
+    slider("Level").setValue(5);
+    slider("Speed").setValue(120);
+    EXPECT_EQ(driver.text(std::string(kSettings) + "SpeedText"), "120");
+    confirm(kSettings);
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "5");
+    EXPECT_FALSE(driver.engine().find("Canvas/SettingsSingleScenePopup(Clone)"));
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleSpeed(), 120);
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleAmount(), 1);
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleAudioSource(), 1);
+}
+
+TEST_F(SingleSettingsTest, TheRealInstrumentNeedsTheMusicOff) {
+    boot();
+    openSettings();
+    ASSERT_TRUE(driver.click(std::string(kSettings) + "Radio2"));
+    EXPECT_FLOAT_EQ(slider("Music").value(), 0);
+    // Music back on: the confirm only explains, and nothing is stored.
+    slider("Music").setValue(1);
+    confirm(kSettings);
+    EXPECT_TRUE(driver.active("Canvas/SingleSettingsNotice(Clone)"));
+    EXPECT_EQ(driver.text("Canvas/SingleSettingsNotice(Clone)/Window/Panel/ContentText"),
+              SettingsSingleScenePopup::kMusicText);
+    shoot("single-settings-music");
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleAudioSource(), 1);
+    ASSERT_TRUE(driver.click("Canvas/SingleSettingsNotice(Clone)/Window/Panel/YesButton"));
+    driver.seconds(0.5f);
+    slider("Music").setValue(0);
+    confirm(kSettings);
+    EXPECT_EQ(CacheUserParameter::Instance().getSingleAudioSource(), 2);
+    EXPECT_FALSE(driver.active("Canvas/KBObject"));
+    EXPECT_EQ(SoundSwitchPrefs::Get(SoundSwitchPrefs::kMusicOn, 1), 0);
+}
+
+TEST_F(SingleSettingsTest, ChoosingTheGuitarStartsTheSceneAtTheGuitarsOwnLevel) {
+    CacheUserParameter::Instance().setModelCurrentLevel("single3", 2);
+    boot();
+    ASSERT_TRUE(driver.click("Canvas/Top Bar/MusicalInstrumentButton"));
+    driver.seconds(0.5f);
+    EXPECT_EQ(driver.text(std::string(kChooser) + "TipsBox/TipsText"),
+              SingleChooseMusicalPopup::kTips[0]);
+    ASSERT_TRUE(driver.click(std::string(kChooser) + "Radio3"));
+    EXPECT_EQ(driver.text(std::string(kChooser) + "TipsBox/TipsText"),
+              SingleChooseMusicalPopup::kTips[2]);
+    shoot("single-instrument");
+    confirm(kChooser);
+    EXPECT_EQ(CacheUserParameter::Instance().GetChooseMusicalType(), 3);
+    EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "2");
+    EXPECT_TRUE(driver.active("Canvas/Top Bar/MusicalInstrumentButton/Icon3"));
+    EXPECT_FALSE(driver.active("Canvas/Top Bar/MusicalInstrumentButton/Icon1"));
+    // Guitar level 2 asks E2 and F2, on the bass staff.
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    driver.seconds(0.4f);
+    const std::string bubble = firstBubble();
+    EXPECT_TRUE(bubble == "E2*" || bubble == "F2*") << bubble;
+    EXPECT_TRUE(bubbles().front()->find("LowBubbleST(Clone)"));
+    EXPECT_TRUE(bubbles().front()->find("LowHead"));
 }
 
 }  // namespace
