@@ -19,6 +19,7 @@
 #include "Single/SingleView.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
+#include "app/TutorialOverlay.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/MusicManager.h"
 #include "foundation/Manager/Popup.h"
@@ -44,6 +45,7 @@
 #include "shell/MountConfirmPopup.h"
 #include "shell/SettingsSingleScenePopup.h"
 #include "shell/SingleChooseMusicalPopup.h"
+#include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
 
@@ -54,6 +56,11 @@ constexpr const char* kConfirmPopup = "Popups/SingleConfirm";
 constexpr const char* kSettingsNotice = "Popups/SingleSettingsNotice";
 constexpr const char* kSettingsPopup = "Popups/SettingsSingleScenePopup";
 constexpr const char* kInstrumentPopup = "Popups/SingleChooseMusicalPopup";
+constexpr const char* kHelpPopup = "Popups/SingleHelpPopup";
+constexpr const char* kHelpText =
+    "看气泡里五线谱上的音符，在下方的键盘（或实体乐器）上找到它并弹下，气泡就会打爆。\n\n"
+    "气泡落到键盘前还没有弹，就算错一个。连续答对分数越来越高，连对10个还有奖励哦！\n\n"
+    "时间到时，答对的音符越多，得到的星星越多。";
 constexpr const char* kWhiteKey = "SingleWhiteKey";
 constexpr const char* kBlackKey = "SingleBlackKey";
 constexpr const char* kScoreBox = "Matrices/IncreaseScoreBox";
@@ -252,6 +259,30 @@ ui::Text& RowCaption(engine::Transform& card, const std::string& name, const std
                      float y) {
     return makeText(card, name, text, {-300, y}, {220, 60}, kTheme.sizes.caption,
                     ui::TextAnchor::MiddleLeft, kTheme.palette.mutedText);
+}
+
+void RegisterHelpPopup(engine::Engine& engine) {
+    engine.registerTemplate(kHelpPopup, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sh = kTheme.shapes;
+        const engine::Vec2 size{900, 900};
+        auto& root = e.create("SingleHelpPopup");
+        auto& card = *makePopup(root.transform(), "Window", "练习说明", {0, 0}, size)
+                          .transform()
+                          .find("Panel");
+        auto& popup = root.addComponent<Popup>();
+        AddPopupAnimator(root);
+        makeText(card, "HelpText", kHelpText, {0, 40}, {size.x - 2 * sh.margin, 560},
+                 kTheme.sizes.caption + 2, ui::TextAnchor::MiddleLeft);
+        std::weak_ptr<Popup> weak = popup.handle<Popup>();
+        Bind(makeButton(card, "YesButton", "知道了",
+                        {0, -size.y / 2 + sh.margin + sh.buttonHeight / 2}, {320, sh.buttonHeight}),
+             [weak] {
+                 if (auto p = weak.lock())
+                     p->Close();
+             });
+        root.setActive(false);
+        return root;
+    });
 }
 
 void RegisterSettingsPopup(engine::Engine& engine) {
@@ -552,18 +583,6 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     auto& score = makeText(t, "ScoreAmountText", "0", {200, row1 - 12}, {200, 76}, sz.heading);
     view.scoreAmountText = score.gameObject().handle();
     combo.scoreText = score.handle<ui::Text>();
-    auto& instrument = makeButton(t, "MusicalInstrumentButton", "", {365, row1}, {130, 90},
-                                  ButtonStyle::Secondary);
-    OpensPopup(instrument, kInstrumentPopup);
-    auto& icon = instrument.gameObject();
-    view.musicalInstrumentIcon = icon.handle();
-    const std::array<const char*, 4> instruments{"钢琴", "小提琴", "吉他", "口琴"};
-    for (size_t i = 0; i < instruments.size(); ++i) {
-        auto& name =
-            makeText(icon.transform(), std::string("Icon") + std::to_string(i + 1), instruments[i],
-                     {0, 0}, {120, 60}, sz.caption, ui::TextAnchor::MiddleCenter, p.onSecondary);
-        view.musicalInstrumentIconList[i] = name.gameObject().handle();
-    }
     auto& settings =
         makeButton(t, "SettingsButton", "设置", {480, row1}, {90, 90}, ButtonStyle::Secondary);
     settings.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
@@ -724,6 +743,28 @@ void BuildDrillFloor(engine::Engine& e, engine::Transform& canvas, SingleView& v
     kb.blackImage = kBlackKey;
     view.KBObject = board.handle();
 
+    // Below the drill area: the help on the left, the instrument on the right.
+    auto& tutorial01 =
+        makeChild(canvas, "Tutorial01", {kWidth / 2 - 100, kKeyboardTop + 75}, {150, 96});
+    auto& instrument = makeButton(tutorial01.transform(), "MusicalInstrumentButton", "", {0, 0},
+                                  {150, 96}, ButtonStyle::Secondary);
+    OpensPopup(instrument, kInstrumentPopup);
+    view.musicalInstrumentIcon = instrument.gameObject().handle();
+    const std::array<const char*, 4> instruments{"钢琴", "小提琴", "吉他", "口琴"};
+    for (size_t i = 0; i < instruments.size(); ++i)
+        view.musicalInstrumentIconList[i] =
+            makeText(instrument.gameObject().transform(), "Icon" + std::to_string(i + 1),
+                     instruments[i], {0, 0}, {140, 60}, kTheme.sizes.caption,
+                     ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
+                .gameObject()
+                .handle();
+    auto& tutorial02 =
+        makeChild(canvas, "Tutorial02", {-kWidth / 2 + 80, kKeyboardTop + 75}, {96, 96});
+    auto& help = makeButton(tutorial02.transform(), "HelpButton", "?", {0, 0}, {96, 96},
+                            ButtonStyle::Secondary);
+    OpensPopup(help, kHelpPopup);
+    view.helpButton = help.gameObject().handle();
+
     std::weak_ptr<SingleSongController> weakSong = song.handle<SingleSongController>();
     auto& close = makeButton(canvas, "SongCloseButton", "结束歌曲",
                              {kWidth / 2 - 170, kHeight / 2 - kTopBarHeight - 80}, {300, 100},
@@ -766,6 +807,7 @@ void buildSingle(engine::Engine& engine) {
     RegisterConfirmPopup(engine, kSettingsNotice);
     RegisterSettingsPopup(engine);
     RegisterInstrumentPopup(engine);
+    RegisterHelpPopup(engine);
     RegisterResultPopup(engine);
     RegisterToast(engine);
     // Bubbles meet only the miss line.
@@ -817,6 +859,16 @@ void buildSingle(engine::Engine& engine) {
     BuildTopBar(canvas, view, drill, checker, combo);
     BuildDrillFloor(engine, canvas, view, drill, song);
     BuildBanner(engine, canvas, reward);
+
+    TutorialInfoController& tutorials = MakeTutorialOverlay(canvas);
+    std::weak_ptr<TutorialInfoController> weakTutorials =
+        tutorials.handle<TutorialInfoController>();
+    for (SingleController* controller :
+         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)})
+        controller->singleTutorial = [weakTutorials] {
+            if (auto t = weakTutorials.lock(); t && !t->destroyed())
+                t->SingleTutorial();
+        };
 
     auto& camera = engine.create("Main Camera");
     auto& shake = camera.addComponent<ShakeCamera>();

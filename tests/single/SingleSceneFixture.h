@@ -72,6 +72,8 @@ class SingleSceneFixture : public ::testing::Test {
             events.emplace_back(key, value);
         });
         RandomScript::Seed(7);
+        // The tutorial has been seen, unless a test asks for it.
+        CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_SINGLE_TUTORIAL_01, 1);
     }
 
     ~SingleSceneFixture() override {

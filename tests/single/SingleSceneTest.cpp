@@ -414,7 +414,7 @@ TEST_F(SingleSettingsTest, TheRealInstrumentNeedsTheMusicOff) {
 TEST_F(SingleSettingsTest, ChoosingTheGuitarStartsTheSceneAtTheGuitarsOwnLevel) {
     CacheUserParameter::Instance().setModelCurrentLevel("single3", 2);
     boot();
-    ASSERT_TRUE(driver.click("Canvas/Top Bar/MusicalInstrumentButton"));
+    ASSERT_TRUE(driver.click("Canvas/Tutorial01/MusicalInstrumentButton"));
     driver.seconds(0.5f);
     EXPECT_EQ(driver.text(std::string(kChooser) + "TipsBox/TipsText"),
               SingleChooseMusicalPopup::kTips[0]);
@@ -425,8 +425,8 @@ TEST_F(SingleSettingsTest, ChoosingTheGuitarStartsTheSceneAtTheGuitarsOwnLevel) 
     confirm(kChooser);
     EXPECT_EQ(CacheUserParameter::Instance().GetChooseMusicalType(), 3);
     EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), "2");
-    EXPECT_TRUE(driver.active("Canvas/Top Bar/MusicalInstrumentButton/Icon3"));
-    EXPECT_FALSE(driver.active("Canvas/Top Bar/MusicalInstrumentButton/Icon1"));
+    EXPECT_TRUE(driver.active("Canvas/Tutorial01/MusicalInstrumentButton/Icon3"));
+    EXPECT_FALSE(driver.active("Canvas/Tutorial01/MusicalInstrumentButton/Icon1"));
     // Guitar level 2 asks E2 and F2, on the bass staff.
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     driver.seconds(0.4f);
@@ -434,6 +434,62 @@ TEST_F(SingleSettingsTest, ChoosingTheGuitarStartsTheSceneAtTheGuitarsOwnLevel) 
     EXPECT_TRUE(bubble == "E2*" || bubble == "F2*") << bubble;
     EXPECT_TRUE(bubbles().front()->find("LowBubbleST(Clone)"));
     EXPECT_TRUE(bubbles().front()->find("LowHead"));
+}
+
+}  // namespace
+
+namespace {
+
+class SingleTutorialTest : public SingleSceneFixture {
+  protected:
+    static constexpr const char* kPanel = "Canvas/TutorialPanel";
+    std::string dialogText() { return driver.text(std::string(kPanel) + "/TutorialDialog"); }
+    engine::Vec3 at(const std::string& path) {
+        return driver.object(path)->transform().localPosition();
+    }
+};
+
+TEST_F(SingleTutorialTest, TheChainIsShownOnceAStepAtATimeOnItsTargets) {
+    CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_SINGLE_TUTORIAL_01, 0);
+    boot();
+    EXPECT_FALSE(driver.active(kPanel));
+    driver.seconds(1.2f);
+    ASSERT_TRUE(driver.active(kPanel));
+    EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_SINGLE_TUTORIAL_01),
+              1);
+    EXPECT_EQ(dialogText(), "这里可以选择不同音域的乐器去练习哦。");
+    // The highlight lies on the instrument button; the dialog stands above it (Top), its x held
+    // at 85 at most with the guide on the right.
+    const engine::Vec3 mask = at(std::string(kPanel) + "/RectMask");
+    const engine::GameObject& target = *driver.object("Canvas/Tutorial01");
+    const engine::Vec3 world = target.transform().position();
+    const engine::Vec2 local =
+        driver.object("Canvas")->transform().localToWorld().inverse().apply(world.xy());
+    EXPECT_NEAR(mask.x, local.x, 0.5f);
+    EXPECT_NEAR(mask.y, local.y, 0.5f);
+    EXPECT_FLOAT_EQ(at(std::string(kPanel) + "/TutorialDialog").x, 85);
+    EXPECT_GT(at(std::string(kPanel) + "/TutorialDialog").y, local.y);
+    EXPECT_TRUE(driver.active(std::string(kPanel) + "/TutorialDialog/TextBox/RightAvatar"));
+    EXPECT_FALSE(driver.active(std::string(kPanel) + "/TutorialDialog/TextBox/LeftAvatar"));
+    shoot("single-tutorial-1");
+    // The overlay takes the touches meant for the scene below it.
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_TRUE(bubbles().empty());
+
+    ASSERT_TRUE(driver.click(std::string(kPanel) + "/TutorialDialog/TextBox/NextBox/Next Button"));
+    EXPECT_EQ(dialogText(), "选择了不同音域后，这里可以查看相应的练习方法和技巧哦。");
+    EXPECT_TRUE(driver.active(std::string(kPanel) + "/TutorialDialog/TextBox/LeftAvatar"));
+    shoot("single-tutorial-2");
+    ASSERT_TRUE(driver.click(std::string(kPanel) + "/TutorialDialog/TextBox/NextBox/Next Button"));
+    EXPECT_FALSE(driver.active(kPanel));
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    driver.seconds(0.4f);
+    EXPECT_EQ(bubbles().size(), 1u);
+
+    // The next start of the scene shows nothing.
+    driver.engine().loadScene("Single");
+    driver.seconds(1.5f);
+    EXPECT_FALSE(driver.active(kPanel));
 }
 
 }  // namespace
