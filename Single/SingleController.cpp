@@ -76,13 +76,18 @@ void SingleController::start() {
     started_ = true;
     CacheUserParameter& settings = CacheUserParameter::Instance();
     singleModel->SingleAudioSourceStatic(settings.getSingleAudioSource());
-    singleModel->musicalInstruments = settings.GetChooseMusicalType();
+    // A stored choice outside the four instruments stands for the piano, and a stored level
+    // beyond what passing the last level can leave stands for the last level.
+    const int instrument = settings.GetChooseMusicalType();
+    singleModel->musicalInstruments = instrument >= 1 && instrument <= 4 ? instrument : 1;
+    if (singleModel->CurrentLevel() > singleModel->MaxLevel() + 1)
+        singleModel->CurrentLevel(singleModel->MaxLevel());
     if (SingleView* view = SingleView::Instance()) {
-        const int instrument = std::clamp(singleModel->musicalInstruments, 1, 4);
+        const int shown = singleModel->musicalInstruments;
         for (size_t i = 0; i < view->musicalInstrumentIconList.size(); ++i)
-            SetShown(view->musicalInstrumentIconList[i], static_cast<int>(i) + 1 == instrument);
-        SetShown(view->helpButton, instrument == 1);
-        SetShown(view->helpButton2, instrument != 1);
+            SetShown(view->musicalInstrumentIconList[i], static_cast<int>(i) + 1 == shown);
+        SetShown(view->helpButton, shown == 1);
+        SetShown(view->helpButton2, shown != 1);
         SetText(view->timeAmountText, std::to_string(countDown));
         SetText(view->movesAmountText, std::to_string(singleModel->CurrentLevel()));
     }

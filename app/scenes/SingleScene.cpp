@@ -111,7 +111,7 @@ void RegisterBubbles(engine::Engine& engine) {
             image.cornerRadius = 100;
             image.raycastTarget = false;
             // The shine that makes it read as a bubble.
-            auto& shine = makePanel(bubble.transform(), "Shine", {52, -56}, {34, 22},
+            auto& shine = makePanel(bubble.transform(), "Shine", {50, 58}, {34, 22},
                                     engine::Color{1, 1, 1, 0.85f}, 15);
             shine.raycastTarget = false;
             return bubble;
@@ -763,7 +763,6 @@ void BuildDrillFloor(engine::Engine& e, engine::Transform& canvas, SingleView& v
     auto& help = makeButton(tutorial02.transform(), "HelpButton", "?", {0, 0}, {96, 96},
                             ButtonStyle::Secondary);
     OpensPopup(help, kHelpPopup);
-    view.helpButton = help.gameObject().handle();
 
     std::weak_ptr<SingleSongController> weakSong = song.handle<SingleSongController>();
     auto& close = makeButton(canvas, "SongCloseButton", "结束歌曲",

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/Manager/SoundSwitchPrefs.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -242,6 +243,42 @@ TEST_F(SingleSceneTest, TheRightArrowAtTheLastLevelShowsTheLastLevelMessage) {
     EXPECT_EQ(CacheUserParameter::Instance().getModelCurrentLevel("single1"), 60);
     EXPECT_TRUE(bubbles().empty());
     shoot("single-last-level");
+}
+
+TEST_F(SingleSceneTest, StoredValuesOutOfRangeAreBroughtBackBeforeUse) {
+    struct Case {
+        int instrument, stored, shown;
+        bool lastLevelMessage;
+    };
+    for (const Case c : {Case{1, 1000, 60, false}, Case{1, 61, 61, true}, Case{9, 5, 5, false},
+                         Case{4, 57, 57, true}}) {
+        SCOPED_TRACE(c.stored);
+        CacheUserParameter::Instance().setChooseMusicalType(c.instrument);
+        const int piano = c.instrument < 1 || c.instrument > 4 ? 1 : c.instrument;
+        CacheUserParameter::Instance().setModelCurrentLevel("single" + std::to_string(piano),
+                                                            c.stored);
+        boot();
+        EXPECT_EQ(model().musicalInstruments, piano);
+        EXPECT_EQ(driver.text("Canvas/Top Bar/MovesAmountText"), std::to_string(c.shown));
+        ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+        driver.seconds(0.5f);
+        EXPECT_EQ(confirmOpen(), c.lastLevelMessage);
+        EXPECT_EQ(model().CurrentLevel(), std::min(c.shown, model().MaxLevel()));
+        EXPECT_EQ(bubbles().empty(), c.lastLevelMessage);
+        driver.engine().loadScene("Home");
+        driver.frames(1);
+    }
+}
+
+TEST_F(SingleSceneTest, AComboBeyondTheBannerClipsShowsItsBannerSilently) {
+    startLevel();
+    EventManager::TriggerEvent(EventType::ShowTransitionBox, 90);
+    driver.frames(2);
+    EXPECT_EQ(driver.text("Canvas/EffectsTransitionBox/Text"), "连接90个了！");
+    auto* audio = driver.object("Canvas/EffectsTransitionBox/Audio")
+                      ->getComponent<audio::AudioSourceComponent>();
+    EXPECT_FALSE(audio->clip());
+    EXPECT_FALSE(audio->isPlaying());
 }
 
 TEST_F(SingleSceneTest, ALongComboBringsTheRewardBackgroundAndAWrongKeyEndsIt) {
