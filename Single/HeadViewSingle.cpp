@@ -25,29 +25,34 @@ void HeadViewSingle::Init() {
 }
 
 void HeadViewSingle::DrawGlyph(char32_t glyph, float x, float y) {
-    if (!_parentObject)
+    if (!_parentObject) {
         return;
+    }
     engine::GameObject* object =
         StaffGlyph::Draw(*_parentObject, MusicGlyph::Text(glyph), {x, y}, kGlyphRect, 1);
-    if (object)
-        if (auto* text = object->getComponent<ui::Text>())
+    if (object) {
+        if (auto* text = object->getComponent<ui::Text>()) {
             text->color = kHeadColor;
+        }
+    }
 }
 
 void HeadViewSingle::OnDraw() {
-    if (!_head)
+    if (!_head) {
         return;
+    }
     const ParamsGetter& params = ParamsGetter::Instance();
     const int u = params.unit;
     float y0 = static_cast<float>(params.GetTotalHeight());
     const float clefX = static_cast<float>(params.GetClefPortraitShift());
     const float centre = static_cast<float>(params.GetStaffCenterPosition());
-    if (_head->GetSign() == "G")
+    if (_head->GetSign() == "G") {
         DrawGlyph(MusicGlyph::TrebleClef, clefX, y0 + centre);
-    else if (_head->GetSign() == "F")
+    } else if (_head->GetSign() == "F") {
         DrawGlyph(MusicGlyph::BassClef, clefX, y0 + centre + static_cast<float>(2 * u) / 3);
-    else
+    } else {
         y0 = 0;
+    }
     const float first = params.GetFirstFifthsPosition();
     const float upper = y0 + static_cast<float>(params.GetStaffPosition());
     const std::string& fifths = _head->GetFifths();

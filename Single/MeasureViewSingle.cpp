@@ -19,15 +19,17 @@ MeasureViewSingle::MeasureViewSingle(std::shared_ptr<Measure> measure,
 
 void MeasureViewSingle::DrawLine(float startX, float startY, float stopX, float stopY,
                                  float stroke) {
-    if (_measureLines)
+    if (_measureLines) {
         LineGlyph::Draw(*_measureLines, startX, startY, stopX, stopY, stroke,
                         _measureLines->transform().localScale().x);
+    }
 }
 
 void MeasureViewSingle::OnDrawHigh(const std::shared_ptr<Symbol>& symbol, const std::string& name,
                                    bool isHigh) {
-    if (!_parentObject || !_measure || !symbol)
+    if (!_parentObject || !_measure || !symbol) {
         return;
+    }
     engine::Engine& engine = _parentObject->engine();
     const ParamsGetter& params = ParamsGetter::Instance();
     const int u = params.unit;
@@ -61,8 +63,9 @@ void MeasureViewSingle::OnDrawHigh(const std::shared_ptr<Symbol>& symbol, const 
         {static_cast<float>((_measure->GetMeasureLength() - 20) / (n + 1) + 20),
          static_cast<float>(params.GetTotalHeight()), 0});
     const int width = static_cast<int>(symbol->GetDuration() * params.GetUnifiedLenght());
-    if (std::dynamic_pointer_cast<Note>(symbol))
+    if (std::dynamic_pointer_cast<Note>(symbol)) {
         SymbolView::Create<NoteViewSingle>(symbol, width, u, &holder);
-    else if (std::dynamic_pointer_cast<Rest>(symbol))
+    } else if (std::dynamic_pointer_cast<Rest>(symbol)) {
         SymbolView::Create<RestView>(symbol, width, u, &holder);
+    }
 }

@@ -13,8 +13,9 @@ constexpr float kBottom = -1360;
 constexpr float kTop = 1360;
 
 void SetAlpha(engine::GameObject& piece, float alpha) {
-    if (auto* image = piece.getComponent<ui::Image>())
+    if (auto* image = piece.getComponent<ui::Image>()) {
         image->color.a = alpha;
+    }
 }
 
 }  // namespace
@@ -42,25 +43,30 @@ void MeteorBoxController::MoveOut() {
 
 engine::GameObject* MeteorBoxController::NewPiece(const std::string& templ) {
     auto parent = piecesParent.lock();
-    if (!parent)
+    if (!parent) {
         return nullptr;
+    }
     engine::GameObject* piece = engine().instantiate(templ, &parent->transform());
-    if (!piece)
+    if (!piece) {
         return nullptr;
+    }
     const int x = Random(-675, 675);
     piece->setTag(kStarTag);
     piece->transform().setLocalScale({1, 1, 1});
     piece->transform().setLocalPosition({static_cast<float>(x), kBottom, 0});
-    if (std::abs(x) > 300)
-        if (auto* image = piece->getComponent<ui::Image>())
+    if (std::abs(x) > 300) {
+        if (auto* image = piece->getComponent<ui::Image>()) {
             image->color = engine::Color{246.f / 255, 47.f / 255, 1, 100.f / 255};
+        }
+    }
     return piece;
 }
 
 void MeteorBoxController::CreateStar() {
     engine::GameObject* star = NewPiece(meteorStar);
-    if (!star)
+    if (!star) {
         return;
+    }
     const float side = static_cast<float>(Random(30, 200));
     star->transform().setSizeDelta({side, side});
     auto& tweens = engine().tweens();
@@ -78,8 +84,9 @@ void MeteorBoxController::CreateStar() {
 
 void MeteorBoxController::CreateMoveLine() {
     engine::GameObject* line = NewPiece(meteorMoveLine);
-    if (!line)
+    if (!line) {
         return;
+    }
     line->transform().setSizeDelta(
         {static_cast<float>(Random(20, 100)), static_cast<float>(Random(100, 600))});
     engine::Vec3 top = line->transform().localPosition();
@@ -90,15 +97,16 @@ void MeteorBoxController::CreateMoveLine() {
 
 void MeteorBoxController::CreateLine() {
     engine::GameObject* line = NewPiece(meteorLine);
-    if (!line)
+    if (!line) {
         return;
+    }
     line->transform().setSizeDelta({static_cast<float>(Random(20, 100)), 100});
     // The streak shoots out from a sliver to its full length.
     line->transform().setLocalScale({1, 0.01f, 1});
     auto& tweens = engine().tweens();
     tweens.scale(line->transform(), engine::Vec3{1, 1, 1}, 0.1f);
     auto& blink = tweens.sequence(line);
-    for (const float alpha : {0.3f, 0.8f})
+    for (const float alpha : {0.3f, 0.8f}) {
         blink.append(tweens.share(tweens.to<float>(
             line,
             [line] {
@@ -106,6 +114,7 @@ void MeteorBoxController::CreateLine() {
                 return image ? image->color.a : 1.f;
             },
             [line](float a) { SetAlpha(*line, a); }, alpha, 0.2f)));
+    }
     blink.setLoops(-1);
     line->addComponent<TimedRemoval>().seconds = 3;
 }

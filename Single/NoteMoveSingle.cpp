@@ -11,8 +11,9 @@ void NoteMoveSingle::start() {
 }
 
 void NoteMoveSingle::fixedUpdate() {
-    if (!singleModel || singleModel->isPause)
+    if (!singleModel || singleModel->isPause) {
         return;
+    }
     engine::Vec3 at = transform().localPosition();
     at.y -= static_cast<float>(speed) * kUnitsPerSpeed * engine().time().fixedDeltaTime;
     transform().setLocalPosition(at);

@@ -6,8 +6,9 @@
 #include "score/DrawSymbol/ParamsGetter.h"
 
 void NoteViewSingle::OnDraw() {
-    if (!_note)
+    if (!_note) {
         return;
+    }
     const int u = paramsGetter->unit;
     const int p = HeadY(*_note);
     const float y = static_cast<float>(p);
@@ -17,12 +18,14 @@ void NoteViewSingle::OnDraw() {
     }
     DrawShiftLine(_note->GetShift() / (u / 2));
     DrawAccidental(_note->GetAccidental(), y);
-    if (_note->GetDot() == 1)
+    if (_note->GetDot() == 1) {
         DrawPoint(static_cast<float>(Start + paramsGetter->GetDotePosition()), y);
+    }
     DrawSymbol(HeadGlyph(Type), static_cast<float>(Start), y);
     if (Type == 1) {
-        if (_note->HasChord())
+        if (_note->HasChord()) {
             DrawChord();
+        }
         return;
     }
     SetStemGeometry(p);
@@ -30,15 +33,17 @@ void NoteViewSingle::OnDraw() {
         if (_note->IsUpOrDown()) {
             // The flag of an up-stemmed chord sits on the stem of its highest note.
             int highest = _note->GetShift();
-            for (const auto& member : _note->GetChordList())
+            for (const auto& member : _note->GetChordList()) {
                 highest = std::max(highest, member->GetShift());
+            }
             _tailY = highest + paramsGetter->GetStaffCenterPosition() + 7 * u / 2 - 3 * u / 2;
         }
         DrawChord();
     }
     DrawStem();
-    if (_note->IsSlur())
+    if (_note->IsSlur()) {
         DrawBeam();
-    else
+    } else {
         DrawTail();
+    }
 }

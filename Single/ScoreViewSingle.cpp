@@ -12,15 +12,17 @@ ScoreViewSingle::ScoreViewSingle(MeasureList scoreList, engine::GameObject* pare
     : _scoreList(std::move(scoreList)),
       _screenSize(std::move(screenSize)),
       rand(std::random_device{}()) {
-    if (parentObject)
+    if (parentObject) {
         _parentObject = parentObject->handle();
+    }
     Init();
 }
 
 void ScoreViewSingle::Init() {
     auto parent = _parentObject.lock();
-    if (!parent || _screenSize.size() < 2)
+    if (!parent || _screenSize.size() < 2) {
         return;
+    }
     engine::GameObject& paragraph = parent->engine().create(kParagraph, &parent->transform());
     paragraph.transform().setLocalScale({1, 1, 1});
     paragraph.transform().setPivot({0.5f, 0.5f});
@@ -36,8 +38,9 @@ std::pair<int, int> ScoreViewSingle::SpawnRange(float canvasWidth) {
 
 engine::GameObject* ScoreViewSingle::DrawMeasure(const std::string& objName2,
                                                  engine::GameObject* paragraph, int /*iValue*/) {
-    if (!paragraph || _screenSize.size() < 2)
+    if (!paragraph || _screenSize.size() < 2) {
         return nullptr;
+    }
     const auto [low, end] = SpawnRange(_screenSize[0]);
     // A canvas too narrow for the range puts every bubble at its left end.
     const int x = end > low ? std::uniform_int_distribution<int>(low, end - 1)(rand) : low;
@@ -58,8 +61,9 @@ engine::GameObject* ScoreViewSingle::DrawMeasure(const std::string& objName2,
 int ScoreViewSingle::OnDrawMeasure(const MeasureList& scoreList) {
     engine::GameObject* paragraph = Paragraph();
     int drawn = 0;
-    if (!paragraph || scoreList.empty())
+    if (!paragraph || scoreList.empty()) {
         return drawn;
+    }
     const auto heads = scoreList.front()->GetHead();
     const SymbolNoteUtil& util = SymbolNoteUtil::Instance();
     for (const auto& measure : scoreList) {
@@ -69,12 +73,14 @@ int ScoreViewSingle::OnDrawMeasure(const MeasureList& scoreList) {
                 const SymbolList& symbols = sets[i][static_cast<size_t>(staff)];
                 for (size_t k = 0; k < symbols.size(); ++k) {
                     auto note = std::dynamic_pointer_cast<Note>(symbols[k]);
-                    if (!note || note->GetType() == 0)
+                    if (!note || note->GetType() == 0) {
                         continue;
+                    }
                     engine::GameObject* bubble =
                         DrawMeasure(util.GetNoteObjectName(*note), paragraph, 0);
-                    if (!bubble)
+                    if (!bubble) {
                         return drawn;
+                    }
                     ++drawn;
                     MeasureViewSingle view(measure, bubble, heads[0], heads[1]);
                     view.OnDrawHigh(note, std::to_string(i) + std::to_string(k + 1), staff == 0);

@@ -9,8 +9,9 @@ void ShakeCamera::awake() {
 }
 
 void ShakeCamera::onEnable() {
-    if (!singleModel)
+    if (!singleModel) {
         singleModel = &SingleModel::Instance();
+    }
     singleModel->toastShakeTimes -= 1;
     isshakeCamera = true;
     fps = shakeFps;
@@ -25,8 +26,9 @@ void ShakeCamera::onDisable() {
 }
 
 void ShakeCamera::update() {
-    if (!isshakeCamera || singleModel->toastShakeTimes <= 0 || shakeTime <= 0)
+    if (!isshakeCamera || singleModel->toastShakeTimes <= 0 || shakeTime <= 0) {
         return;
+    }
     const float dt = engine().time().deltaTime;
     shakeTime -= dt;
     if (shakeTime <= 0) {
@@ -45,8 +47,9 @@ void ShakeCamera::update() {
 void ShakeCamera::setViewport(engine::Rect viewport) {
     viewport_ = viewport;
     auto moved = target.lock();
-    if (!moved)
+    if (!moved) {
         return;
+    }
     if (!hasRest_) {
         rest_ = moved->transform().localPosition();
         hasRest_ = true;

@@ -35,9 +35,11 @@ std::string WithoutDigits(std::string text) {
 
 std::vector<engine::GameObject*> Bubbles(engine::GameObject& paragraph) {
     std::vector<engine::GameObject*> out;
-    for (engine::Transform* child : paragraph.transform().children())
-        if (!child->gameObject().destroyPending())
+    for (engine::Transform* child : paragraph.transform().children()) {
+        if (!child->gameObject().destroyPending()) {
             out.push_back(&child->gameObject());
+        }
+    }
     return out;
 }
 
@@ -56,28 +58,37 @@ void SingleCheckController::start() {
                                                            {"B", "ti", "7"}}};
     solFaNameList.assign(3, {});
     const char* letters = "CDEFGAB";
-    for (size_t mode = 0; mode < 3; ++mode)
-        for (size_t i = 0; i < table.size(); ++i)
+    for (size_t mode = 0; mode < 3; ++mode) {
+        for (size_t i = 0; i < table.size(); ++i) {
             solFaNameList[mode][std::string(1, letters[i])] = table[i][mode];
+        }
+    }
     optionBoxIndex = CacheUserParameter::Instance().getSingleShowNoteType();
-    if (SingleView* view = SingleView::Instance())
-        if (optionBoxIndex >= 0 && optionBoxIndex < 4)
-            if (auto option = view->solFaOption[static_cast<size_t>(optionBoxIndex)].lock())
-                if (auto* toggle = option->getComponent<ui::Toggle>())
+    if (SingleView* view = SingleView::Instance()) {
+        if (optionBoxIndex >= 0 && optionBoxIndex < 4) {
+            if (auto option = view->solFaOption[static_cast<size_t>(optionBoxIndex)].lock()) {
+                if (auto* toggle = option->getComponent<ui::Toggle>()) {
                     toggle->setIsOn(true, false);
+                }
+            }
+        }
+    }
     CommonParams::RunModel = ModelName::Single;
 }
 
 void SingleCheckController::fixedUpdate() {
     engine::GameObject* paragraph = engine().find(ScoreViewSingle::kParagraph);
     if (singleModel->SingleAudioSourceStatic() == 2) {
-        if (!paragraph)
+        if (!paragraph) {
             return;
-        if (checkHeard(*paragraph))
+        }
+        if (checkHeard(*paragraph)) {
             return;
+        }
     } else if (singleModel->hasPitch && !singleModel->hasPitch->empty()) {
-        if (!paragraph)
+        if (!paragraph) {
             return;
+        }
         checkPressed(*paragraph);
     }
     clearQueueOnTimer();
@@ -85,38 +96,44 @@ void SingleCheckController::fixedUpdate() {
 
 bool SingleCheckController::checkHeard(engine::GameObject& paragraph) {
     std::optional<PitchDetectionResult> newest;
-    while (auto result = _commonParams->PitchDetectionResultQueue.TryDequeue())
+    while (auto result = _commonParams->PitchDetectionResultQueue.TryDequeue()) {
         newest = std::move(result);
-    if (!newest || !newest->GetPitchName())
+    }
+    if (!newest || !newest->GetPitchName()) {
         return false;
+    }
     const std::string wanted = *newest->GetPitchName() + "*";
-    for (engine::GameObject* bubble : Bubbles(paragraph))
+    for (engine::GameObject* bubble : Bubbles(paragraph)) {
         if (bubble->name().find(wanted) != std::string::npos) {
             CheckValue(*bubble);
             _commonParams->PitchDetectionResultQueue.Clear();
             return true;
         }
+    }
     return false;
 }
 
 void SingleCheckController::checkPressed(engine::GameObject& paragraph) {
     const std::string wanted = *singleModel->hasPitch + "*";
     bool matched = false;
-    for (engine::GameObject* bubble : Bubbles(paragraph))
+    for (engine::GameObject* bubble : Bubbles(paragraph)) {
         if (WithoutDigits(bubble->name()).find(wanted) != std::string::npos) {
             CheckValue(*bubble);
             matched = true;
             break;
         }
-    if (!matched)
+    }
+    if (!matched) {
         EventManager::TriggerEvent(EventType::ErrorNoteSingle);
+    }
     singleModel->hasPitch = std::string();
 }
 
 void SingleCheckController::clearQueueOnTimer() {
     SingleView* view = SingleView::Instance();
-    if (!view)
+    if (!view) {
         return;
+    }
     view->timer -= engine().time().fixedDeltaTime;
     if (view->timer <= 0) {
         _commonParams->PitchDetectionResultQueue.Clear();
@@ -125,15 +142,17 @@ void SingleCheckController::clearQueueOnTimer() {
 }
 
 std::string SingleCheckController::LabelOf(const std::string& bubbleName) const {
-    if (optionBoxIndex < 0 || optionBoxIndex >= static_cast<int>(solFaNameList.size()))
+    if (optionBoxIndex < 0 || optionBoxIndex >= static_cast<int>(solFaNameList.size())) {
         return {};
+    }
     const auto& table = solFaNameList[static_cast<size_t>(optionBoxIndex)];
     std::string n = WithoutDigits(bubbleName.substr(0, bubbleName.find('*')));
     std::string prefix;
-    if (n.find('#') != std::string::npos)
+    if (n.find('#') != std::string::npos) {
         prefix = "升 ";
-    else if (n.find('$') != std::string::npos)
+    } else if (n.find('$') != std::string::npos) {
         prefix = "降 ";
+    }
     n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == '#' || c == '$'; }),
             n.end());
     const auto found = table.find(n);
@@ -142,8 +161,9 @@ std::string SingleCheckController::LabelOf(const std::string& bubbleName) const 
 
 void SingleCheckController::CheckValue(engine::GameObject& setpGo) {
     engine::GameObject* picture = setpGo.find("HighBubbleST(Clone)");
-    if (!picture)
+    if (!picture) {
         picture = setpGo.find("LowBubbleST(Clone)");
+    }
     engine::Vec3 p = setpGo.transform().localPosition();
     if (picture) {
         const engine::Vec3 world = picture->transform().position();
@@ -152,25 +172,32 @@ void SingleCheckController::CheckValue(engine::GameObject& setpGo) {
             area ? area->localToWorld().inverse().apply({world.x, world.y}) : world.xy();
         p = {local.x, local.y, 0};
     }
-    if (engine::GameObject* canvas = engine().find("Canvas"))
+    if (engine::GameObject* canvas = engine().find("Canvas")) {
         if (engine::GameObject* effect = engine().instantiate(kHitEffect, &canvas->transform())) {
             effect->transform().setLocalScale({1, 1, 1});
             effect->transform().setLocalPosition({p.x, p.y + 100, p.z});
-            if (auto* particles = effect->getComponent<engine::ParticleSystem>())
+            if (auto* particles = effect->getComponent<engine::ParticleSystem>()) {
                 particles->play();
+            }
             effect->addComponent<TimedRemoval>().seconds = kHitEffectLife;
         }
+    }
     SingleView* view = SingleView::Instance();
-    if (optionBoxIndex != 3 && view)
+    if (optionBoxIndex != 3 && view) {
         if (auto label = view->solFaName.lock()) {
-            if (auto* text = label->getComponentInChildren<ui::Text>(true))
+            if (auto* text = label->getComponentInChildren<ui::Text>(true)) {
                 text->setText(LabelOf(setpGo.name()));
-            if (auto* animator = label->getComponent<engine::Animator>())
+            }
+            if (auto* animator = label->getComponent<engine::Animator>()) {
                 animator->play("New State");
+            }
         }
-    if (!singleModel->isSong)
-        if (auto* sound = gameObject().getComponent<audio::AudioSourceComponent>())
+    }
+    if (!singleModel->isSong) {
+        if (auto* sound = gameObject().getComponent<audio::AudioSourceComponent>()) {
             sound->play();
+        }
+    }
     const std::string name = setpGo.name();
     engine().destroy(setpGo);
     EventManager::TriggerEvent(EventType::RightNoteSingle, p);
@@ -187,40 +214,52 @@ void SingleCheckController::moveStarBar() {
     const int s2 = singleModel->StarNumber2();
     const int s3 = singleModel->StarNumber3();
     double increase = singleModel->increase;
-    if (r <= s1)
+    if (r <= s1) {
         increase += 0.38 / s1;
-    else if (r <= s2)
+    } else if (r <= s2) {
         increase += 0.15 / (s2 - s1);
-    else
+    } else {
         increase += 0.15 / (s3 - s2);
+    }
     singleModel->increase = static_cast<float>(increase);
     SingleView* view = SingleView::Instance();
-    if (!view)
+    if (!view) {
         return;
-    if (auto bar = view->progressBarColorAnimation.lock())
-        if (auto* image = bar->getComponent<ui::Image>())
+    }
+    if (auto bar = view->progressBarColorAnimation.lock()) {
+        if (auto* image = bar->getComponent<ui::Image>()) {
             image->setFillAmount(std::min(singleModel->increase, 1.f));
+        }
+    }
     const std::array<std::pair<int, std::weak_ptr<engine::GameObject>*>, 3> stars{
         {{s1, &view->star1}, {s2, &view->star2}, {s3, &view->star3}}};
-    for (const auto& [threshold, star] : stars)
-        if (r == threshold)
-            if (auto o = star->lock())
+    for (const auto& [threshold, star] : stars) {
+        if (r == threshold) {
+            if (auto o = star->lock()) {
                 if (auto* animator = o->getComponent<engine::Animator>()) {
                     animator->resetTrigger("toGrey");
                     animator->setTrigger("toYellow");
                 }
+            }
+        }
+    }
 }
 
 void SingleCheckController::changeBox(int mode) {
     CacheUserParameter::Instance().setSingleShowNoteType(mode);
     optionBoxIndex = mode;
-    if (engine::GameObject* board = engine().find("Canvas/KBObject"))
-        if (auto* keys = board->getComponent<KBInit7>())
+    if (engine::GameObject* board = engine().find("Canvas/KBObject")) {
+        if (auto* keys = board->getComponent<KBInit7>()) {
             keys->updateKBShowText();
-    if (mode < 0 || mode >= static_cast<int>(kLabelEvents.size()))
+        }
+    }
+    if (mode < 0 || mode >= static_cast<int>(kLabelEvents.size())) {
         return;
+    }
     const std::string option = "Canvas/Top Bar/Option Box/Option" + std::to_string(mode + 1);
-    if (engine::GameObject* object = engine().find(option))
-        if (auto* toggle = object->getComponent<ui::Toggle>(); toggle && toggle->isOn())
+    if (engine::GameObject* object = engine().find(option)) {
+        if (auto* toggle = object->getComponent<ui::Toggle>(); toggle && toggle->isOn()) {
             StatlyManager::Event("single", kLabelEvents[static_cast<size_t>(mode)]);
+        }
+    }
 }

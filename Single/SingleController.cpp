@@ -43,36 +43,44 @@ SingleController::SingleController()
 
 void SingleController::SetText(const std::weak_ptr<engine::GameObject>& object,
                                const std::string& text) {
-    if (auto o = object.lock())
-        if (auto* t = o->getComponentInChildren<ui::Text>(true))
+    if (auto o = object.lock()) {
+        if (auto* t = o->getComponentInChildren<ui::Text>(true)) {
             t->setText(text);
+        }
+    }
 }
 
 void SingleController::SetShown(const std::weak_ptr<engine::GameObject>& object, bool shown) {
-    if (auto o = object.lock())
+    if (auto o = object.lock()) {
         o->setActive(shown);
+    }
 }
 
 void SingleController::awake() {
     const device::Screen* screen = platform::Services::current().screen;
-    if (!screen || screen->width() <= 0 || screen->dpi() <= 0)
+    if (!screen || screen->width() <= 0 || screen->dpi() <= 0) {
         return;
+    }
     const float w = static_cast<float>(screen->width());
     const float h = static_cast<float>(screen->height());
-    if (std::sqrt(w * w + h * h) / screen->dpi() >= 7 || h / w < 1.5f)
+    if (std::sqrt(w * w + h * h) / screen->dpi() >= 7 || h / w < 1.5f) {
         settingPad();
+    }
 }
 
 void SingleController::settingPad() {
-    if (auto* right = engine().find("Canvas/Top Bar/Arrow Right Button"))
+    if (auto* right = engine().find("Canvas/Top Bar/Arrow Right Button")) {
         right->transform().setLocalPosition({kPadArrowX, kPadArrowY, 0});
-    if (auto* left = engine().find("Canvas/Top Bar/Arrow Left Button"))
+    }
+    if (auto* left = engine().find("Canvas/Top Bar/Arrow Left Button")) {
         left->transform().setLocalPosition({-kPadArrowX, kPadArrowY, 0});
+    }
 }
 
 void SingleController::start() {
-    if (started_)
+    if (started_) {
         return;
+    }
     started_ = true;
     CacheUserParameter& settings = CacheUserParameter::Instance();
     singleModel->SingleAudioSourceStatic(settings.getSingleAudioSource());
@@ -80,12 +88,14 @@ void SingleController::start() {
     // beyond what passing the last level can leave stands for the last level.
     const int instrument = settings.GetChooseMusicalType();
     singleModel->musicalInstruments = instrument >= 1 && instrument <= 4 ? instrument : 1;
-    if (singleModel->CurrentLevel() > singleModel->MaxLevel() + 1)
+    if (singleModel->CurrentLevel() > singleModel->MaxLevel() + 1) {
         singleModel->CurrentLevel(singleModel->MaxLevel());
+    }
     if (SingleView* view = SingleView::Instance()) {
         const int shown = singleModel->musicalInstruments;
-        for (size_t i = 0; i < view->musicalInstrumentIconList.size(); ++i)
+        for (size_t i = 0; i < view->musicalInstrumentIconList.size(); ++i) {
             SetShown(view->musicalInstrumentIconList[i], static_cast<int>(i) + 1 == shown);
+        }
         SetShown(view->helpButton, shown == 1);
         SetShown(view->helpButton2, shown != 1);
         SetText(view->timeAmountText, std::to_string(countDown));
@@ -96,20 +106,24 @@ void SingleController::start() {
     _paramsGetter->SetUnifiedLenght(kUnifiedLenght);
     settingKBObject();
     invoke("singleTutorial", 1, [this] {
-        if (singleTutorial)
+        if (singleTutorial) {
             singleTutorial();
+        }
     });
 }
 
 void SingleController::settingKBObject() {
     SingleView* view = SingleView::Instance();
-    if (!view)
+    if (!view) {
         return;
+    }
     const bool keyboard = singleModel->SingleAudioSourceStatic() == 1;
     SetShown(view->KBObject, keyboard);
-    if (!keyboard)
-        if (auto* music = BackgroundMusic::SceneSource(engine()))
+    if (!keyboard) {
+        if (auto* music = BackgroundMusic::SceneSource(engine())) {
             music->pause();
+        }
+    }
 }
 
 void SingleController::setPause() {
@@ -126,8 +140,9 @@ void SingleController::removeParagraph() {
 }
 
 void SingleController::initStart() {
-    if (device::Screen* screen = platform::Services::current().screen)
+    if (device::Screen* screen = platform::Services::current().screen) {
         screen->setSleepTimeout(-1);
+    }
     cancelInvoke("DrawMeasure");
     removeParagraph();
     singleModel->rightNumber = 0;
@@ -136,18 +151,21 @@ void SingleController::initStart() {
     _baseCommonParamsFlow->comboNumber = 0;
     singleModel->increase = 0.12f;
     settingKBObject();
-    if (SingleView* view = SingleView::Instance())
+    if (SingleView* view = SingleView::Instance()) {
         SetShown(view->playButton, false);
+    }
 }
 
 void SingleController::xmlRead(const std::string& file) {
     const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-    if (!files)
+    if (!files) {
         return;
+    }
     const std::string name = file.substr(std::min(file.size(), file.find_first_not_of('/')));
     const net::ShippedFiles::Read read = files->read(name);
-    if (!read.ok)
+    if (!read.ok) {
         return;
+    }
     _commonParams->xmlText = read.bytes;
     DrawScore();
 }
@@ -156,8 +174,9 @@ void SingleController::DrawScore() {
     XmlFacade facade;
     engine::GameObject* canvas = engine().find("Canvas");
     scoreList.clear();
-    if (!facade.Succeeded() || !facade.GetBeat() || !canvas)
+    if (!facade.Succeeded() || !facade.GetBeat() || !canvas) {
         return;
+    }
     parentObject = canvas->handle();
     const engine::Vec2 size = canvas->transform().rectSize();
     screenSize = {size.x, size.y};
@@ -169,26 +188,33 @@ void SingleController::DrawScore() {
 
 void SingleController::setStars(bool yellow) {
     SingleView* view = SingleView::Instance();
-    if (!view)
+    if (!view) {
         return;
-    for (const auto* star : {&view->star1, &view->star2, &view->star3})
-        if (auto o = star->lock())
+    }
+    for (const auto* star : {&view->star1, &view->star2, &view->star3}) {
+        if (auto o = star->lock()) {
             if (auto* animator = o->getComponent<engine::Animator>()) {
                 animator->resetTrigger(yellow ? "toGrey" : "toYellow");
                 animator->setTrigger(yellow ? "toYellow" : "toGrey");
             }
+        }
+    }
 }
 
 void SingleController::Clear() {
     setStars(false);
     SingleView* view = SingleView::Instance();
-    if (view)
+    if (view) {
         SetText(view->movesAmountText, std::to_string(singleModel->CurrentLevel()));
+    }
     singleModel->restfreeStepWeight(singleModel->CurrentLevel());
-    if (view)
-        if (auto bar = view->progressBarColorAnimation.lock())
-            if (auto* image = bar->getComponent<ui::Image>())
+    if (view) {
+        if (auto bar = view->progressBarColorAnimation.lock()) {
+            if (auto* image = bar->getComponent<ui::Image>()) {
                 image->setFillAmount(0);
+            }
+        }
+    }
     EventManager::TriggerEvent(EventType::ClearSingle);
     maxAddShow =
         std::min(singleModel->CurrentLevel(), CacheUserParameter::Instance().getSingleAmount());
@@ -199,9 +225,12 @@ void SingleController::Clear() {
 
 void SingleController::playBackgroundMusic() {
     SingleView* view = SingleView::Instance();
-    if (!view || SoundSwitchPrefs::Get(SoundSwitchPrefs::kMusicOn, 1) != 1)
+    if (!view || SoundSwitchPrefs::Get(SoundSwitchPrefs::kMusicOn, 1) != 1) {
         return;
-    if (auto music = view->bgMusic.lock())
-        if (auto* source = music->getComponent<audio::AudioSourceComponent>())
+    }
+    if (auto music = view->bgMusic.lock()) {
+        if (auto* source = music->getComponent<audio::AudioSourceComponent>()) {
             source->play();
+        }
+    }
 }

@@ -40,31 +40,36 @@ SinglePlayController::SinglePlayController() : _symbolNoteUtil(&SymbolNoteUtil::
 
 void SinglePlayController::StartButton() {
     singleModel->isSong = false;
-    if (auto* history = engine().findObjectOfType<HistoryStarsController>())
+    if (auto* history = engine().findObjectOfType<HistoryStarsController>()) {
         history->setHistoryStartInvoke();
+    }
     CacheDataOther& other = CacheDataOther::Instance();
     if (other.getCacheInt(CacheDataOther::MODEL_INT_SINGLE_REALPIANOTOAST) == 0 &&
         singleModel->CurrentLevel() > 1) {
-        if (showToast)
+        if (showToast) {
             showToast(kRealPianoToast, kSetupToastAt, true);
+        }
         other.setCacheInt(CacheDataOther::MODEL_INT_SINGLE_REALPIANOTOAST, 1);
     }
     if (other.getCacheInt(CacheDataOther::MODEL_INT_SINGLE_REALPIANOEXERCISETOAST) == 0 &&
         singleModel->SingleAudioSourceStatic() == 2) {
         invoke("RealPianoExerciseToast", 0.5f, [this] {
-            if (showToast)
+            if (showToast) {
                 showToast("现在你可以在真钢琴或电钢琴中找到'" + toastNoteValue +
                               "'对应的琴键并按下，汽球音符就会自动打爆哦。",
                           kExerciseToastAt, false);
+            }
         });
         other.setCacheInt(CacheDataOther::MODEL_INT_SINGLE_REALPIANOEXERCISETOAST, 1);
     }
     if (singleModel->CurrentLevel() > singleModel->MaxLevel()) {
-        if (openConfirm)
+        if (openConfirm) {
             openConfirm(kLastLevelTitle, kLastLevelText, {});
+        }
         singleModel->CurrentLevel(singleModel->MaxLevel());
-        if (SingleView* view = SingleView::Instance())
+        if (SingleView* view = SingleView::Instance()) {
             SetText(view->movesAmountText, std::to_string(singleModel->CurrentLevel()));
+        }
         return;
     }
     runEnded = false;
@@ -72,8 +77,9 @@ void SinglePlayController::StartButton() {
     // Nothing heard before the level counts in it.
     _commonParams->PitchDetectionResultQueue.Clear();
     xmlRead(kTemplate);
-    if (SingleView* view = SingleView::Instance())
+    if (SingleView* view = SingleView::Instance()) {
         SetText(view->timeAmountText, std::to_string(countDown));
+    }
     singleModel->noteBegin = static_cast<float>(engine().time().time);
     singleModel->errorComboNumber = 0;
     setDetection(singleModel->SingleAudioSourceStatic() == 2);
@@ -81,14 +87,16 @@ void SinglePlayController::StartButton() {
 
 void SinglePlayController::setDetection(bool on) {
     _commonParams->pianoPickBool = on;
-    if (auto* pitch = gameObject().getComponent<GetMultiPitchComponent>())
+    if (auto* pitch = gameObject().getComponent<GetMultiPitchComponent>()) {
         pitch->setEnabled(on);
+    }
 }
 
 void SinglePlayController::StartSong() {
     auto* song = gameObject().getComponent<SingleSongController>();
-    if (!song)
+    if (!song) {
         return;
+    }
     cancelInvoke("DrawMeasure");
     setEnabled(false);
     song->setEnabled(true);
@@ -99,28 +107,34 @@ void SinglePlayController::DrawScore() {
     SingleController::DrawScore();
     halfDeepCopy.reset();
     restDeepCopy.reset();
-    if (scoreList.empty())
+    if (scoreList.empty()) {
         return;
+    }
     const auto& sets = scoreList.front()->GetMeasureSymbolList();
-    if (sets.empty() || sets.front()[0].empty() || sets.front()[1].empty())
+    if (sets.empty() || sets.front()[0].empty() || sets.front()[1].empty()) {
         return;
-    if (auto note = std::dynamic_pointer_cast<Note>(sets.front()[0].front()))
+    }
+    if (auto note = std::dynamic_pointer_cast<Note>(sets.front()[0].front())) {
         halfDeepCopy = std::static_pointer_cast<Note>(note->Clone());
+    }
     restDeepCopy = sets.front()[1].front()->Clone();
 }
 
 void SinglePlayController::fixedUpdate() {
-    if (runEnded || singleModel->isPause || scoreList.empty() || !halfDeepCopy || !restDeepCopy)
+    if (runEnded || singleModel->isPause || scoreList.empty() || !halfDeepCopy || !restDeepCopy) {
         return;
+    }
     countDownTimer -= engine().time().fixedDeltaTime;
     if (countDownTimer <= 0) {
         tick();
-        if (runEnded)
+        if (runEnded) {
             return;
+        }
     }
     if (singleModel->addShow < maxAddShow) {
-        if (singleModel->SingleAudioSourceStatic() == 1)
+        if (singleModel->SingleAudioSourceStatic() == 1) {
             CloseKBToast();
+        }
         singleModel->addShow += 1;
         invoke("DrawMeasure", kBubbleDelay, [this] { DrawMeasure(); });
         singleModel->noteBegin = static_cast<float>(engine().time().time);
@@ -132,22 +146,26 @@ void SinglePlayController::tick() {
     countDown -= 1;
     countDownTimer = 1;
     SingleView* view = SingleView::Instance();
-    if (view)
+    if (view) {
         SetText(view->timeAmountText, std::to_string(std::max(countDown, 0)));
+    }
     const bool keyboard = singleModel->SingleAudioSourceStatic() == 1;
     if (keyboard && view) {
         const float now = static_cast<float>(engine().time().time);
         if (singleModel->errorComboNumber >= toastNumber ||
-            now >= singleModel->noteBegin + view->toastExpiredTime)
+            now >= singleModel->noteBegin + view->toastExpiredTime) {
             ShowKBToast();
+        }
     }
-    if (countDown <= 0)
+    if (countDown <= 0) {
         endLevel();
+    }
 }
 
 void SinglePlayController::endLevel() {
-    if (singleModel->SingleAudioSourceStatic() == 1)
+    if (singleModel->SingleAudioSourceStatic() == 1) {
         CloseKBToast();
+    }
     runEnded = true;
     cancelInvoke("DrawMeasure");
     // The run is over: nothing more is heard for it.
@@ -176,8 +194,9 @@ void SinglePlayController::recordLevel() {
     // is neither lost nor counted twice.
     unsent.AddNotSubmitBeanList(bean);
     SingleHttp::Instance().addSingleNoSign(bean, [bean](bool ok, const std::string&) {
-        if (ok)
+        if (ok) {
             CacheDataSingle::Instance().RemoveNotSubmitBeanList(bean);
+        }
     });
 }
 
@@ -189,14 +208,16 @@ void SinglePlayController::openResultPopup() {
 
 engine::Routine SinglePlayController::resultPopupRoutine() {
     co_await engine::WaitSeconds{kPopupDelay};
-    if (auto* opener = gameObject().getComponent<PopupOpener>())
+    if (auto* opener = gameObject().getComponent<PopupOpener>()) {
         opener->OpenPopup();
+    }
 }
 
 void SinglePlayController::DrawMeasure() {
     if (!engine().find(ScoreViewSingle::kParagraph) || !scoreNoteView || scoreList.empty() ||
-        !halfDeepCopy || !restDeepCopy)
+        !halfDeepCopy || !restDeepCopy) {
         return;
+    }
     const auto notes = singleModel->FreeStep();
     std::vector<int> weights(
         singleModel->freeStepWeight.begin(),
@@ -207,25 +228,29 @@ void SinglePlayController::DrawMeasure() {
             const size_t star = last.find('*', start);
             const std::string part = last.substr(start, star - start);
             const auto found = std::find(notes.begin(), notes.end(), part);
-            if (!part.empty() && found != notes.end())
+            if (!part.empty() && found != notes.end()) {
                 weights[static_cast<size_t>(found - notes.begin())] = 0;
-            if (star == std::string::npos)
+            }
+            if (star == std::string::npos) {
                 break;
+            }
             start = star + 1;
         }
     }
     const int i = RandomScript::RandomByWeight(weights);
-    if (i < 0)
+    if (i < 0) {
         return;
+    }
     const std::string& name = notes[static_cast<size_t>(i)];
     toastNoteValue = name;
     auto note = std::static_pointer_cast<Note>(halfDeepCopy->Clone());
     note->SetOctave(name.substr(name.size() - 1));
     note->SetStep(name.substr(0, 1));
-    if (name.find('#') != std::string::npos)
+    if (name.find('#') != std::string::npos) {
         note->SetAccidental("sharp");
-    else if (name.find('$') != std::string::npos)
+    } else if (name.find('$') != std::string::npos) {
         note->SetAccidental("flat");
+    }
     const std::shared_ptr<Measure>& first = scoreList.front();
     SymbolSet& set = first->GetMeasureSymbolList().front();
     const bool bass = name.back() < '4';
@@ -239,8 +264,9 @@ void SinglePlayController::DrawMeasure() {
 
 void SinglePlayController::colourKey(const std::string& key, bool hinted) {
     engine::GameObject* object = engine().find("Canvas/KBObject/" + key);
-    if (!object)
+    if (!object) {
         return;
+    }
     if (auto* image = object->getComponent<ui::Image>()) {
         const bool black = key.find('#') != std::string::npos;
         image->color = engine::Color::rgb(black ? (hinted ? kKeyHintBlack : kKeyBlack)
@@ -249,57 +275,72 @@ void SinglePlayController::colourKey(const std::string& key, bool hinted) {
 }
 
 void SinglePlayController::ShowKBToast() {
-    if (auto* camera = engine().find("Main Camera"))
-        if (auto* shake = camera->getComponent<ShakeCamera>())
+    if (auto* camera = engine().find("Main Camera")) {
+        if (auto* shake = camera->getComponent<ShakeCamera>()) {
             shake->setEnabled(true);
-    if (singleModel->isShowKBToast)
+        }
+    }
+    if (singleModel->isShowKBToast) {
         return;
+    }
     engine::GameObject* bubble = engine().findWithTag(ScoreViewSingle::kBubbleTag);
-    if (!bubble)
+    if (!bubble) {
         return;
+    }
     std::vector<std::string> parts;
     const std::string& name = bubble->name();
     for (size_t start = 0; start < name.size();) {
         const size_t star = name.find('*', start);
         parts.push_back(name.substr(start, star - start));
-        if (star == std::string::npos)
+        if (star == std::string::npos) {
             break;
+        }
         start = star + 1;
     }
     std::string key;
-    for (const auto& part : parts)
+    for (const auto& part : parts) {
         if (part.find_first_of("#$") == std::string::npos) {
             key = part;
             break;
         }
-    if (key.empty())
-        for (const auto& part : parts)
-            if (part.find('#') != std::string::npos)
+    }
+    if (key.empty()) {
+        for (const auto& part : parts) {
+            if (part.find('#') != std::string::npos) {
                 key = part;
+            }
+        }
+    }
     key.erase(std::remove_if(key.begin(), key.end(),
                              [](unsigned char c) { return std::isdigit(c) != 0; }),
               key.end());
-    if (key.empty())
+    if (key.empty()) {
         return;
+    }
     colourKey(key, true);
     singleModel->isShowKBToast = true;
 }
 
 void SinglePlayController::CloseKBToast() {
-    if (auto* camera = engine().find("Main Camera"))
-        if (auto* shake = camera->getComponent<ShakeCamera>())
+    if (auto* camera = engine().find("Main Camera")) {
+        if (auto* shake = camera->getComponent<ShakeCamera>()) {
             shake->setEnabled(false);
+        }
+    }
     singleModel->toastShakeTimes = 3;
-    for (const auto& key : singleModel->whiteKBNames)
+    for (const auto& key : singleModel->whiteKBNames) {
         colourKey(key, false);
-    for (const auto& key : singleModel->blackKBNames)
+    }
+    for (const auto& key : singleModel->blackKBNames) {
         colourKey(key, false);
+    }
     singleModel->isShowKBToast = false;
 }
 
 void SinglePlayController::leftButton() {
-    if (singleModel->CurrentLevel() == 1)
+    if (singleModel->CurrentLevel() == 1) {
         return;
+    }
     singleModel->CurrentLevel(singleModel->CurrentLevel() - 1);
     StartButton();
 }
@@ -310,12 +351,14 @@ void SinglePlayController::rightButton() {
 }
 
 void SinglePlayController::TestShowSong() {
-    if (singleModel->SingleAudioSourceStatic() == 1)
+    if (singleModel->SingleAudioSourceStatic() == 1) {
         CloseKBToast();
+    }
     singleModel->rightNumber = 60;
     runEnded = true;
-    if (auto* opener = gameObject().getComponent<PopupOpener>())
+    if (auto* opener = gameObject().getComponent<PopupOpener>()) {
         opener->OpenPopup();
+    }
     removeParagraph();
     singleModel->isPause = true;
 }

@@ -32,16 +32,19 @@ ui::Text* TextOf(const std::weak_ptr<engine::GameObject>& object) {
 }
 
 void PlayState(const std::weak_ptr<engine::GameObject>& object, const std::string& state) {
-    if (auto o = object.lock())
-        if (auto* animator = o->getComponent<engine::Animator>())
+    if (auto o = object.lock()) {
+        if (auto* animator = o->getComponent<engine::Animator>()) {
             animator->play(state);
+        }
+    }
 }
 
 }  // namespace
 
 void SingleSecondBGController::start() {
-    if (engine::GameObject* c = engine().find("Canvas"))
+    if (engine::GameObject* c = engine().find("Canvas")) {
         canvas = c->handle();
+    }
     onIn_ = EventManager::EventHandler([this](const EventData& d) { OnSecondBGMoveIn(d); });
     onOut_ = EventManager::EventHandler([this](const EventData& d) { OnSecondBGMoveOut(d); });
     onScore_ = EventManager::EventHandler([this](const EventData& d) { OnShowScoreText(d); });
@@ -60,19 +63,23 @@ void SingleSecondBGController::onDestroy() {
 }
 
 void SingleSecondBGController::setHitGravity(float gravity) {
-    if (engine::GameObject* effect = engine().prototype(kHitEffect))
-        if (auto* particles = effect->getComponent<engine::ParticleSystem>())
+    if (engine::GameObject* effect = engine().prototype(kHitEffect)) {
+        if (auto* particles = effect->getComponent<engine::ParticleSystem>()) {
             particles->settings.gravity = gravity;
+        }
+    }
 }
 
 void SingleSecondBGController::setCanvasClip(std::size_t index, bool play) {
     auto c = canvas.lock();
     auto* source = c ? c->getComponent<audio::AudioSourceComponent>() : nullptr;
-    if (!source || index >= bubblePo.size())
+    if (!source || index >= bubblePo.size()) {
         return;
+    }
     source->setClip(bubblePo[index]);
-    if (play)
+    if (play) {
         source->play();
+    }
 }
 
 engine::Routine SingleSecondBGController::entranceSound() {
@@ -84,30 +91,39 @@ engine::Routine SingleSecondBGController::entranceSound() {
 }
 
 void SingleSecondBGController::OnSecondBGMoveIn(const EventData&) {
-    if (auto* value = TextOf(scoreValue))
-        if (auto* amount = TextOf(scoreAmountText))
+    if (auto* value = TextOf(scoreValue)) {
+        if (auto* amount = TextOf(scoreAmountText)) {
             value->setText(amount->text);
+        }
+    }
     if (engine::GameObject* area =
-            engine().find(std::string("Canvas/") + ScoreViewSingle::kParagraph))
+            engine().find(std::string("Canvas/") + ScoreViewSingle::kParagraph)) {
         paragraph = area->handle();
+    }
     auto& tweens = engine().tweens();
-    for (const auto* panel : {&secondBackground, &secondBox})
-        if (auto o = panel->lock())
+    for (const auto* panel : {&secondBackground, &secondBox}) {
+        if (auto o = panel->lock()) {
             tweens.moveLocal(o->transform(), kInPlace, 0.5f);
-    if (engine::GameObject* particles = engine().find("Particle System"))
-        if (auto* system = particles->getComponent<engine::ParticleSystem>())
+        }
+    }
+    if (engine::GameObject* particles = engine().find("Particle System")) {
+        if (auto* system = particles->getComponent<engine::ParticleSystem>()) {
             system->stop(true);
+        }
+    }
     startRoutine(entranceSound(), "entranceSound");
     setHitGravity(kRisingGravity);
     PlayState(topBarAnimator, "Song");
     secondInBool = true;
-    if (auto meteors = meteorBoxController.lock())
+    if (auto meteors = meteorBoxController.lock()) {
         meteors->MoveIn();
+    }
     invoke("setScoreTextVector", 0.5f, [this] {
         auto value = scoreValue.lock();
         auto c = canvas.lock();
-        if (!value || !c)
+        if (!value || !c) {
             return;
+        }
         const engine::Vec3 world = value->transform().position();
         const engine::Vec2 local = c->transform().localToWorld().inverse().apply(world.xy());
         scoreTextVector = {local.x, local.y, 0};
@@ -116,25 +132,29 @@ void SingleSecondBGController::OnSecondBGMoveIn(const EventData&) {
 }
 
 void SingleSecondBGController::OnSecondBGMoveOut(const EventData&) {
-    if (!secondInBool)
+    if (!secondInBool) {
         return;
+    }
     SingleModel::Instance().isSecondBG = false;
-    if (auto meteors = meteorBoxController.lock())
+    if (auto meteors = meteorBoxController.lock()) {
         meteors->MoveOut();
+    }
     secondInBool = false;
     if (auto area = paragraph.lock()) {
         std::vector<ui::Graphic*> graphics;
         area->getComponentsInChildren<ui::Graphic>(graphics, true);
         for (ui::Graphic* graphic : graphics) {
             const std::string& name = graphic->gameObject().name();
-            if (name != "HighBubbleST(Clone)" && name != "LowBubbleST(Clone)")
+            if (name != "HighBubbleST(Clone)" && name != "LowBubbleST(Clone)") {
                 graphic->color = engine::Color{0, 0, 0, 1};
+            }
         }
     }
     setCanvasClip(0, false);
     setHitGravity(0);
-    for (engine::GameObject* star : engine().findAllWithTag(MeteorBoxController::kStarTag))
+    for (engine::GameObject* star : engine().findAllWithTag(MeteorBoxController::kStarTag)) {
         engine().destroy(*star);
+    }
     PlayState(topBarAnimator, "Drill");
     auto background = secondBackground.lock();
     auto box = secondBox.lock();
@@ -145,8 +165,9 @@ void SingleSecondBGController::OnSecondBGMoveOut(const EventData&) {
             return tweens.share(tweens.to<float>(
                 background.get(), [image] { return image ? image->color.a : 1.f; },
                 [image](float a) {
-                    if (image)
+                    if (image) {
                         image->color.a = a;
+                    }
                 },
                 to, seconds));
         };
@@ -158,19 +179,23 @@ void SingleSecondBGController::OnSecondBGMoveOut(const EventData&) {
             .append(fade(1, 0.1f))
             .join(tweens.share(tweens.scale(background->transform(), {1, 1, 1}, 0.1f)));
     }
-    if (engine::GameObject* particles = engine().find("Particle System"))
-        if (auto* system = particles->getComponent<engine::ParticleSystem>())
+    if (engine::GameObject* particles = engine().find("Particle System")) {
+        if (auto* system = particles->getComponent<engine::ParticleSystem>()) {
             system->play();
+        }
+    }
 }
 
 void SingleSecondBGController::OnShowScoreText(const EventData& data) {
     const auto* payload = std::any_cast<ScoreComboSingleController::ScoreTextData>(&data.data);
     auto c = canvas.lock();
-    if (!payload || !c)
+    if (!payload || !c) {
         return;
+    }
     engine::Vec3 at{};
-    if (const auto* p = std::any_cast<engine::Vec3>(&payload->rightNote))
+    if (const auto* p = std::any_cast<engine::Vec3>(&payload->rightNote)) {
         at = *p;
+    }
     ui::Text* total = TextOf(scoreValue);
     const float from =
         total ? static_cast<float>(NumberText::ParseInt(total->text).value_or(0)) : 0;
@@ -189,55 +214,66 @@ void SingleSecondBGController::OnShowScoreText(const EventData& data) {
             return tweens.share(tweens.to<float>(
                 box, [text] { return text ? text->color.a : 1.f; },
                 [text](float a) {
-                    if (text)
+                    if (text) {
                         text->color.a = a;
+                    }
                 },
                 alpha, seconds));
         };
         auto& rise = tweens.sequence(box);
         rise.append(tweens.share(tweens.moveLocal(box->transform(), at, 0.2f))).join(fade(1, 0.2f));
-        if (label)
+        if (label) {
             rise.join(tweens.share(tweens.scale(label->transform(), 1.5f, 0.2f)));
+        }
         rise.appendInterval(0.2f);
         const engine::Vec3 target = scoreTextVector;
-        if (target.x * target.x + target.y * target.y + target.z * target.z >= 1e-10f)
+        if (target.x * target.x + target.y * target.y + target.z * target.z >= 1e-10f) {
             rise.append(tweens.share(tweens.moveLocal(box->transform(), target, 0.1f)))
                 .join(fade(0, 0.1f));
+        }
         auto weakTotal = scoreValue;
         rise.append(tweens.share(tweens.value(
             from, to, 0.2f,
             [weakTotal](float v) {
-                if (auto* t = TextOf(weakTotal))
+                if (auto* t = TextOf(weakTotal)) {
                     t->setText(fmt::format("{:04}", static_cast<int>(std::lround(v))));
+                }
             },
             box)));
         box->addComponent<TimedRemoval>().seconds = 3;
     }
     if (auto combo = comboValue.lock()) {
-        if (auto* text = combo->getComponentInChildren<ui::Text>(true))
+        if (auto* text = combo->getComponentInChildren<ui::Text>(true)) {
             text->setText(std::to_string(payload->comboCount));
+        }
         auto& pulse = tweens.sequence(combo.get());
-        for (const float s : {0.5f, 1.3f, 1.f})
+        for (const float s : {0.5f, 1.3f, 1.f}) {
             pulse.append(tweens.share(tweens.scale(combo->transform(), s, 0.1f)));
+        }
     }
 }
 
 void SingleSecondBGController::ShowTransitionBox(const EventData& data) {
     const int* combo = std::any_cast<int>(&data.data);
     auto banner = effectsTransitionBox.lock();
-    if (!combo || !banner)
+    if (!combo || !banner) {
         return;
+    }
     const int clip = *combo / 10 - 2;
-    if (engine::GameObject* audioObject = banner->find("Audio"))
-        if (auto* source = audioObject->getComponent<audio::AudioSourceComponent>())
+    if (engine::GameObject* audioObject = banner->find("Audio")) {
+        if (auto* source = audioObject->getComponent<audio::AudioSourceComponent>()) {
             // A combo beyond the clips (or before the first) has no banner sound.
             if (clip >= 0 && static_cast<std::size_t>(clip) < comboClip.size()) {
                 source->setClip(comboClip[static_cast<std::size_t>(clip)]);
                 source->play();
             }
-    if (engine::GameObject* textObject = banner->find("Text"))
-        if (auto* text = textObject->getComponent<ui::Text>())
+        }
+    }
+    if (engine::GameObject* textObject = banner->find("Text")) {
+        if (auto* text = textObject->getComponent<ui::Text>()) {
             text->setText("连接" + std::to_string(*combo) + "个了！");
+        }
+    }
     auto& tweens = engine().tweens();
     engine::Transform& t = banner->transform();
     engine::Vec3 shown = t.localPosition();

@@ -17,11 +17,14 @@ constexpr float kCloseButtonDelay = 2;
 
 void SingleSongController::setTopBar(int state) {
     SingleView* view = SingleView::Instance();
-    if (!view)
+    if (!view) {
         return;
-    if (auto bar = view->animator.lock())
-        if (auto* animator = bar->getComponent<engine::Animator>())
+    }
+    if (auto bar = view->animator.lock()) {
+        if (auto* animator = bar->getComponent<engine::Animator>()) {
             animator->play(state == 1 ? "Song" : "Drill");
+        }
+    }
 }
 
 void SingleSongController::StartButton() {
@@ -45,30 +48,35 @@ void SingleSongController::StartButton() {
     if (SingleView* view = SingleView::Instance()) {
         cancelInvoke("closeButtionMoveUp");
         SetShown(view->songCloseAnimation, true);
-        if (auto music = view->bgMusic.lock())
-            if (auto* source = music->getComponent<audio::AudioSourceComponent>())
+        if (auto music = view->bgMusic.lock()) {
+            if (auto* source = music->getComponent<audio::AudioSourceComponent>()) {
                 source->stop();
+            }
+        }
     }
 }
 
 void SingleSongController::fixedUpdate() {
-    if (!playing || singleModel->isPause)
+    if (!playing || singleModel->isPause) {
         return;
+    }
     countDownTimer -= engine().time().fixedDeltaTime;
     if (countDownTimer <= 0) {
         countDownTimer = 1;
         if (nodeIndex >= static_cast<int>(songList.size())) {
             const engine::GameObject* paragraph = engine().find(ScoreViewSingle::kParagraph);
-            if (paragraph && paragraph->transform().childCount() > 0)
+            if (paragraph && paragraph->transform().childCount() > 0) {
                 return;
+            }
             playing = false;
             singleModel->isPause = true;
             playBackgroundMusic();
             if (openConfirm) {
                 auto self = handle<SingleSongController>();
                 openConfirm(kEndTitle, kEndText, [self](bool ok, const std::string& text) {
-                    if (auto song = self.lock(); song && !song->destroyed())
+                    if (auto song = self.lock(); song && !song->destroyed()) {
                         song->mountConfirmPopupCallBack(ok, text);
+                    }
                 });
             }
             return;
@@ -82,13 +90,15 @@ void SingleSongController::fixedUpdate() {
 
 void SingleSongController::DrawMeasure() {
     if (!engine().find(ScoreViewSingle::kParagraph) || !scoreNoteView ||
-        nodeIndex >= static_cast<int>(songList.size()))
+        nodeIndex >= static_cast<int>(songList.size())) {
         return;
+    }
     const int drawn = scoreNoteView->OnDrawMeasure({songList[static_cast<size_t>(nodeIndex)]});
     nodeIndex += 1;
     // A position without a note (a rest) leaves no bubble to free its place.
-    if (drawn == 0)
+    if (drawn == 0) {
         singleModel->addShow -= 1;
+    }
 }
 
 void SingleSongController::mountConfirmPopupCallBack(bool, const std::string&) {
@@ -114,8 +124,9 @@ void SingleSongController::unLoadClass() {
 }
 
 void SingleSongController::closeButtionMoveUp() {
-    if (SingleView* view = SingleView::Instance())
+    if (SingleView* view = SingleView::Instance()) {
         SetShown(view->songCloseAnimation, false);
+    }
 }
 
 void SingleSongController::onDisable() {

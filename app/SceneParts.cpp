@@ -41,11 +41,13 @@ std::shared_ptr<const render::Sprite> MakeStarSprite(engine::Color color) {
             for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const auto& a = points[i];
                 const auto& b = points[j];
-                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x)
+                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) {
                     inside = !inside;
+                }
             }
-            if (inside)
+            if (inside) {
                 std::copy(rgba, rgba + 4, pixels.begin() + (y * n + x) * 4);
+            }
         }
     }
     return std::make_shared<const render::Sprite>(
@@ -72,8 +74,9 @@ engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& 
     auto controller = std::make_shared<engine::AnimatorController>();
     const auto show = [](std::shared_ptr<const render::Sprite> sprite) {
         return engine::AnimationClip{0, false, [sprite](engine::GameObject& o, float) {
-                                         if (auto* img = o.getComponent<ui::Image>())
+                                         if (auto* img = o.getComponent<ui::Image>()) {
                                              img->sprite = sprite;
+                                         }
                                      }};
     };
     controller->addState("Grey", show(GreyStar()))

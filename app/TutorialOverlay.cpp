@@ -24,8 +24,9 @@ template <class Mask>
 Mask& MakeMask(engine::Transform& panel, const std::string& name, float radius,
                engine::GameObject& canvas) {
     auto& object = makeChild(panel, name, {0, 0}, {100, 100});
-    for (const char* piece : {"Top", "Bottom", "Left", "Right"})
+    for (const char* piece : {"Top", "Bottom", "Left", "Right"}) {
         makePanel(object.transform(), piece, {0, 0}, {10, 10}, kDim, 0);
+    }
     // A bright rim marks the hole.
     auto& rim = makePanel(object.transform(), "Rim", {0, 0}, {100, 100},
                           engine::Color::rgb(0xFFFFFF, 0.18f), radius);
@@ -89,8 +90,9 @@ TutorialInfoController& MakeTutorialOverlay(engine::Transform& canvas) {
              ui::TextAnchor::MiddleCenter, p.onPrimary);
     std::weak_ptr<TutorialPanel> weak = panel.handle<TutorialPanel>();
     Bind(nextButton, [weak] {
-        if (auto t = weak.lock(); t && !t->destroyed())
+        if (auto t = weak.lock(); t && !t->destroyed()) {
             t->ClickNext();
+        }
     });
     panelObject.setActive(false);
 

@@ -21,18 +21,23 @@ bool SettingsPopupParts::IsOn(const std::weak_ptr<engine::GameObject>& object) {
 }
 
 void SettingsPopupParts::SwitchOn(const std::weak_ptr<engine::GameObject>& object) {
-    if (ui::Toggle* toggle = ToggleOf(object))
+    if (ui::Toggle* toggle = ToggleOf(object)) {
         toggle->setIsOn(true);
+    }
 }
 
 void SettingsPopupParts::ApplySwitches(const std::weak_ptr<engine::GameObject>& music,
                                        const std::weak_ptr<engine::GameObject>& sounds) {
-    if (auto o = music.lock())
-        if (auto* manager = o->getComponent<MusicManager>())
+    if (auto o = music.lock()) {
+        if (auto* manager = o->getComponent<MusicManager>()) {
             manager->SwitchMusic();
-    if (auto o = sounds.lock())
-        if (auto* manager = o->getComponent<SoundManager>())
+        }
+    }
+    if (auto o = sounds.lock()) {
+        if (auto* manager = o->getComponent<SoundManager>()) {
             manager->SwitchSound();
+        }
+    }
 }
 
 void SettingsPopupParts::ReloadScene(engine::Engine& engine) {

@@ -18,27 +18,33 @@ const std::array<std::string, 4> SingleChooseMusicalPopup::kTips{
 
 void SingleChooseMusicalPopup::start() {
     const int instrument = CacheUserParameter::Instance().GetChooseMusicalType();
-    if (instrument >= 1 && instrument <= 4)
+    if (instrument >= 1 && instrument <= 4) {
         SettingsPopupParts::SwitchOn(radio[static_cast<size_t>(instrument - 1)]);
+    }
     RadioOnChanged();
 }
 
 int SingleChooseMusicalPopup::Chosen() const {
-    for (size_t i = 0; i < radio.size(); ++i)
-        if (SettingsPopupParts::IsOn(radio[i]))
+    for (size_t i = 0; i < radio.size(); ++i) {
+        if (SettingsPopupParts::IsOn(radio[i])) {
             return static_cast<int>(i) + 1;
+        }
+    }
     return 0;
 }
 
 void SingleChooseMusicalPopup::RadioOnChanged() {
-    if (!TipsBox.lock())
+    if (!TipsBox.lock()) {
         return;
-    if (const int chosen = Chosen())
+    }
+    if (const int chosen = Chosen()) {
         PopupLayout::SetText(TipsText, kTips[static_cast<size_t>(chosen - 1)]);
+    }
 }
 
 void SingleChooseMusicalPopup::ConfirmPopup() {
-    if (const int chosen = Chosen())
+    if (const int chosen = Chosen()) {
         CacheUserParameter::Instance().setChooseMusicalType(chosen);
+    }
     SettingsPopupParts::ReloadScene(engine());
 }

@@ -86,12 +86,15 @@ audio::ClipPtr Clip(const std::string& name) {
 void AddColourStates(engine::GameObject& object,
                      std::initializer_list<std::pair<const char*, engine::Color>> states) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    for (const auto& [name, colour] : states)
+    for (const auto& state : states) {
         controller->addState(
-            name, engine::AnimationClip{0, false, [colour](engine::GameObject& o, float) {
-                                            if (auto* i = o.getComponent<ui::Image>())
-                                                i->color = colour;
-                                        }});
+            state.first,
+            engine::AnimationClip{0, false, [colour = state.second](engine::GameObject& o, float) {
+                                      if (auto* i = o.getComponent<ui::Image>()) {
+                                          i->color = colour;
+                                      }
+                                  }});
+    }
     controller->setDefault(states.begin()->first);
     object.addComponent<engine::Animator>().setController(controller);
 }
@@ -148,8 +151,9 @@ void RegisterEffects(engine::Engine& engine) {
             auto& image = piece.addComponent<ui::Image>();
             image.color = engine::Color{1, 1, 1, star ? 0.8f : 0.45f};
             image.raycastTarget = false;
-            if (star)
+            if (star) {
                 image.sprite = YellowStar();
+            }
             return piece;
         });
     }
@@ -203,16 +207,18 @@ void RegisterConfirmPopup(engine::Engine& engine, const std::string& name) {
         content.YesButton =
             Bind(makeButton(card, "YesButton", "确定", {0, y}, {320, sh.buttonHeight}),
                  [weak] {
-                     if (auto p = weak.lock())
+                     if (auto p = weak.lock()) {
                          p->yesCloseCallBack();
+                     }
                  })
                 .gameObject()
                 .handle();
         content.NoButton = Bind(makeButton(card, "NoButton", "取消", {-200, y},
                                            {320, sh.buttonHeight}, ButtonStyle::Secondary),
                                 [weak] {
-                                    if (auto p = weak.lock())
+                                    if (auto p = weak.lock()) {
                                         p->noCloseCallBack();
+                                    }
                                 })
                                .gameObject()
                                .handle();
@@ -227,8 +233,9 @@ void OpensPopup(ui::Button& button, const char* popup) {
     opener.popupMatrice = popup;
     std::weak_ptr<PopupOpener> weak = opener.handle<PopupOpener>();
     Bind(button, [weak] {
-        if (auto o = weak.lock())
+        if (auto o = weak.lock()) {
             o->OpenPopup();
+        }
     });
 }
 
@@ -246,8 +253,9 @@ engine::Transform& SettingsCard(engine::GameObject& root, const std::string& tit
     Bind(makeButton(card, "CancelButton", "取消", {-(w + sh.spacing) / 2, y}, {w, sh.buttonHeight},
                     ButtonStyle::Secondary),
          [weak] {
-             if (auto p = weak.lock())
+             if (auto p = weak.lock()) {
                  p->Close();
+             }
          });
     Bind(makeButton(card, "ConfirmButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight}),
          std::move(confirm));
@@ -277,8 +285,9 @@ void RegisterHelpPopup(engine::Engine& engine) {
         Bind(makeButton(card, "YesButton", "知道了",
                         {0, -size.y / 2 + sh.margin + sh.buttonHeight / 2}, {320, sh.buttonHeight}),
              [weak] {
-                 if (auto p = weak.lock())
+                 if (auto p = weak.lock()) {
                      p->Close();
+                 }
              });
         root.setActive(false);
         return root;
@@ -294,8 +303,9 @@ void RegisterSettingsPopup(engine::Engine& engine) {
         auto weak = settings.handle<SettingsSingleScenePopup>();
         const auto call = [weak](void (SettingsSingleScenePopup::*fn)()) {
             return [weak, fn] {
-                if (auto s = weak.lock(); s && !s->destroyed())
+                if (auto s = weak.lock(); s && !s->destroyed()) {
                     ((*s).*fn)();
+                }
             };
         };
         auto& card =
@@ -315,13 +325,14 @@ void RegisterSettingsPopup(engine::Engine& engine) {
         const std::array<const char*, 4> icons{"♪ 钢琴", "♪ 小提琴", "♪ 吉他", "♪ 口琴"};
         auto& iconBox = makeChild(card, "Option2Image", {300, y - 70}, {240, 50});
         settings.option2Image = iconBox.handle();
-        for (size_t i = 0; i < icons.size(); ++i)
+        for (size_t i = 0; i < icons.size(); ++i) {
             settings.musicalInstrumentIconList[i] =
                 makeText(iconBox.transform(), "Icon" + std::to_string(i + 1), icons[i], {0, 0},
                          {240, 50}, sz.caption - 6, ui::TextAnchor::MiddleCenter,
                          kTheme.palette.mutedText)
                     .gameObject()
                     .handle();
+        }
 
         struct Row {
             const char* name;
@@ -378,8 +389,9 @@ void RegisterInstrumentPopup(engine::Engine& engine) {
         auto& chooser = root.addComponent<SingleChooseMusicalPopup>();
         auto weak = chooser.handle<SingleChooseMusicalPopup>();
         auto& card = SettingsCard(root, "选择乐器", size, [weak] {
-            if (auto c = weak.lock(); c && !c->destroyed())
+            if (auto c = weak.lock(); c && !c->destroyed()) {
                 c->ConfirmPopup();
+            }
         });
         auto& group =
             makeChild(card, "Instruments", {0, 0}, {10, 10}).addComponent<ui::ToggleGroup>();
@@ -389,8 +401,9 @@ void RegisterInstrumentPopup(engine::Engine& engine) {
             auto& toggle = MakeToggle(card, "Radio" + std::to_string(i + 1), names[i],
                                       {x, size.y / 2 - 220}, {190, 100}, group);
             toggle.onValueChanged.addListener([weak](bool) {
-                if (auto c = weak.lock(); c && !c->destroyed())
+                if (auto c = weak.lock(); c && !c->destroyed()) {
                     c->RadioOnChanged();
+                }
             });
             chooser.radio[i] = toggle.gameObject().handle();
         }
@@ -471,21 +484,25 @@ void RegisterResultPopup(engine::Engine& engine) {
             popup.handle<LevelUpPopupSingleController>();
         std::weak_ptr<Popup> weakFrame = frame.handle<Popup>();
         Bind(close, [weak] {
-            if (auto p = weak.lock())
+            if (auto p = weak.lock()) {
                 p->closeButtonClick();
+            }
         });
         Bind(positive, [weak] {
-            if (auto p = weak.lock())
+            if (auto p = weak.lock()) {
                 p->positiveTextClick();
+            }
         });
         // The popup goes when the drill or the song starts again.
         const auto closeThen = [weak, weakFrame](void (LevelUpPopupSingleController::*then)()) {
             return [weak, weakFrame, then] {
                 auto p = weak.lock();
-                if (!p || p->destroyed())
+                if (!p || p->destroyed()) {
                     return;
-                if (auto f = weakFrame.lock())
+                }
+                if (auto f = weakFrame.lock()) {
                     f->Close();
+                }
                 ((*p).*then)();
             };
         };
@@ -520,8 +537,9 @@ void RegisterToast(engine::Engine& engine) {
             toast.toastArrow = arrow.gameObject().handle();
             std::weak_ptr<MessageToastController> weak = toast.handle<MessageToastController>();
             Bind(root.addComponent<ui::Button>(), [weak] {
-                if (auto t = weak.lock())
+                if (auto t = weak.lock()) {
                     t->closeToast();
+                }
             });
             return root;
         });
@@ -554,15 +572,17 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     opener.checkBackKey = true;
     std::weak_ptr<SceneOpener> weakOpener = opener.handle<SceneOpener>();
     Bind(back, [weakOpener] {
-        if (auto o = weakOpener.lock())
+        if (auto o = weakOpener.lock()) {
             o->OpenScene();
+        }
     });
     Caption(t, "LevelCaption", "关卡", {-240, row1 + 52}, 200);
     Bind(makeButton(t, "Arrow Left Button", "<", {-330, row1 - 12}, {76, 76},
                     ButtonStyle::Secondary),
          [weak] {
-             if (auto d = weak.lock(); d && d->enabled())
+             if (auto d = weak.lock(); d && d->enabled()) {
                  d->leftButton();
+             }
          });
     view.movesAmountText =
         makeText(t, "MovesAmountText", "1", {-240, row1 - 12}, {100, 76}, sz.heading)
@@ -571,8 +591,9 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     Bind(makeButton(t, "Arrow Right Button", ">", {-150, row1 - 12}, {76, 76},
                     ButtonStyle::Secondary),
          [weak] {
-             if (auto d = weak.lock(); d && d->enabled())
+             if (auto d = weak.lock(); d && d->enabled()) {
                  d->rightButton();
+             }
          });
     Caption(t, "TimeCaption", "时间", {10, row1 + 52}, 160);
     view.timeAmountText = makeText(t, "TimeAmountText", "0", {10, row1 - 12}, {160, 76}, sz.heading,
@@ -611,23 +632,25 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
     // The stars stand where the bar stands on reaching them (0.50, 0.65, 0.80).
     const std::array<float, 3> starAt{0.50f, 0.65f, 0.80f};
     std::array<std::weak_ptr<engine::GameObject>*, 3> stars{&view.star1, &view.star2, &view.star3};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         *stars[i] = MakeStarBadge(t, "Star" + std::to_string(i + 1),
                                   {-130 - 350 + 700 * starAt[i], row2}, 66)
                         .handle();
+    }
     auto& history = makeChild(t, "HistoryHighestStars", {385, row2}, {290, 80});
     auto& historyStars = history.addComponent<HistoryStarsController>();
     historyStars.historyText =
         Caption(history.transform(), "HistoryText", "历史最高", {-85, 0}, 130)
             .gameObject()
             .handle();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         (i == 0   ? historyStars.star1
          : i == 1 ? historyStars.star2
                   : historyStars.star3) =
             MakeStarBadge(history.transform(), "HistoryStar" + std::to_string(i + 1),
                           {20 + 46.f * static_cast<float>(i), 0}, 42)
                 .handle();
+    }
     view.historyHighestStars = history.handle();
 
     // Row three: how the notes are named.
@@ -641,8 +664,9 @@ void BuildTopBar(engine::Transform& canvas, SingleView& view, SinglePlayControll
         auto& toggle = MakeToggle(options.transform(), "Option" + std::to_string(i + 1),
                                   labels[static_cast<size_t>(i)], {x, 0}, {200, 70}, group);
         toggle.onValueChanged.addListener([weakChecker, i](bool on) {
-            if (auto c = weakChecker.lock(); c && on)
+            if (auto c = weakChecker.lock(); c && on) {
                 c->changeBox(i);
+            }
         });
         view.solFaOption[static_cast<size_t>(i)] = toggle.gameObject().handle();
     }
@@ -683,8 +707,9 @@ void BuildRewards(engine::Engine& e, engine::Transform& canvas, SingleView& view
     reward.increaseScoreBox = kScoreBox;
     reward.bubblePo = {Clip("Audio/bubble-pop"), Clip("Audio/bubble-pop-second"),
                        Clip("Audio/second-entrance")};
-    for (int combo = 20; combo <= 50; combo += 10)
+    for (int combo = 20; combo <= 50; combo += 10) {
         reward.comboClip.push_back(Clip("Audio/combo-" + std::to_string(combo)));
+    }
 }
 
 void BuildBanner(engine::Engine& e, engine::Transform& canvas, SingleSecondBGController& reward) {
@@ -704,8 +729,9 @@ void BuildDrillFloor(engine::Engine& e, engine::Transform& canvas, SingleView& v
     std::weak_ptr<SinglePlayController> weakDrill = drill.handle<SinglePlayController>();
     auto& play = makeButton(canvas, "PlayButton", "开始", {0, 0}, {360, sh.buttonHeight});
     Bind(play, [weakDrill] {
-        if (auto d = weakDrill.lock(); d && d->enabled())
+        if (auto d = weakDrill.lock(); d && d->enabled()) {
             d->StartButton();
+        }
     });
     view.playButton = play.gameObject().handle();
 
@@ -751,13 +777,14 @@ void BuildDrillFloor(engine::Engine& e, engine::Transform& canvas, SingleView& v
     OpensPopup(instrument, kInstrumentPopup);
     view.musicalInstrumentIcon = instrument.gameObject().handle();
     const std::array<const char*, 4> instruments{"钢琴", "小提琴", "吉他", "口琴"};
-    for (size_t i = 0; i < instruments.size(); ++i)
+    for (size_t i = 0; i < instruments.size(); ++i) {
         view.musicalInstrumentIconList[i] =
             makeText(instrument.gameObject().transform(), "Icon" + std::to_string(i + 1),
                      instruments[i], {0, 0}, {140, 60}, kTheme.sizes.caption,
                      ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
                 .gameObject()
                 .handle();
+    }
     auto& tutorial02 =
         makeChild(canvas, "Tutorial02", {-kWidth / 2 + 80, kKeyboardTop + 75}, {96, 96});
     auto& help = makeButton(tutorial02.transform(), "HelpButton", "?", {0, 0}, {96, 96},
@@ -769,8 +796,9 @@ void BuildDrillFloor(engine::Engine& e, engine::Transform& canvas, SingleView& v
                              {kWidth / 2 - 170, kHeight / 2 - kTopBarHeight - 80}, {300, 100},
                              ButtonStyle::Secondary);
     Bind(close, [weakSong] {
-        if (auto s = weakSong.lock(); s && s->enabled())
+        if (auto s = weakSong.lock(); s && s->enabled()) {
             s->songCloseClick();
+        }
     });
     close.gameObject().setActive(false);
     view.songCloseAnimation = close.gameObject().handle();
@@ -782,8 +810,9 @@ SingleController::ConfirmOpener ConfirmOpenerOf(engine::Engine& e, PopupOpener& 
     return [&e, weak](const std::string& title, const std::string& text, PopupCallBack callback) {
         auto o = weak.lock();
         engine::GameObject* prototype = e.prototype(kConfirmPopup);
-        if (!o || !prototype)
+        if (!o || !prototype) {
             return;
+        }
         if (auto* content = prototype->getComponent<MountConfirmPopup>()) {
             content->titleText = title;
             content->contentText = text;
@@ -811,9 +840,10 @@ void buildSingle(engine::Engine& engine) {
     RegisterToast(engine);
     // Bubbles meet only the miss line.
     engine.physics().resetLayerCollisions();
-    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer)
+    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
         engine.physics().setLayerCollision(ScoreViewSingle::kBubbleLayer, layer,
                                            layer == ScoreViewSingle::kMissLineLayer);
+    }
 
     auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::Portrait);
     auto& canvas = canvasObject.transform();
@@ -837,20 +867,23 @@ void buildSingle(engine::Engine& engine) {
     auto& song = canvasObject.addComponent<SingleSongController>();
     song.setEnabled(false);
     for (SingleController* controller :
-         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)})
+         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
         controller->openConfirm = ConfirmOpenerOf(engine, opener);
+    }
     std::weak_ptr<engine::GameObject> weakCanvas = canvasObject.handle();
     drill.showToast = [&engine, weakCanvas](const std::string& text, engine::Vec3 at, bool arrow) {
         auto c = weakCanvas.lock();
         engine::GameObject* toast =
             c ? engine.instantiate(MessageToastController::kTemplate, &c->transform()) : nullptr;
-        if (!toast)
+        if (!toast) {
             return;
+        }
         toast->transform().setLocalPosition(at);
         if (auto* controller = toast->getComponent<MessageToastController>()) {
             controller->setToastText(text);
-            if (auto a = controller->toastArrow.lock())
+            if (auto a = controller->toastArrow.lock()) {
                 a->setActive(arrow);
+            }
         }
     };
 
@@ -863,11 +896,13 @@ void buildSingle(engine::Engine& engine) {
     std::weak_ptr<TutorialInfoController> weakTutorials =
         tutorials.handle<TutorialInfoController>();
     for (SingleController* controller :
-         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)})
+         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
         controller->singleTutorial = [weakTutorials] {
-            if (auto t = weakTutorials.lock(); t && !t->destroyed())
+            if (auto t = weakTutorials.lock(); t && !t->destroyed()) {
                 t->SingleTutorial();
+            }
         };
+    }
 
     auto& camera = engine.create("Main Camera");
     auto& shake = camera.addComponent<ShakeCamera>();

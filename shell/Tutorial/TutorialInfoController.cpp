@@ -7,18 +7,21 @@
 
 void TutorialInfoController::show(int firstStep) {
     auto panel = tutorialPanel.lock();
-    if (!panel)
+    if (!panel) {
         return;
+    }
     // The panel initialises as it first becomes active.
     panel->setActive(true);
-    if (TutorialPanel* tutorial = TutorialPanel::Instance())
+    if (TutorialPanel* tutorial = TutorialPanel::Instance()) {
         tutorial->ShowTutorialById(firstStep);
+    }
 }
 
 void TutorialInfoController::showOnce(const std::string& flag, int firstStep) {
     CacheDataOther& other = CacheDataOther::Instance();
-    if (other.getCacheInt(flag) != 0)
+    if (other.getCacheInt(flag) != 0) {
         return;
+    }
     show(firstStep);
     other.setCacheInt(flag, 1);
 }

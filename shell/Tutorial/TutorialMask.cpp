@@ -24,9 +24,10 @@ void TutorialMask::lateUpdate() {
         {"Left", {-w / 2 - kReach / 2, 0}, {kReach, h}},
         {"Right", {w / 2 + kReach / 2, 0}, {kReach, h}},
     };
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : pieces) {
         if (engine::GameObject* part = gameObject().find(piece.name)) {
             part->transform().setLocalPosition({piece.centre.x, piece.centre.y, 0});
             part->transform().setSizeDelta(piece.size);
         }
+    }
 }

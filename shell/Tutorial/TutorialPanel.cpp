@@ -18,8 +18,9 @@ std::weak_ptr<TutorialPanel>& Slot() {
 }
 
 void SetShown(const std::weak_ptr<engine::GameObject>& object, bool shown) {
-    if (auto o = object.lock())
+    if (auto o = object.lock()) {
         o->setActive(shown);
+    }
 }
 
 }  // namespace
@@ -32,8 +33,9 @@ TutorialPanel* TutorialPanel::Instance() {
 void TutorialPanel::fadeLoop(const std::weak_ptr<engine::GameObject>& object, float alpha) {
     auto o = object.lock();
     auto* graphic = o ? o->getComponent<ui::Graphic>() : nullptr;
-    if (!graphic)
+    if (!graphic) {
         return;
+    }
     engine()
         .tweens()
         .to<float>(
@@ -46,10 +48,12 @@ void TutorialPanel::Init() {
     Slot() = handle<TutorialPanel>();
     fadeLoop(fingerBox, 0.7f);
     if (auto box = nextBox.lock()) {
-        if (engine::GameObject* button = box->find("Next Button"))
+        if (engine::GameObject* button = box->find("Next Button")) {
             fadeLoop(button->handle(), 0.5f);
-        if (engine::GameObject* text = box->find("Next Text"))
+        }
+        if (engine::GameObject* text = box->find("Next Text")) {
             fadeLoop(text->handle(), 0.5f);
+        }
     }
     BasePanel::Init();
 }
@@ -75,14 +79,16 @@ void TutorialPanel::setAvatarRight() {
 void TutorialPanel::ShowTutorialById(int tid) {
     curtid = tid;
     const auto step = TutorialTextData::Instance().GetTutorialInfoById(tid);
-    if (!step)
+    if (!step) {
         return;
+    }
     SetShown(dimed, step->isShowBG);
     const std::string name = step->targetName.value_or("");
     engine::GameObject* target = name.empty() ? nullptr : engine().find(name);
     auto space = canvas.lock();
-    if (!target || !space)
+    if (!target || !space) {
         return;
+    }
     const engine::Vec3 world = target->transform().position();
     const engine::Vec2 local = space->transform().localToWorld().inverse().apply(world.xy());
     const engine::Vec3 p{local.x, local.y, 0};
@@ -99,8 +105,9 @@ void TutorialPanel::ShowTutorialById(int tid) {
             finger->transform().setLocalRotation(top ? 90.f : -90.f);
             const float y = top ? p.y + size.y / 2 : p.y - size.y / 2;
             finger->transform().setLocalPosition({p.x, y + 20, p.z});
-            if (auto previous = fingerMove_.lock())
+            if (auto previous = fingerMove_.lock()) {
                 previous->kill();
+            }
             auto& move = engine().tweens().moveLocal(finger->transform(), {p.x, y, p.z}, 1);
             move.setLoops(-1);
             fingerMove_ = std::static_pointer_cast<engine::Tween>(engine().tweens().share(move));
@@ -110,11 +117,12 @@ void TutorialPanel::ShowTutorialById(int tid) {
         }
         dialog->transform().setPivot({0.5f, top ? 0.f : 1.f});
         const float y = top ? p.y + size.y / 2 + allowance : p.y - size.y / 2 - allowance;
-        if (auto text = displayText.lock())
+        if (auto text = displayText.lock()) {
             if (engine::Transform* box = text->transform().parent()) {
                 box->setPivot({0.5f, top ? 0.f : 1.f});
                 box->setLocalPosition({0, 0, 0});
             }
+        }
         float x = p.x;
         if (step->avatarDir == AvatarDir::Right) {
             setAvatarRight();
@@ -127,32 +135,37 @@ void TutorialPanel::ShowTutorialById(int tid) {
     } else if (dialog) {
         dialog->setActive(false);
     }
-    if (step->showType != ShowType::Mask)
+    if (step->showType != ShowType::Mask) {
         return;
+    }
     auto circle = circleMask.lock();
     auto rect = rectMask.lock();
     TutorialMask* chosen = step->maskType == MaskType::Rect ? static_cast<TutorialMask*>(rect.get())
                            : step->maskType == MaskType::Circle ? circle.get()
                                                                 : nullptr;
-    if (!chosen)
+    if (!chosen) {
         return;
+    }
     chosen->target = target->handle();
     chosen->transform().setLocalPosition(p);
     chosen->transform().setSizeDelta(size);
     chosen->gameObject().setActive(true);
     TutorialMask* other =
         chosen == rect.get() ? static_cast<TutorialMask*>(circle.get()) : rect.get();
-    if (other)
+    if (other) {
         other->gameObject().setActive(false);
+    }
 }
 
 void TutorialPanel::ClickNext() {
     Debug::Log("Next Tutorial Coming");
     const auto step = TutorialTextData::Instance().GetTutorialInfoById(curtid);
-    if (!step)
+    if (!step) {
         return;
-    if (step->nextID != 0)
+    }
+    if (step->nextID != 0) {
         ShowTutorialById(step->nextID);
-    else
+    } else {
         gameObject().setActive(false);
+    }
 }

@@ -69,23 +69,25 @@ std::vector<TutorialInfoBean> TutorialTextData::CreateTutorialInfoList() {
              "选择了不同音域后，这里可以查看相应的练习方法和技巧哦。"),
     };
     const auto place = [&steps](T tid, int x, int y, int clickSize) {
-        for (auto& step : steps)
+        for (auto& step : steps) {
             if (step.tid == static_cast<int>(tid)) {
                 step.targetPosX = x;
                 step.targetPosY = y;
                 step.clickSize = clickSize;
             }
+        }
     };
     place(T::TEST_TUTORIAL_01, 141, -1044, 1);
     place(T::TEST_TUTORIAL_02, -260, 108, 100);
     place(T::TEST_TUTORIAL_03, 0, -367, 200);
-    for (auto& step : steps)
+    for (auto& step : steps) {
         if (step.tid == static_cast<int>(T::TEST_TUTORIAL_02)) {
             step.startEvent = std::string();
             step.clickEvent = std::string();
         } else if (step.tid == static_cast<int>(T::TEST_TUTORIAL_03)) {
             step.clickEvent = std::string();
         }
+    }
     return steps;
 }
 
@@ -93,7 +95,8 @@ std::optional<TutorialInfoBean> TutorialTextData::GetTutorialInfoById(int tid) {
     list = CreateTutorialInfoList();
     const auto found = std::find_if(
         list.begin(), list.end(), [tid](const TutorialInfoBean& step) { return step.tid == tid; });
-    if (found == list.end())
+    if (found == list.end()) {
         return std::nullopt;
+    }
     return *found;
 }

@@ -139,10 +139,13 @@ class SingleSceneFixture : public ::testing::Test {
 
     std::vector<engine::GameObject*> bubbles() {
         std::vector<engine::GameObject*> out;
-        if (auto* area = driver.engine().find(ScoreViewSingle::kParagraph))
-            for (auto* child : area->transform().children())
-                if (!child->gameObject().destroyPending())
+        if (auto* area = driver.engine().find(ScoreViewSingle::kParagraph)) {
+            for (auto* child : area->transform().children()) {
+                if (!child->gameObject().destroyPending()) {
                     out.push_back(&child->gameObject());
+                }
+            }
+        }
         return out;
     }
     std::string firstBubble() {
@@ -172,14 +175,19 @@ class SingleSceneFixture : public ::testing::Test {
             const size_t star = bubble.find('*', start);
             std::string name = bubble.substr(start, star - start);
             name.pop_back();
-            for (const auto& key : m.whiteKBNames)
-                if (key == name)
+            for (const auto& key : m.whiteKBNames) {
+                if (key == name) {
                     return name;
-            for (const auto& key : m.blackKBNames)
-                if (key == name)
+                }
+            }
+            for (const auto& key : m.blackKBNames) {
+                if (key == name) {
                     return name;
-            if (star == std::string::npos)
+                }
+            }
+            if (star == std::string::npos) {
                 break;
+            }
             start = star + 1;
         }
         return {};
@@ -191,13 +199,15 @@ class SingleSceneFixture : public ::testing::Test {
     // Answers every bubble right on the keyboard until `done` or `limit` seconds.
     bool answerUntil(const std::function<bool()>& done, float limit) {
         for (float t = 0; t < limit; t += 0.1f) {
-            if (done())
+            if (done()) {
                 return true;
+            }
             const std::string bubble = firstBubble();
-            if (!bubble.empty())
+            if (!bubble.empty()) {
                 pressKey(keyFor(bubble));
-            else
+            } else {
                 driver.seconds(0.1f);
+            }
         }
         return done();
     }
@@ -205,8 +215,9 @@ class SingleSceneFixture : public ::testing::Test {
     bool waitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
+            if (std::chrono::steady_clock::now() > deadline) {
                 return false;
+            }
             web.waitForActivity(std::chrono::milliseconds(5));
             driver.frames(1);
         }
@@ -216,12 +227,14 @@ class SingleSceneFixture : public ::testing::Test {
     // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
     void shoot(const std::string& name) {
         const char* dir = std::getenv("SR_SCREENSHOT_DIR");
-        if (!dir)
+        if (!dir) {
             return;
+        }
         auto opened = canvas::CanvasRenderer::open();
         ASSERT_TRUE(opened.renderer) << opened.error;
-        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>())
+        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
             c->fitToScreen();
+        }
         render::Frame frame(540, 960);
         opened.renderer->draw(driver.engine(), frame, render::Color::white());
         std::string error;

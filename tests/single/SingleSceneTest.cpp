@@ -63,8 +63,9 @@ TEST_F(SingleSceneTest, ABubbleHoldsItsOwnStaffClefAndNote) {
     engine::GameObject& bubble = *bubbles().front();
     EXPECT_EQ(bubble.name(), "C4*");
     EXPECT_EQ(bubble.tag(), ScoreViewSingle::kBubbleTag);
-    for (const char* part : {"HighBubbleST(Clone)", "Lines", "HighHead", "HighNote01"})
+    for (const char* part : {"HighBubbleST(Clone)", "Lines", "HighHead", "HighNote01"}) {
         EXPECT_TRUE(bubble.find(part)) << part;
+    }
     // Five staff lines and two bar lines; C4 stands on a ledger line of its own.
     EXPECT_EQ(bubble.find("Lines")->transform().childCount(), 7);
     EXPECT_GE(bubble.find("HighNote01")->transform().childCount(), 3);
@@ -100,8 +101,9 @@ TEST_F(SingleSceneTest, KeysPopMatchingBubblesAndCountWrongOnes) {
 
 TEST_F(SingleSceneTest, ThreeWrongKeysBringTheKeyHintAtTheNextTick) {
     startLevel();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         pressKey("E");
+    }
     driver.seconds(1.1f);
     EXPECT_TRUE(model().isShowKBToast);
     const auto colour = driver.object("Canvas/KBObject/C")->getComponent<ui::Image>()->color;
@@ -182,8 +184,9 @@ class SingleUploadTest : public SingleSceneFixture,
 
 TEST_P(SingleUploadTest, ALoggedInLevelIsQueuedFirstAndLeavesTheQueueOnlyOnSuccess) {
     const std::string member = logIn();
-    if (GetParam().backendFails)
+    if (GetParam().backendFails) {
         backend.inject(Fault::HttpError, kAddPath);
+    }
     startLevel();
     ASSERT_TRUE(answerUntil([&] { return popupOpen(); }, 25));
     ASSERT_TRUE(waitFor([&] { return !backend.received(kAddPath).empty(); }));

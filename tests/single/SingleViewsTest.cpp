@@ -48,8 +48,9 @@ TEST_F(SingleViewsTest, EverySongReadsIntoPositionsWhoseBubblesFitTheScreen) {
         ScoreGeneratorSingle generator(score.GetBeat()->GetBeats(), score.GetBeat()->GetBeatType());
         const MeasureList positions = generator.Generate(score.GetMeasureList());
         std::size_t expected = 0;
-        for (const auto& measure : score.GetMeasureList())
+        for (const auto& measure : score.GetMeasureList()) {
             expected += measure->GetMeasureSymbolList().size();
+        }
         ASSERT_EQ(positions.size(), expected);
         int notes = 0;
         for (const auto& position : positions) {
@@ -58,8 +59,9 @@ TEST_F(SingleViewsTest, EverySongReadsIntoPositionsWhoseBubblesFitTheScreen) {
             EXPECT_EQ(position->GetMeasureLength(), 120);
             ASSERT_TRUE(position->GetHead()[0]);
             EXPECT_EQ(position->GetHead()[0]->GetSign(), "G");
-            for (const auto& symbol : position->GetMeasureSymbolList()[0][0])
+            for (const auto& symbol : position->GetMeasureSymbolList()[0][0]) {
                 notes += std::dynamic_pointer_cast<Note>(symbol) ? 1 : 0;
+            }
         }
         EXPECT_GE(notes, 20);
     }
