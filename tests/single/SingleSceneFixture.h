@@ -72,6 +72,8 @@ class SingleSceneFixture : public ::testing::Test {
             events.emplace_back(key, value);
         });
         RandomScript::Seed(7);
+        // The practice core reads the drill's model through the link the app installs.
+        SingleDrillLink::install([]() -> SingleDrillModel& { return SingleModel::Instance(); });
         // The tutorial has been seen, unless a test asks for it.
         CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_SINGLE_TUTORIAL_01, 1);
     }
@@ -81,6 +83,7 @@ class SingleSceneFixture : public ::testing::Test {
         driver.engine().loadScene("Home");
         backend.stop();
         StatlyManager::SetReporter({});
+        SingleDrillLink::install(nullptr);
         platform::Services::install(previous);
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
