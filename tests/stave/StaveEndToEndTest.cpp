@@ -5,7 +5,7 @@
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "score/NoteNameMatcher.h"
-#include "tests/stave/LearnerRecorder.h"
+#include "tests/support/LearnerRecorder.h"
 #include "tests/stave/StaveSceneFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/stave/LearnerRecorder.h"
+#include "tests/support/LearnerRecorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,13 +62,13 @@ void LearnerRecorder::catchUp() {
     heard_ = now;
 }
 
-bool LearnerRecorder::play(const std::vector<std::string>& names) {
+bool LearnerRecorder::play(const std::vector<std::string>& names, int program) {
     std::vector<audio::SoundEvent> events;
     for (const std::string& name : names) {
         const std::optional<int> key = audio::midiKeyOfNoteName(name);
         if (!key)
             return false;
-        events.push_back({0.f, kHeld, *key, kVelocity, 0, false});
+        events.push_back({0.f, kHeld, *key, kVelocity, program, false});
     }
     if (events.empty())
         return false;

@@ -12,10 +12,10 @@
 
 namespace testing_support {
 
-// A recorder that hears a learner at a piano: each note the test plays is rendered with
-// FluidSynth and sounds from that moment on the given clock, silence in between. What has
-// sounded up to the clock's now is fed into a ring of the newest samples, as a microphone
-// would fill it.
+// A recorder that hears a learner at an instrument (a piano unless told otherwise): each note
+// the test plays is rendered with FluidSynth and sounds from that moment on the given clock,
+// silence in between. What has sounded up to the clock's now is fed into a ring of the newest
+// samples, as a microphone would fill it.
 class LearnerRecorder : public audio::Recorder {
   public:
     // Null, with `error` set, when no soundfont loads.
@@ -27,8 +27,9 @@ class LearnerRecorder : public audio::Recorder {
     std::optional<std::vector<float>> runRecord() override;
     void audioRecordStop() override { recording_ = false; }
 
-    // Strikes the named keys ("C4", "E4", ...) together now; false when a name is no key.
-    bool play(const std::vector<std::string>& names);
+    // Strikes the named keys ("C4", "E4", ...) together now on the General MIDI instrument
+    // `program` (0 the piano); false when a name is no key.
+    bool play(const std::vector<std::string>& names, int program = 0);
     int notesPlayed() const { return notesPlayed_; }
 
   private:

@@ -1,0 +1,97 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/jobs/ThreadPool.h"
+#include "platform/nn/TfLiteRuntime.h"
+#include "tests/single/SingleSceneFixture.h"
+#include "tests/support/LearnerRecorder.h"
+
+namespace {
+
+// The Single scene with the real detector listening: the transcription model on TensorFlow
+// Lite, a thread pool, and a learner who plays the note of each bubble on an instrument.
+// Nothing is put into the detection queue but what the detector hears.
+class SingleEndToEndTest : public SingleSceneFixture {
+  protected:
+    // The detector works in real time on its worker thread while the scene runs on the virtual
+    // clock: while a bubble waits, each frame also gives the worker this much real time.
+    static constexpr auto kListenPerFrame = std::chrono::milliseconds(20);
+    static constexpr float kStrikeAgainAfter = 1.5f;
+
+    SingleEndToEndTest() {
+        learner = testing_support::LearnerRecorder::create(
+            GetMultiPitchComponent::kSampleRate,
+            [this] { return driver.engine().time().unscaledTime; }, learnerError);
+        platform::Services table = platform::Services::current();
+        table.recorder = learner.get();
+        table.jobs = &pool;
+        table.inference = &runtime;
+        platform::Services::install(table);
+        CacheUserParameter::Instance().setSingleAudioSource(2);
+    }
+
+    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
+    ~SingleEndToEndTest() override { driver.engine().loadScene("Home"); }
+
+    void startLevel(int level) {
+        ASSERT_TRUE(learner) << learnerError;
+        saveLevel(level);
+        boot();
+        auto* pitch = driver.object("Canvas")->getComponent<GetMultiPitchComponent>();
+        ASSERT_TRUE(pitch && pitch->HasDetector()) << "the transcription model did not load";
+        ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    }
+
+    // Plays the note of the first bubble on `program` until `right` answers or `limit` seconds.
+    bool playUntil(int right, float limit, int program) {
+        const float step = 1.f / driver.engine().targetFrameRate;
+        std::string struck;
+        float waited = 0;
+        for (float t = 0; t < limit; t += step) {
+            if (model().rightNumber >= right)
+                return true;
+            const std::string bubble = firstBubble();
+            if (bubble.empty()) {
+                struck.clear();
+            } else if (bubble != struck || waited > kStrikeAgainAfter) {
+                EXPECT_TRUE(learner->play({bubble.substr(0, bubble.find('*'))}, program));
+                struck = bubble;
+                waited = 0;
+            }
+            waited += step;
+            driver.frames(1);
+            if (!bubble.empty())
+                std::this_thread::sleep_for(kListenPerFrame);
+        }
+        return model().rightNumber >= right;
+    }
+
+    nn::TfLiteRuntime runtime;
+    jobs::ThreadPool pool;
+    std::string learnerError;
+    std::unique_ptr<testing_support::LearnerRecorder> learner;
+};
+
+TEST_F(SingleEndToEndTest, BubblesPlayedOnAPianoAreHeardAndPopped) {
+    ASSERT_NO_FATAL_FAILURE(startLevel(2));
+    ASSERT_TRUE(playUntil(6, 28, 0))
+        << model().rightNumber << " right of " << learner->notesPlayed() << " notes played";
+    EXPECT_EQ(model().errorNumber, 0);
+}
+
+TEST_F(SingleEndToEndTest, ANoteNextToTheBubbleLeavesItUnanswered) {
+    ASSERT_NO_FATAL_FAILURE(startLevel(1));
+    driver.seconds(0.5f);
+    ASSERT_EQ(firstBubble(), "C4*");
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(learner->play({"D4"}));
+        for (int f = 0; f < 60; ++f) {
+            driver.frames(1);
+            std::this_thread::sleep_for(kListenPerFrame);
+        }
+    }
+    EXPECT_EQ(model().rightNumber, 0);
+    EXPECT_EQ(firstBubble(), "C4*");
+}
+
+}  // namespace
