@@ -1,10 +1,10 @@
 #include "Single/MeasureViewSingle.h"
 
 #include "Single/HeadViewSingle.h"
-#include "Single/NoteViewSingle.h"
 #include "platform/engine/Engine.h"
 #include "score/DrawSymbol/LineGlyph.h"
 #include "score/DrawSymbol/Note.h"
+#include "score/DrawSymbol/NoteView.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/Rest.h"
 #include "score/DrawSymbol/RestView.h"
@@ -64,7 +64,7 @@ void MeasureViewSingle::OnDrawHigh(const std::shared_ptr<Symbol>& symbol, const 
          static_cast<float>(params.GetTotalHeight()), 0});
     const int width = static_cast<int>(symbol->GetDuration() * params.GetUnifiedLenght());
     if (std::dynamic_pointer_cast<Note>(symbol)) {
-        SymbolView::Create<NoteViewSingle>(symbol, width, u, &holder);
+        SymbolView::Create<NoteView>(symbol, width, u, &holder);
     } else if (std::dynamic_pointer_cast<Rest>(symbol)) {
         SymbolView::Create<RestView>(symbol, width, u, &holder);
     }

@@ -532,7 +532,7 @@ void RegisterToast(engine::Engine& engine) {
                     .gameObject()
                     .handle();
             auto& arrow =
-                makePanel(root.transform(), "Arrow", {0, 110}, {36, 36}, kTheme.palette.ink, 4);
+                makePanel(root.transform(), "Arrow", {260, 110}, {36, 36}, kTheme.palette.ink, 4);
             arrow.transform().setLocalRotation(45);
             toast.toastArrow = arrow.gameObject().handle();
             std::weak_ptr<MessageToastController> weak = toast.handle<MessageToastController>();
