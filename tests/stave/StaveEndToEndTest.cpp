@@ -5,8 +5,8 @@
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "score/NoteNameMatcher.h"
-#include "tests/support/LearnerRecorder.h"
 #include "tests/stave/StaveSceneFixture.h"
+#include "tests/support/LearnerRecorder.h"
 
 namespace {
 
