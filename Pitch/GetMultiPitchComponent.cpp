@@ -159,7 +159,13 @@ void GetMultiPitchComponent::RunTransform(LockedQueue<PitchDetectionResult>& que
 }
 
 void GetMultiPitchComponent::update() {
-    if (!CommonParams::Instance().pianoPickBool || !pitchImpl) {
+    if (!pitchImpl) {
+        return;
+    }
+    if (!CommonParams::Instance().pianoPickBool) {
+        // Nobody judges now (a run ended, an exam counts in, a popup holds the run): a gate
+        // left open would have the worker detect the last sound over and over.
+        CloseGate();
         return;
     }
     if (!ob && permissionOpen) {
@@ -192,6 +198,11 @@ void GetMultiPitchComponent::PublishBuffer(std::shared_ptr<const std::vector<flo
 std::shared_ptr<const std::vector<float>> GetMultiPitchComponent::CurrentBuffer() {
     std::lock_guard lock(inputBufferMutex_);
     return inputBuffer;
+}
+
+void GetMultiPitchComponent::CloseGate() {
+    CommonParams::IS_NEW_PITCH = false;
+    onSetCheckTime = 0.0f;
 }
 
 void GetMultiPitchComponent::UpdateGate(const std::vector<float>& buffer) {

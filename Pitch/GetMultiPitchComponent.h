@@ -25,7 +25,8 @@ class ThreadPool;
 // Connects the microphone to the judges: starts the recorder, drives the onset gate
 // CommonParams::IS_NEW_PITCH from the newest sound each frame, and runs the transcription
 // detector on a worker thread while the gate is open, queueing every result that holds a note
-// in CommonParams' PitchDetectionResultQueue. Idle while CommonParams' pianoPickBool is false.
+// in CommonParams' PitchDetectionResultQueue. While CommonParams' pianoPickBool is false no
+// judge listens: the gate stays closed and the worker idles.
 class GetMultiPitchComponent final : public engine::Component {
   public:
     static constexpr int kSampleRate = 16000;
@@ -70,6 +71,7 @@ class GetMultiPitchComponent final : public engine::Component {
     std::shared_ptr<const std::vector<float>> CurrentBuffer();
     bool isNewPitch(const std::vector<float>& buffer);
     void UpdateGate(const std::vector<float>& buffer);
+    void CloseGate();
     void RunTransform(LockedQueue<PitchDetectionResult>& queue);
 
     MicPrompts prompts_;

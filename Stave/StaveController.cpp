@@ -265,6 +265,8 @@ void StaveController::StartButtonClick() {
     if (auto music = backgroundAudioSource.lock())
         music->pause();
     _commonParams->pianoPickBool = true;
+    // What was heard before the run is no answer to its notes.
+    _commonParams->PitchDetectionResultQueue.Clear();
     setText(statusText, kStudyText);
 
     BaseCommonParamsFlow& flow = *_baseCommonParamsFlow;
@@ -503,8 +505,8 @@ void StaveController::reloadScene() {
 }
 
 void StaveController::openLastLevelPopup() {
-    if (auto* opener = gameObject().getComponent<PopupOpener>())
-        opener->OpenComfirmPopup();
+    if (showMessage)
+        showMessage(kLastLevelTitle, kLastLevelText);
 }
 
 void StaveController::onShowKeyBoard88(const std::string& names) {

@@ -107,8 +107,10 @@ class CommonParams : public BaseSingletonManager<CommonParams> {
     // The onset gate ("1" when true): set after a note onset, and the worker detects only while
     // it is set. Written on the main thread, read by the worker.
     static inline std::atomic<bool> IS_NEW_PITCH{false};
-    // Detections that hold a note, filled by the worker, taken and emptied by the judges.
-    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue;
+    // Detections that hold a note, filled by the worker, taken and emptied by the judges; only
+    // the newest are worth judging, so a queue left undrained stays small.
+    static constexpr std::size_t kPitchResultCapacity = 256;
+    LockedQueue<PitchDetectionResult> PitchDetectionResultQueue{kPitchResultCapacity};
     // True while a judge listens to the microphone; the pitch components idle otherwise.
     bool pianoPickBool = false;
     // Note names currently held.

@@ -9,12 +9,24 @@
 
 // A first-in first-out queue that one thread fills while another takes from it and may empty
 // it. Every operation holds the one lock for its whole length, so a Clear never meets half an
-// Enqueue.
+// Enqueue. A bounded queue keeps its newest items: a producer that nobody drains costs no
+// more than its bound.
 template <class T>
 class LockedQueue {
   public:
+    static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
+    explicit LockedQueue(std::size_t capacity = kUnbounded) : capacity_(capacity) {}
+
+    // A full queue drops its oldest item first.
     void Enqueue(T item) {
         std::lock_guard lock(mutex_);
+        if (capacity_ == 0) {
+            return;
+        }
+        if (items_.size() >= capacity_) {
+            items_.pop_front();
+        }
         items_.push_back(std::move(item));
     }
 
@@ -45,7 +57,10 @@ class LockedQueue {
         return items_.size();
     }
 
+    std::size_t Capacity() const { return capacity_; }
+
   private:
+    const std::size_t capacity_;
     mutable std::mutex mutex_;
     std::deque<T> items_;
 };

@@ -302,6 +302,42 @@ TEST_F(GetMultiPitchComponentTest, IdleWhileNoJudgeListens) {
     EXPECT_EQ(recorder_.calls, 0);
 }
 
+// A run that ends while a note holds the gate open: the worker must not go on detecting the
+// last second of sound with nobody to take the results.
+TEST_F(GetMultiPitchComponentTest, WhenTheJudgeStopsListeningTheGateClosesAndTheWorkerIdles) {
+    recorder_.script = [](int call) { return Heard(call, kSteady); };
+    AddComponent();
+    StartRecording();
+    CommonParams::IS_NEW_PITCH = true;
+    ASSERT_TRUE(WaitFor([&] { return Queue().Count() >= 2; }));
+    CommonParams::Instance().pianoPickBool = false;
+    Frames(1);
+    EXPECT_FALSE(CommonParams::IS_NEW_PITCH);
+    // A detection that began before the frame may still finish; none begins after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int invokes = fake_.InvokeCount();
+    const std::size_t queued = Queue().Count();
+    Frames(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(fake_.InvokeCount(), invokes);
+    EXPECT_EQ(Queue().Count(), queued);
+    EXPECT_FALSE(CommonParams::IS_NEW_PITCH);
+    EXPECT_TRUE(GetMultiPitchComponent::isTransformRuning);
+
+    // Listening again, the next onset opens the gate as before.
+    CommonParams::Instance().pianoPickBool = true;
+    CommonParams::IS_NEW_PITCH = true;
+    ASSERT_TRUE(WaitFor([&] { return fake_.InvokeCount() > invokes; }));
+}
+
+TEST_F(GetMultiPitchComponentTest, AnUndrainedResultQueueKeepsOnlyItsNewest) {
+    AddComponent();
+    StartRecording();
+    CommonParams::IS_NEW_PITCH = true;
+    ASSERT_TRUE(WaitFor([&] { return fake_.InvokeCount() > 300; }));
+    EXPECT_EQ(Queue().Count(), CommonParams::kPitchResultCapacity);
+}
+
 struct MissingMic {
     const char* name;
     bool permission;

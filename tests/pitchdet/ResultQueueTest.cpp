@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "foundation/Bean/PitchDetectionResult.h"
@@ -27,6 +28,39 @@ TEST(ResultQueue, KeepsOrder) {
     queue.Clear();
     EXPECT_FALSE(queue.TryDequeue().has_value());
 }
+
+struct Bound {
+    const char* name;
+    std::size_t capacity;
+    int pushed;
+    std::size_t kept;
+    float oldestKept;
+};
+
+class ResultQueueBound : public testing::TestWithParam<Bound> {};
+
+TEST_P(ResultQueueBound, KeepsTheNewestUpToItsCapacity) {
+    LockedQueue<PitchDetectionResult> queue(GetParam().capacity);
+    for (int n = 0; n < GetParam().pushed; ++n) {
+        queue.Enqueue(Numbered(n));
+    }
+    ASSERT_EQ(queue.Count(), GetParam().kept);
+    if (GetParam().kept == 0) {
+        return;
+    }
+    const std::vector<PitchDetectionResult> items = queue.Copy();
+    EXPECT_EQ(items.front().GetProbability(), GetParam().oldestKept);
+    EXPECT_EQ(items.back().GetProbability(), static_cast<float>(GetParam().pushed - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultQueueBound,
+    testing::Values(Bound{"BelowTheBound", 4, 3, 3, 0.0f}, Bound{"AtTheBound", 4, 4, 4, 0.0f},
+                    Bound{"PastTheBound", 4, 11, 4, 7.0f}, Bound{"OneSlot", 1, 5, 1, 4.0f},
+                    Bound{"NoSlot", 0, 5, 0, 0.0f},
+                    Bound{"Unbounded", LockedQueue<PitchDetectionResult>::kUnbounded, 1000, 1000,
+                          0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One worker fills the queue while the main thread takes from it, copies it and now and then
 // empties it: every item seen is whole and in order.
