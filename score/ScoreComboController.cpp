@@ -53,14 +53,21 @@ int ScoreComboController::RollingScore(int factor) {
     const int points = counter_.Roll(factor);
     BaseCommonParamsFlow::Instance().levelFinalScore = static_cast<int>(counter_.toScore);
     auto label = scoreText;
-    engine().tweens().value(
-        fromScore, counter_.toScore, animationTime,
-        [label](float v) {
-            if (auto text = label.lock())
-                text->setText(fmt::format(
-                    "{:04d}", static_cast<int>(NumberText::RoundHalfAwayFromZero(v, 0))));
-        },
-        &gameObject());
+    // A roll still running would write its old target back over a newer one or a clear.
+    if (auto running = scoreRoll_.lock())
+        running->kill();
+    scoreRoll_ =
+        engine()
+            .tweens()
+            .value(
+                fromScore, counter_.toScore, animationTime,
+                [label](float v) {
+                    if (auto text = label.lock())
+                        text->setText(fmt::format(
+                            "{:04d}", static_cast<int>(NumberText::RoundHalfAwayFromZero(v, 0))));
+                },
+                &gameObject())
+            .weak_from_this();
     if (auto anim = comboAnim.lock())
         anim->setTrigger("Active");
     return points;
@@ -110,6 +117,8 @@ void ScoreComboController::ClearRun() {
     BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
     flow.levelFinalScore = 0;
     flow.comboNumber = 0;
+    if (auto roll = scoreRoll_.lock())
+        roll->kill();
     if (auto label = scoreText.lock())
         label->setText("0");
     counter_.Clear();

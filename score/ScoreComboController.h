@@ -8,7 +8,8 @@
 
 namespace engine {
 class Animator;
-}
+class Tween;
+}  // namespace engine
 namespace ui {
 class Image;
 class Text;
@@ -58,4 +59,6 @@ class ScoreComboController : public engine::Component {
     engine::Routine UpdateComboCore();
 
     EventManager::EventHandler onRight_, onError_, onClear_;
+    // The roll of the score display towards its newest value.
+    std::weak_ptr<engine::Tween> scoreRoll_;
 };

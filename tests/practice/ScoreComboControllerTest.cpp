@@ -84,6 +84,22 @@ TEST_F(ScoreComboControllerTest, AWrongAnswerEndsTheComboAndAClearEndsTheRun) {
     EXPECT_EQ(driver.text("Combo/Score"), "0");
 }
 
+TEST_F(ScoreComboControllerTest, AClearWhileTheScoreRollsUpStaysCleared) {
+    Right();
+    Right();
+    driver.seconds(0.5f);  // the display is on its way up
+    ASSERT_NE(driver.text("Combo/Score"), "0000");
+    EventManager::TriggerEvent(EventType::ClearSingle);
+    driver.seconds(3);  // past the end of the roll
+    EXPECT_EQ(driver.text("Combo/Score"), "0");
+    // The next answer rolls up from nothing.
+    Right();
+    driver.seconds(3);
+    std::string expected = std::to_string(controller->score());
+    expected.insert(0, 4 - std::min<std::size_t>(4, expected.size()), '0');
+    EXPECT_EQ(driver.text("Combo/Score"), expected);
+}
+
 TEST_F(ScoreComboControllerTest, DestroyingItUnsubscribesItsListeners) {
     driver.engine().destroy(*driver.object("Combo"));
     driver.frames(1);
