@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +99,71 @@ render::RectF preservedAspect(const render::Sprite& sprite, const render::RectF&
     return {rect.x, rect.y + (rect.height - h) / 2, rect.width, h};
 }
 
+// FNV-1a over what a frame is drawn from, field by field (never a struct's padding).
+class Fingerprint {
+  public:
+    template <class T>
+    void add(const T& value) {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        bytes(&value, sizeof value);
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        bytes(text.data(), text.size());
+    }
+    void add(const engine::Color& c) {
+        for (const float v : {c.r, c.g, c.b, c.a})
+            add(v);
+    }
+    void add(const engine::Vec2& v) {
+        add(v.x);
+        add(v.y);
+    }
+    void add(const render::Transform2D& m) {
+        for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            add(v);
+    }
+    void add(const render::RectI& r) {
+        for (const int v : {r.x, r.y, r.width, r.height})
+            add(v);
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    void bytes(const void* data, std::size_t size) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash_ ^= b[i];
+            hash_ *= 1099511628211ull;
+        }
+    }
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// Calls visit with each enabled image, text, particle system and line of the object, in the
+// order of its components.
+template <class Visit>
+void forEachDrawable(engine::GameObject& object, Visit&& visit) {
+    for (const auto& component : object.components()) {
+        if (component->destroyed() || !component->enabled())
+            continue;
+        if (const auto* image = dynamic_cast<const ui::Image*>(component.get()))
+            visit(*image);
+        else if (const auto* text = dynamic_cast<const ui::Text*>(component.get()))
+            visit(*text);
+        else if (const auto* particles =
+                     dynamic_cast<const engine::ParticleSystem*>(component.get()))
+            visit(*particles);
+        else if (const auto* line = dynamic_cast<const ui::Polyline*>(component.get()))
+            visit(*line);
+    }
+}
+
+float canvasScaleOf(const engine::ParticleSystem& particles) {
+    const ui::Canvas* canvas = particles.gameObject().getComponentInParent<ui::Canvas>();
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
 }  // namespace
 
 CanvasRenderer::Opened CanvasRenderer::open(const render::FontPaths& paths) {
@@ -118,40 +186,119 @@ void CanvasRenderer::draw(engine::Engine& engine, render::Frame& frame, render::
 
 void CanvasRenderer::drawObject(render::Painter& painter, engine::GameObject& object,
                                 const engine::Rect& clip, float screenHeight) {
-    bool placed = false;
-    render::RectF rect;
-    for (const auto& component : object.components()) {
-        if (component->destroyed() || !component->enabled())
-            continue;
-        const auto* image = dynamic_cast<const ui::Image*>(component.get());
-        const auto* text = image ? nullptr : dynamic_cast<const ui::Text*>(component.get());
-        const auto* particles =
-            image || text ? nullptr : dynamic_cast<const engine::ParticleSystem*>(component.get());
-        const auto* line = image || text || particles
-                               ? nullptr
-                               : dynamic_cast<const ui::Polyline*>(component.get());
-        if (!image && !text && !particles && !line)
-            continue;
-        painter.setClip(clipToFrame(clip, screenHeight));
-        if (particles) {
-            drawParticles(painter, *particles, screenHeight);
-            continue;
+    const render::RectI frameClip = clipToFrame(clip, screenHeight);
+    const engine::Vec2 size = object.transform().rectSize();
+    const render::RectF rect{0, 0, size.x, size.y};
+    struct Draw {
+        CanvasRenderer& r;
+        render::Painter& painter;
+        engine::GameObject& object;
+        render::RectI clip;
+        render::RectF rect;
+        float screenHeight;
+        void operator()(const ui::Image& image) {
+            painter.setClip(clip);
+            painter.setTransform(rectToFrame(object, screenHeight));
+            r.drawImage(painter, image, rect);
         }
-        if (line) {
-            drawPolyline(painter, *line, screenHeight);
-            continue;
+        void operator()(const ui::Text& text) {
+            painter.setClip(clip);
+            painter.setTransform(rectToFrame(object, screenHeight));
+            r.drawText(painter, text, rect);
         }
-        if (!placed) {
-            const engine::Vec2 size = object.transform().rectSize();
-            rect = {0, 0, size.x, size.y};
-            placed = true;
+        void operator()(const engine::ParticleSystem& particles) {
+            painter.setClip(clip);
+            r.drawParticles(painter, particles, screenHeight);
         }
-        painter.setTransform(rectToFrame(object, screenHeight));
-        if (image)
-            drawImage(painter, *image, rect);
-        else
-            drawText(painter, *text, rect);
-    }
+        void operator()(const ui::Polyline& line) {
+            painter.setClip(clip);
+            r.drawPolyline(painter, line, screenHeight);
+        }
+    };
+    forEachDrawable(object, Draw{*this, painter, object, frameClip, rect, screenHeight});
+}
+
+std::uint64_t CanvasRenderer::signature(engine::Engine& engine, int width, int height,
+                                        render::Color background) {
+    Fingerprint f;
+    f.add(width);
+    f.add(height);
+    for (const std::uint8_t v : {background.r, background.g, background.b, background.a})
+        f.add(v);
+    std::vector<std::shared_ptr<const render::Sprite>> sprites;
+    const auto screenHeight = static_cast<float>(height);
+    // Everything the draw calls of drawObject and the draw functions below read.
+    struct Add {
+        Fingerprint& f;
+        std::vector<std::shared_ptr<const render::Sprite>>& sprites;
+        engine::GameObject& object;
+        float screenHeight;
+        void placed() {
+            f.add(rectToFrame(object, screenHeight));
+            f.add(object.transform().rectSize());
+        }
+        void operator()(const ui::Image& image) {
+            f.add(1);
+            placed();
+            f.add(image.color);
+            // Held until the next signature, so that no other sprite can take its address.
+            sprites.push_back(image.sprite);
+            f.add(reinterpret_cast<std::uintptr_t>(image.sprite.get()));
+            f.add(image.type);
+            f.add(image.fillMethod);
+            f.add(image.fillOrigin);
+            f.add(image.fillClockwise);
+            f.add(image.fillAmount);
+            f.add(image.preserveAspect);
+            f.add(image.cornerRadius);
+        }
+        void operator()(const ui::Text& text) {
+            f.add(2);
+            placed();
+            f.add(text.text);
+            f.add(text.font);
+            f.add(text.color);
+            f.add(text.style);
+            f.add(text.fontSize);
+            f.add(text.alignment);
+            f.add(text.richText);
+            f.add(text.bestFit);
+            f.add(text.minSize);
+            f.add(text.maxSize);
+            f.add(text.lineSpacing);
+            f.add(text.horizontalOverflow);
+            f.add(text.verticalOverflow);
+        }
+        void operator()(const engine::ParticleSystem& particles) {
+            f.add(3);
+            f.add(canvasScaleOf(particles));
+            f.add(particles.settings.size);
+            f.add(particles.settings.color);
+            f.add(particles.particles().size());
+            for (const auto& p : particles.particles()) {
+                f.add(p.position);
+                f.add(p.age);
+                f.add(p.lifetime);
+            }
+        }
+        void operator()(const ui::Polyline& line) {
+            f.add(4);
+            const engine::Affine m = line.transform().localToWorld();
+            f.add(render::Transform2D{m.a, m.b, m.c, m.d, m.tx, m.ty});
+            f.add(line.transform().lossyScale().y);
+            f.add(line.width);
+            f.add(line.color);
+            f.add(line.points.size());
+            for (const auto& p : line.points)
+                f.add(p);
+        }
+    };
+    ui::Canvas::walkObjects(engine, [&](engine::GameObject& object, const engine::Rect& clip) {
+        f.add(clipToFrame(clip, screenHeight));
+        forEachDrawable(object, Add{f, sprites, object, screenHeight});
+    });
+    signatureSprites_.swap(sprites);
+    return f.value();
 }
 
 void CanvasRenderer::drawImage(render::Painter& painter, const ui::Image& image,
@@ -197,9 +344,7 @@ void CanvasRenderer::drawText(render::Painter& painter, const ui::Text& text,
 void CanvasRenderer::drawParticles(render::Painter& painter,
                                    const engine::ParticleSystem& particles, float screenHeight) {
     // Particles live in world (screen) space; their size is in the units of the canvas.
-    const ui::Canvas* canvas = particles.gameObject().getComponentInParent<ui::Canvas>();
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float radius = particles.settings.size * scale / 2;
+    const float radius = particles.settings.size * canvasScaleOf(particles) / 2;
     painter.setTransform(screenToFrame(screenHeight));
     for (const auto& p : particles.particles()) {
         const float life = p.lifetime > 0 ? std::clamp(1 - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/TextLayoutCache.h"
 #include "platform/engine/Math.h"
@@ -42,6 +44,12 @@ class CanvasRenderer {
     void draw(engine::Engine& engine, render::Frame& frame,
               render::Color background = render::Color::black());
 
+    // A digest of everything a draw of the engine's canvases into a width x height frame
+    // would read: equal digests give equal pictures, so an unchanged frame need not be drawn
+    // again.
+    std::uint64_t signature(engine::Engine& engine, int width, int height,
+                            render::Color background = render::Color::black());
+
     render::FontLibrary& fonts() { return fonts_; }
     const render::StandardFonts& standardFonts() const { return standard_; }
 
@@ -59,6 +67,8 @@ class CanvasRenderer {
     render::FontLibrary fonts_;
     render::StandardFonts standard_;
     TextLayoutCache layouts_{fonts_};
+    // The sprites the last signature saw, kept alive so that their addresses stay theirs.
+    std::vector<std::shared_ptr<const render::Sprite>> signatureSprites_;
     // Filled images without a sprite fill with this.
     render::Sprite white_ = render::Sprite::whole(render::Texture::solid(render::Color::white()));
 };

@@ -1,7 +1,7 @@
 #include "platform/window/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace window {
 
@@ -23,8 +23,7 @@ SdlWindow::Opened SdlWindow::open(const std::string& title,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_)
         return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->renderer_)
+    if (!SDL_GetWindowSurface(w->window_))
         return {nullptr, std::string("cannot draw into the window: ") + SDL_GetError()};
     SDL_StartTextInput();
     w->updateInputSizes();
@@ -32,10 +31,6 @@ SdlWindow::Opened SdlWindow::open(const std::string& title,
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
     if (window_)
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -43,8 +38,14 @@ SdlWindow::~SdlWindow() {
 
 engine::Vec2 SdlWindow::pixelSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+engine::Vec2 SdlWindow::position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void SdlWindow::updateInputSizes() {
@@ -56,8 +57,13 @@ void SdlWindow::updateInputSizes() {
 void SdlWindow::pollEvents(engine::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            updateInputSizes();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                updateInputSizes();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                needsPresent_ = true;
+        }
         input_.handle(event, engine);
     }
 }
@@ -68,38 +74,37 @@ void SdlWindow::setOrientation(device::Screen::Orientation orientation) {
     if (landscape == landscape_)
         return;
     landscape_ = landscape;
+    // Keeping the old corner would push a window that turned wide partly off the screen.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_SetWindowSize(window_, device::Screen::windowWidthFor(orientation),
                       device::Screen::windowHeightFor(orientation));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     updateInputSizes();
+    needsPresent_ = true;
 }
 
 void SdlWindow::present(const render::Frame& frame) {
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
-    if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        // Frame pixels are bytes R, G, B, A in memory; drawn frames are opaque, so their
-        // premultiplied bytes are the straight colour.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
-        if (!texture_)
-            return;
-        textureWidth_ = frame.width();
-        textureHeight_ = frame.height();
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
+    // Asked for each time: a resize replaces the surface.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target)
         return;
-    const auto rowBytes = static_cast<std::size_t>(frame.width()) * sizeof(render::Pixel);
-    for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                    frame.row(y), rowBytes);
-    SDL_UnlockTexture(texture_);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    // Frame pixels are bytes R, G, B, A in memory; drawn frames are opaque, so their
+    // premultiplied bytes are the straight colour. The blit converts to the window's format.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<render::Pixel*>(frame.row(0)), frame.width(), frame.height(), 32,
+        frame.width() * static_cast<int>(sizeof(render::Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!source)
+        return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool sameSize = source->w == target->w && source->h == target->h;
+    const int blitted = sameSize ? SDL_BlitSurface(source, nullptr, target, nullptr)
+                                 : SDL_BlitScaled(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+    if (blitted == 0 && SDL_UpdateWindowSurface(window_) == 0)
+        needsPresent_ = false;
 }
 
 }  // namespace window

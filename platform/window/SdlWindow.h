@@ -16,8 +16,9 @@ class Engine;
 
 namespace window {
 
-// The program's one window: resizable, its frame shown through one streaming texture that
-// follows the window's pixel size, and turned when the scene's orientation changes.
+// The program's one window: resizable, turned when the scene's orientation changes. Frames
+// reach it through SDL's window surface, which SDL itself backs by the cheapest path the
+// machine has: shared memory to the display server without a GPU, a texture with one.
 class SdlWindow {
   public:
     struct Opened {
@@ -33,9 +34,14 @@ class SdlWindow {
     void pollEvents(engine::Engine& engine);
     // The drawable size in pixels: the size of the frames to present.
     engine::Vec2 pixelSize() const;
+    // The window's top-left corner on the desktop.
+    engine::Vec2 position() const;
     // Resizes the window to the orientation's default size when it turns between upright and
-    // on its side.
+    // on its side, centred on the display it is on.
     void setOrientation(device::Screen::Orientation orientation);
+    // True when the desktop lost what the window showed (uncovered, resized) since the last
+    // present, so that the last frame must be shown again even if nothing changed.
+    bool needsPresent() const { return needsPresent_; }
     void present(const render::Frame& frame);
 
   private:
@@ -43,11 +49,8 @@ class SdlWindow {
     void updateInputSizes();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
     bool landscape_ = false;
+    bool needsPresent_ = true;
     WindowInput input_;
 };
 

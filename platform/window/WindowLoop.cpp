@@ -43,10 +43,19 @@ void WindowLoop::run() {
         if (engine_.quitRequested())
             break;
 
-        if (frame_.width() != w || frame_.height() != h)
-            frame_ = render::Frame(w, h);
-        renderer_.draw(engine_, frame_, background);
-        window_.present(frame_);
+        // Drawing and handing over a frame cost far more than the engine's frame: a picture
+        // that did not change is not drawn again, only shown again when the desktop lost it.
+        const std::uint64_t signature = renderer_.signature(engine_, w, h, background);
+        if (!drawnSignature_ || *drawnSignature_ != signature) {
+            if (frame_.width() != w || frame_.height() != h)
+                frame_ = render::Frame(w, h);
+            renderer_.draw(engine_, frame_, background);
+            drawnSignature_ = signature;
+            ++drawnFrames_;
+            window_.present(frame_);
+        } else if (window_.needsPresent()) {
+            window_.present(frame_);
+        }
 
         next += period;
         const auto after = Clock::now();

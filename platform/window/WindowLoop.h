@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -21,8 +22,8 @@ namespace window {
 class SdlWindow;
 
 // The real-time main loop of the window: events, one engine frame with the measured frame
-// time, the caller's per-frame work, drawing and presenting, at the target rate, until the
-// engine is asked to quit or a limit is reached.
+// time, the caller's per-frame work, drawing and presenting what changed, at the target rate,
+// until the engine is asked to quit or a limit is reached.
 class WindowLoop {
   public:
     WindowLoop(engine::Engine& engine, SdlWindow& window, canvas::CanvasRenderer& renderer,
@@ -40,6 +41,8 @@ class WindowLoop {
     std::optional<double> secondsLimit;
 
     void run();
+    // Frames drawn so far; frames whose picture did not change are not drawn.
+    int drawnFrames() const { return drawnFrames_; }
 
   private:
     engine::Engine& engine_;
@@ -47,6 +50,8 @@ class WindowLoop {
     canvas::CanvasRenderer& renderer_;
     device::Screen& screen_;
     render::Frame frame_;
+    std::optional<std::uint64_t> drawnSignature_;
+    int drawnFrames_ = 0;
 };
 
 }  // namespace window

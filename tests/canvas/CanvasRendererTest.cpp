@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -265,6 +267,69 @@ TEST_F(CanvasRendererTest, ParticlesAreDrawnWhereTheyAre) {
     const engine::Vec2 p = particles.particles().at(0).position;
     EXPECT_GT(at(p.x, p.y).b, 200);
     EXPECT_EQ(at(p.x + 8, p.y), kBackground);
+}
+
+// Every input of a drawing moves the signature, and undoing the change restores it: a frame
+// whose signature did not change can be kept instead of drawn again.
+TEST_F(CanvasRendererTest, TheSignatureFollowsEveryInputOfTheDrawing) {
+    auto& image = panel("Panel", 10, 10, 50, 30, {1, 0, 0, 1});
+    auto& label = text("盘", 100, 10, 60, 30);
+    auto& spark = place("Sparks", 150, 50, 10, 10).addComponent<engine::ParticleSystem>();
+    spark.settings.burst = 1;
+    spark.settings.lifetime = 100;
+    auto sprite = std::make_shared<const render::Sprite>(
+        render::Sprite::whole(render::Texture::solid(render::Color::white())));
+    engine.step();
+    const auto signature = [&] {
+        return renderer->signature(engine, kWidth, kHeight, kBackground);
+    };
+    const std::uint64_t still = signature();
+    EXPECT_EQ(signature(), still);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply, undo;
+    };
+    const Change changes[] = {
+        {"colour", [&] { image.color.g = 0.5f; }, [&] { image.color.g = 0; }},
+        {"fill", [&] { image.fillAmount = 0.5f; }, [&] { image.fillAmount = 1; }},
+        {"sprite", [&] { image.sprite = sprite; }, [&] { image.sprite = nullptr; }},
+        {"corner", [&] { image.cornerRadius = 4; }, [&] { image.cornerRadius = 0; }},
+        {"place",
+         [&] {
+             image.transform().setAnchoredPosition({12, 10});
+         },
+         [&] {
+             image.transform().setAnchoredPosition({10, 10});
+         }},
+        {"size",
+         [&] {
+             image.transform().setSizeDelta({51, 30});
+         },
+         [&] {
+             image.transform().setSizeDelta({50, 30});
+         }},
+        {"hidden", [&] { image.gameObject().setActive(false); },
+         [&] { image.gameObject().setActive(true); }},
+        {"disabled", [&] { image.setEnabled(false); }, [&] { image.setEnabled(true); }},
+        {"text", [&] { label.text = "谱"; }, [&] { label.text = "盘"; }},
+        {"text size", [&] { label.fontSize = 21; }, [&] { label.fontSize = 20; }},
+        {"text colour", [&] { label.color.b = 0.5f; }, [&] { label.color.b = 1; }},
+        {"alignment", [&] { label.alignment = ui::TextAnchor::MiddleCenter; },
+         [&] { label.alignment = ui::TextAnchor::UpperLeft; }},
+        {"particles", [&] { spark.play(); }, [&] { spark.stop(true); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        engine.step();
+        EXPECT_NE(signature(), still);
+        change.undo();
+        engine.step();
+        EXPECT_EQ(signature(), still);
+    }
+    EXPECT_NE(renderer->signature(engine, kWidth + 1, kHeight, kBackground), still);
+    EXPECT_NE(renderer->signature(engine, kWidth, kHeight, kRed), still);
 }
 
 TEST(CanvasRendererFontsTest, MissingFontSaysWhatToInstall) {
