@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     static constexpr const char* kRealPianoText = "请在真钢琴上弹奏音符！";
     static constexpr const char* kReadyText = "准备测试：";
     static constexpr const char* kNoTemplateText = "练习乐谱读取失败";
+    static constexpr const char* kLastLevelTitle = "提示";
+    static constexpr const char* kLastLevelText = "当前已经是该调式最后等级了\n更多调式开发中...";
 
     StaveController();
     ~StaveController() override;
@@ -66,6 +69,8 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     std::weak_ptr<engine::GameObject> messageToast;
     // Templates of the judge line and the two popups.
     std::string fightLineMatrice = "Matrices/FightLine";
+    // Opens the scene's message popup with Yes only, the title and the text; set by the scene.
+    std::function<void(const std::string& title, const std::string& text)> showMessage;
 
     void StartButtonClick();
     void StartExamButtonClick();

@@ -104,8 +104,7 @@ bool AppServices::openStores(const Options& options, std::string& error) {
 
 void AppServices::openDevice(engine::Engine& engine) {
     analytics_ = std::make_unique<device::Analytics>(dataFolder_);
-    microphone_ = std::make_unique<device::MicrophonePermission>(
-        [recorder = recorder_.get()] { return !recorder->deviceNames().empty(); });
+    microphone_ = std::make_unique<device::MicrophonePermission>();
     host_ = std::make_unique<device::HostActivity>();
     shareSdk_ = std::make_unique<device::ShareSdk>();
     engine.addHook(engine::Engine::Hook::BeforeUpdate,

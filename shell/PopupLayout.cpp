@@ -44,11 +44,25 @@ void PopupLayout::OpenNotice(PopupOpener& opener, const std::string& title,
         return;
     if (auto* popup = message->getComponent<Popup>())
         popup->setIsPauseBool = false;
-    if (auto* content = message->getComponent<MountConfirmPopup>()) {
+    FillNotice(*message, title, text);
+    opener.OpenPopup();
+}
+
+void PopupLayout::OpenConfirmNotice(PopupOpener& opener, const std::string& title,
+                                    const std::string& text) {
+    engine::GameObject* message = opener.engine().prototype(opener.confirmMatrice);
+    if (!message)
+        return;
+    FillNotice(*message, title, text);
+    opener.OpenComfirmPopup();
+}
+
+void PopupLayout::FillNotice(engine::GameObject& message, const std::string& title,
+                             const std::string& text) {
+    if (auto* content = message.getComponent<MountConfirmPopup>()) {
         content->yesShow = true;
         content->noShow = false;
         content->titleText = title;
         content->contentText = text;
     }
-    opener.OpenPopup();
 }

@@ -24,4 +24,12 @@ class PopupLayout {
     // Opens the opener's message popup with Yes only, leaving the Single mode's pause flag as
     // it is when the message closes.
     static void OpenNotice(PopupOpener& opener, const std::string& title, const std::string& text);
+    // Opens the opener's confirm popup with Yes only (the scenes' notices and warnings).
+    static void OpenConfirmNotice(PopupOpener& opener, const std::string& title,
+                                  const std::string& text);
+
+  private:
+    // Sets the message content of a popup template to Yes only, the title and the text.
+    static void FillNotice(engine::GameObject& message, const std::string& title,
+                           const std::string& text);
 };

@@ -8,12 +8,15 @@
 
 #include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/StaveController.h"
+#include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SceneOpener.h"
+#include "foundation/Util/PermissionsState.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
@@ -27,17 +30,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BaseNoteCollisionFlow.h"
+#include "score/FingeringController.h"
 #include "score/KBInit88.h"
 #include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/ScoreTemplates.h"
+#include "score/UIKeyController.h"
+#include "shell/MessageToastController.h"
+#include "shell/PopupLayout.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kResultPopup = "Popups/LevelUpPopupStave";
-constexpr const char* kLastLevelPopup = "Popups/StaveLastLevel";
+constexpr const char* kMessagePopup = "Popups/StaveMessage";
+constexpr const char* kFingeringPopup = "Popups/FingeringPopup";
+constexpr const char* kKeyButton = "KeyClone";
+constexpr const char* kToastText =
+    "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试";
 constexpr const char* kFightLine = "Matrices/FightLine";
 constexpr const char* kHomeScene = "Home";
 constexpr int kNoteLayer = 6;
@@ -45,6 +56,15 @@ constexpr int kLineLayer = 8;
 constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
+// Rows below the staff (whose judge line ends at y -150), above the hint keyboard, whose
+// top edge stands at y -345 when it is shown.
+constexpr float kRowHeight = 96;
+constexpr float kPanelRowY = -205;
+constexpr float kExamRowX = 580;
+constexpr float kToastRowY = -300;
+constexpr float kKeyboardHeight = 195;
+// The face of the key picker's button that is not available yet.
+const engine::Color kUnavailableKey = engine::Color::rgb(0xC9C9C9);
 
 void RegisterFightLine(engine::Engine& engine) {
     engine.registerTemplate(kFightLine, [](engine::Engine& e) -> engine::GameObject& {
@@ -70,7 +90,7 @@ void RegisterResultPopup(engine::Engine& engine) {
         auto& card =
             *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
         root.addComponent<Popup>();
-        AddPopupAnimator(root);
+        addPopupAnimator(root);
         auto& popup = root.addComponent<LevelUpPopupStaveController>();
         popup.headlineText = card.find("Title")->gameObject().handle();
         popup.starYellow = YellowStar();
@@ -123,21 +143,138 @@ void RegisterResultPopup(engine::Engine& engine) {
     });
 }
 
-void RegisterLastLevelPopup(engine::Engine& engine) {
-    engine.registerTemplate(kLastLevelPopup, [](engine::Engine& e) -> engine::GameObject& {
+// The key picker's button: a face to click and its label above it.
+void RegisterKeyButton(engine::Engine& engine) {
+    engine.registerTemplate(kKeyButton, [](engine::Engine& e) -> engine::GameObject& {
+        const engine::Vec2 size{230, 90};
+        auto& root = e.create(kKeyButton);
+        root.transform().setSizeDelta(size);
+        auto& face = makePanel(root.transform(), "ClickButton", {0, 0}, size,
+                               kTheme.palette.secondary, kTheme.shapes.cornerRadius);
+        face.gameObject().addComponent<ui::Button>();
+        makeText(root.transform(), "Text", "", {0, 0}, size, kTheme.sizes.caption,
+                 ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
+            .raycastTarget = false;
+        return root;
+    });
+}
+
+// The box of the key picker, opened from the key in the top bar; a choice reloads the scene.
+void BuildKeyPicker(engine::Transform& canvas, ui::Button& opener) {
+    const auto& sh = kTheme.shapes;
+    auto& picker = canvas.gameObject().engine().create("KeyPicker", &canvas);
+    picker.transform().setSizeDelta({0, 0});
+    auto& box = makePanel(picker.transform(), "KeyBox", {-400, 250}, {1100, 330},
+                          kTheme.palette.surface, sh.panelRadius);
+    auto& list = box.gameObject().engine().create("KeyList", &box.transform());
+    list.transform().setSizeDelta({0, 0});
+    // Marks where the first button goes: the buttons stand 250 apart, in rows 110 apart.
+    auto& marker = box.gameObject().engine().create(kKeyButton, &list.transform());
+    marker.transform().setLocalPosition({-375, 105, 0});
+    auto& controller = picker.addComponent<UIKeyController>();
+    controller.keyBox = box.gameObject().handle();
+    controller.keyButtonTemplate = kKeyButton;
+    controller.devSourceImage = MakeColorSprite(kUnavailableKey);
+    box.gameObject().setActive(false);
+    std::weak_ptr<UIKeyController> weak = controller.handle<UIKeyController>();
+    Bind(opener, [weak] {
+        if (auto k = weak.lock())
+            k->ShowKeyBox();
+    });
+}
+
+// Keys of the fingering chart: white keys with a dark edge, black keys drawn by a sprite so
+// that the scale's first key can show another.
+void RegisterFingeringKeys(engine::Engine& engine) {
+    for (const bool white : {true, false}) {
+        const char* name = white ? "FingeringWhiteKey" : "FingeringBlackKey";
+        engine.registerTemplate(name, [white, name](engine::Engine& e) -> engine::GameObject& {
+            auto& key = e.create(name);
+            key.transform().setPivot({0, 1});
+            key.transform().setSizeDelta({150, white ? 400.f : 250.f});
+            auto& image = key.addComponent<ui::Image>();
+            image.sprite = MakeColorSprite(white ? KBInit88::kPlainWhite : KBInit88::kPlainBlack);
+            image.raycastTarget = false;
+            if (white) {
+                auto& edge =
+                    makePanel(key.transform(), "Edge", {0, 0}, {4, 0}, kTheme.palette.ink, 0);
+                edge.transform().setAnchors({1, 0}, {1, 1});
+                edge.transform().setSizeDelta({4, 0});
+                edge.raycastTarget = false;
+            }
+            for (const char* label : {"StepShowText", "FingeringText"}) {
+                auto& text = makeText(key.transform(), label, "", {0, 0}, {0, 90}, 64,
+                                      ui::TextAnchor::MiddleCenter, kTheme.palette.ink);
+                text.transform().setAnchors({0, 0}, {1, 0});
+                text.transform().setPivot({0.5f, 0});
+                text.transform().setSizeDelta({0, 90});
+                text.transform().setAnchoredPosition({0, 20});
+                text.style = ui::Text::Style::Bold;
+                text.raycastTarget = false;
+            }
+            return key;
+        });
+    }
+}
+
+// The fingering chart: two octaves with the fingers of the key's major scale, for either hand.
+void RegisterFingeringPopup(engine::Engine& engine) {
+    RegisterFingeringKeys(engine);
+    engine.registerTemplate(kFingeringPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
-        const engine::Vec2 size{860, 480};
-        auto& root = e.create("StaveLastLevel");
+        const auto& p = kTheme.palette;
+        const engine::Vec2 size{1640, 860};
+        auto& root = e.create("FingeringPopup");
         auto& card =
-            *makePopup(root.transform(), "Window", "提示", {0, 0}, size).transform().find("Panel");
+            *makePopup(root.transform(), "Window", "指法", {0, 0}, size).transform().find("Panel");
         auto& popup = root.addComponent<Popup>();
-        AddPopupAnimator(root);
-        makeText(card, "Message", "当前已经是该调式最后等级了\n更多调式开发中...", {0, 20},
-                 {size.x - 2 * sh.margin, 160}, kTheme.sizes.body);
-        ui::bindClick(
-            makeButton(card, "YesButton", "确定",
-                       {0, -size.y / 2 + sh.margin + sh.buttonHeight / 2}, {320, sh.buttonHeight}),
-            popup.handle<Popup>(), &Popup::yesCloseCallBack);
+        addPopupAnimator(root);
+        auto& chart = root.addComponent<FingeringController>();
+        const float infoY = size.y / 2 - sh.margin - 130;
+        chart.modeText = makeText(card, "ModeText", "", {-300, infoY}, {300, 60}, kTheme.sizes.body)
+                             .handle<ui::Text>();
+        chart.keyText = makeText(card, "KeyText", "", {0, infoY}, {200, 60}, kTheme.sizes.body)
+                            .handle<ui::Text>();
+        chart.handText = makeText(card, "HandText", "", {300, infoY}, {300, 60}, kTheme.sizes.body)
+                             .handle<ui::Text>();
+        // Two octaves of 150-unit keys, at 0.7 of their size.
+        constexpr float kScale = 0.7f;
+        const engine::Vec2 area{2110, 420};
+        // The last black key reaches 55 units past the white keys.
+        constexpr float kOverhang = 55;
+        auto& back =
+            makePanel(card, "KeyboardBack", {kOverhang * kScale / 2, -40},
+                      {(area.x + kOverhang) * kScale + 24, area.y * kScale + 24}, p.ink, 8);
+        back.raycastTarget = false;
+        // The chart finds its keyboard area as a child of the popup itself.
+        auto& keys = e.create(FingeringController::kKeyboardArea, &root.transform());
+        keys.transform().setPivot({0, 1});
+        keys.transform().setSizeDelta(area);
+        keys.transform().setLocalScale({kScale, kScale, 1});
+        keys.transform().setAnchoredPosition({-area.x * kScale / 2, -40 + area.y * kScale / 2});
+        chart.keyWhiteSprite = MakeColorSprite(kTheme.palette.accent);
+        chart.keyBlackSprite = MakeColorSprite(kTheme.palette.accent);
+        std::weak_ptr<FingeringController> weak = chart.handle<FingeringController>();
+        std::weak_ptr<Popup> weakPopup = popup.handle<Popup>();
+        const float w = 300;
+        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+        Bind(makeButton(card, "LeftHandButton", "左手", {-(w + sh.spacing), y},
+                        {w, sh.buttonHeight}, ButtonStyle::Secondary),
+             [weak] {
+                 if (auto c = weak.lock())
+                     c->ClickLeftHand();
+             });
+        Bind(makeButton(card, "RightHandButton", "右手", {0, y}, {w, sh.buttonHeight},
+                        ButtonStyle::Secondary),
+             [weak] {
+                 if (auto c = weak.lock())
+                     c->ClickRightHand();
+             });
+        Bind(makeButton(card, "CloseButton", "关闭", {w + sh.spacing, y}, {w, sh.buttonHeight}),
+             [weakPopup] {
+                 if (auto c = weakPopup.lock())
+                     c->noCloseCallBack();
+             });
         root.setActive(false);
         return root;
     });
@@ -160,10 +297,16 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
         if (auto o = weakOpener.lock())
             o->OpenScene();
     });
+    // The key opens the key picker.
+    auto& key = makeButton(t, "KeyButton", "", {-745, 0}, {200, 84}, ButtonStyle::Secondary);
+    BuildKeyPicker(canvas, key);
     makeText(t, "KeyCaption", "调号", {-790, 0}, {100, 60}, sz.caption,
-             ui::TextAnchor::MiddleCenter, p.mutedText);
-    c.currentText =
-        makeText(t, "CurrentText", "C", {-705, 0}, {90, 70}, sz.heading).handle<ui::Text>();
+             ui::TextAnchor::MiddleCenter, p.onSecondary)
+        .raycastTarget = false;
+    auto& current = makeText(t, "CurrentText", "C", {-705, 0}, {90, 70}, sz.heading,
+                             ui::TextAnchor::MiddleCenter, p.onSecondary);
+    current.raycastTarget = false;
+    c.currentText = current.handle<ui::Text>();
     makeText(t, "LevelCaption", "等级", {-610, 0}, {100, 60}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.mutedText);
     std::weak_ptr<StaveController> weak = c.handle<StaveController>();
@@ -207,9 +350,15 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
         if (auto s = weak.lock())
             s->TooltipClick();
     });
-    c.helpButton = makeButton(t, "HelpButton", "?", {880, 0}, {76, 76}, ButtonStyle::Secondary)
-                       .gameObject()
-                       .handle();
+    // Help is the fingering chart of the key.
+    auto& help = makeButton(t, "HelpButton", "?", {880, 0}, {76, 76}, ButtonStyle::Secondary);
+    auto& chart = help.gameObject().addComponent<PopupOpener>();
+    chart.popupMatrice = kFingeringPopup;
+    Bind(help, [weakChart = chart.handle<PopupOpener>()] {
+        if (auto o = weakChart.lock())
+            o->OpenPopup();
+    });
+    c.helpButton = help.gameObject().handle();
 }
 
 void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, StaveController& c) {
@@ -243,34 +392,50 @@ void BuildControls(engine::Transform& canvas, StaveController& c) {
     const auto& p = kTheme.palette;
     const auto& sh = kTheme.shapes;
     std::weak_ptr<StaveController> weak = c.handle<StaveController>();
-    auto& play = makeButton(canvas, "PlayButton", "开始练习", {0, -330}, {360, sh.buttonHeight});
+    // Below the staff, from the top: the start button (or the message panel, or the exam
+    // button on its right), then the toast, then the hint keyboard down to the bottom edge,
+    // so that none of them covers another or the staff.
+    auto& play = makeButton(canvas, "PlayButton", "开始练习", {0, kPanelRowY}, {360, kRowHeight});
     Bind(play, [weak] {
         if (auto s = weak.lock())
             s->StartButtonClick();
     });
     play.gameObject().setActive(false);
     c.playButton = play.gameObject().handle();
-    auto& exam =
-        makeButton(canvas, "StartExamButton", "开始测试", {333, -2000}, {360, sh.buttonHeight});
+    // The controller slides the exam button to (333, -368) of its parent: the dock puts that
+    // on the panel row, right of the panel.
+    auto& dock = canvas.gameObject().engine().create("ExamButtonDock", &canvas);
+    dock.transform().setSizeDelta({0, 0});
+    dock.transform().setAnchoredPosition({kExamRowX - 333, kPanelRowY + 368});
+    auto& exam = makeButton(dock.transform(), "StartExamButton", "开始测试", {333, -2000},
+                            {360, kRowHeight});
     Bind(exam, [weak] {
         if (auto s = weak.lock())
             s->StartExamButtonClick();
     });
     c.startExamButton = exam.gameObject().handle();
 
-    auto& toast = makeText(
-        canvas, "MessageToast", "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试",
-        {0, -470}, {1500, 60}, kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, p.mutedText);
-    c.messageToast = toast.gameObject().handle();
+    if (engine::GameObject* toast =
+            canvas.gameObject().engine().instantiate(MessageToastController::kTemplate, &canvas)) {
+        toast->setName("MessageToast");
+        toast->transform().setSizeDelta({1400, 76});
+        toast->transform().setAnchoredPosition({0, kToastRowY});
+        auto* bubble = toast->getComponent<MessageToastController>();
+        bubble->setToastText(kToastText);
+        if (auto arrow = bubble->toastArrow.lock())
+            arrow->setActive(false);
+        c.messageToast = toast->handle();
+    }
 
-    auto& panel =
-        makePanel(canvas, "MessagePanel", {0, -100}, {760, 200}, p.surface, sh.panelRadius);
+    // One row: the title, and the count-down beside it while there is one.
+    auto& panel = makePanel(canvas, "MessagePanel", {-250, kPanelRowY}, {900, kRowHeight},
+                            p.surface, sh.cornerRadius);
     panel.raycastTarget = false;
-    c.titleText =
-        makeText(panel.transform(), "TitleText", "", {0, 50}, {700, 70}, kTheme.sizes.heading)
-            .handle<ui::Text>();
+    c.titleText = makeText(panel.transform(), "TitleText", "", {-110, 0}, {640, kRowHeight},
+                           kTheme.sizes.heading)
+                      .handle<ui::Text>();
     c.countDownNumberText =
-        makeText(panel.transform(), "CountDownNumberText", "", {0, -35}, {700, 100},
+        makeText(panel.transform(), "CountDownNumberText", "", {330, 0}, {200, kRowHeight},
                  kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
             .handle<ui::Text>();
 }
@@ -287,9 +452,11 @@ void RegisterKeys(engine::Engine& engine) {
                 image.cornerRadius = 4;
                 image.raycastTarget = false;
                 if (white) {
-                    auto& label =
-                        makeText(key.transform(), "StepShowText", "", {0, -92}, {40, 24}, 16);
-                    label.color = kTheme.palette.mutedText;
+                    // Dark and bold: it must read on the hint colour too, at the board's
+                    // scale in the smallest window.
+                    auto& label = makeText(key.transform(), "StepShowText", "", {0, -88}, {42, 36},
+                                           28, ui::TextAnchor::MiddleCenter, kTheme.palette.ink);
+                    label.style = ui::Text::Style::Bold;
                 }
                 return key;
             });
@@ -298,15 +465,17 @@ void RegisterKeys(engine::Engine& engine) {
 
 // The 88-key hint keyboard, kept out of sight below the screen until a note waits too long.
 void BuildKeyboard(engine::Transform& canvas, StaveController& c) {
-    auto& slide =
-        makePanel(canvas, "KeyboardSlide", {0, -2000}, {kWidth, 270}, kTheme.palette.ink, 0);
+    auto& slide = makePanel(canvas, "KeyboardSlide", {0, -2000}, {kWidth, kKeyboardHeight},
+                            kTheme.palette.ink, 0);
+    // Slid to y -345 by its top edge, it fills the screen's bottom edge.
+    slide.transform().setPivot({0.5f, 1});
     slide.raycastTarget = false;
     auto& board = slide.gameObject().engine().create("KeyBoard88", &slide.transform());
     board.transform().setPivot({0, 1});
     board.transform().setSizeDelta({KeyboardLayout::boardWidth88, 220});
     const float scale = (kWidth - 40) / KeyboardLayout::boardWidth88;
     board.transform().setLocalScale({scale, scale, 1});
-    board.transform().setAnchoredPosition({-(kWidth - 40) / 2, 100});
+    board.transform().setAnchoredPosition({-(kWidth - 40) / 2, kKeyboardHeight / 2 - 4});
     board.addComponent<KBInit88>();
     c.keyBoard88 = board.handle();
 }
@@ -324,7 +493,10 @@ void buildStave(engine::Engine& engine) {
     ScoreTemplates::Register(engine);
     RegisterFightLine(engine);
     RegisterResultPopup(engine);
-    RegisterLastLevelPopup(engine);
+    registerMessagePopup(engine, kMessagePopup);
+    RegisterKeyButton(engine);
+    RegisterFingeringPopup(engine);
+    registerMessageToast(engine);
     RegisterKeys(engine);
     // Note heads meet only the judge line.
     engine.physics().resetLayerCollisions();
@@ -338,10 +510,24 @@ void buildStave(engine::Engine& engine) {
     pitch.setEnabled(false);
     auto& opener = canvasObject.addComponent<PopupOpener>();
     opener.popupMatrice = kResultPopup;
-    opener.confirmMatrice = kLastLevelPopup;
+    opener.confirmMatrice = kMessagePopup;
     canvasObject.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     auto& controller = canvasObject.addComponent<StaveController>();
     controller.fightLineMatrice = kFightLine;
+    // The last-level notice and the missing-microphone warning share the message popup.
+    const auto message = [weak = opener.handle<PopupOpener>()](const std::string& title,
+                                                               const std::string& text) {
+        if (auto o = weak.lock())
+            PopupLayout::OpenConfirmNotice(*o, title, text);
+    };
+    controller.showMessage = message;
+    pitch.SetPrompts({[] {
+                          const PermissionState state =
+                              PermissionsState::GetMicrophonePermissionState();
+                          return state == PermissionState::Allow ||
+                                 state == PermissionState::UnnecessaryPlatform;
+                      },
+                      message});
 
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);

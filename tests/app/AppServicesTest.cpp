@@ -90,9 +90,8 @@ TEST_F(AppServicesTest, TheFoundationAsksTheDeviceAndTheStores) {
     const auto& installed = platform::Services::current();
     EXPECT_EQ(installed.screen, &screen);
     ASSERT_NE(installed.recorder, nullptr);
-    EXPECT_EQ(PermissionsState::GetMicrophonePermissionState(),
-              installed.recorder->deviceNames().empty() ? PermissionState::WaitAsk
-                                                        : PermissionState::Allow);
+    // Granted with or without a capture device: a missing one shows as failed recorder starts.
+    EXPECT_EQ(PermissionsState::GetMicrophonePermissionState(), PermissionState::Allow);
     EXPECT_EQ(PermissionsState::GetCameraPermissionState(), PermissionState::NotAllow);
 
     // Saving the Single source switches the drill's model and the detector with it.

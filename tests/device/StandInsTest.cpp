@@ -15,19 +15,16 @@ namespace {
 
 using Answer = device::MicrophonePermission::Answer;
 
-TEST(MicrophonePermission, GrantedWithACaptureDeviceAndEveryAnswerSettable) {
-    bool deviceExists = true;
-    device::MicrophonePermission permission([&] { return deviceExists; });
+// A missing capture device is no refusal: the recorder's failed starts tell of it.
+TEST(MicrophonePermission, GrantedWithOrWithoutACaptureDeviceAndEveryAnswerSettable) {
+    device::MicrophonePermission permission;
     EXPECT_EQ(permission.request(), Answer::Granted);
-    deviceExists = false;
-    EXPECT_EQ(permission.request(), Answer::Denied);
     for (Answer answer : {Answer::Granted, Answer::Denied, Answer::DeniedDontAskAgain}) {
         permission.setTestAnswer(answer);
         EXPECT_EQ(permission.request(), answer);
     }
     permission.setTestAnswer(std::nullopt);
-    EXPECT_EQ(permission.request(), Answer::Denied);
-    EXPECT_EQ(device::MicrophonePermission(nullptr).request(), Answer::Denied);
+    EXPECT_EQ(permission.request(), Answer::Granted);
 }
 
 TEST(HostActivity, RecordsStoreIntentsAndInstallsAndFailsThem) {

@@ -47,6 +47,7 @@ class StaveSceneFixture : public ::testing::Test {
   protected:
     static constexpr const char* kStavePath = "/mvapi/stave/add";
     static constexpr const char* kLevelKey = "stave01|C|0|0";
+    static constexpr const char* kExamButton = "Canvas/ExamButtonDock/StartExamButton";
 
     StaveSceneFixture() {
         resetSingletons();
@@ -156,7 +157,7 @@ class StaveSceneFixture : public ::testing::Test {
 
     bool popupOpen() { return driver.engine().find("Canvas/LevelUpPopupStave(Clone)") != nullptr; }
     bool examButtonShown() {
-        auto* button = driver.object("Canvas/StartExamButton");
+        auto* button = driver.object(kExamButton);
         return button && button->transform().localPosition().y > -400;
     }
 

@@ -39,8 +39,8 @@ TEST_F(StaveSceneTest, AWholeRunAtLevelOneIsPassedRecordedAndUnlocksLevelTwo) {
     EXPECT_EQ(BaseCommonParamsFlow::Instance().studyRightNote, 34);
     // The button slides in over 2 s; a second press does nothing more.
     ASSERT_TRUE(playUntil([&] { return examButtonShown(); }, 2.5f));
-    ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
-    ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
+    ASSERT_TRUE(driver.click(kExamButton));
+    ASSERT_TRUE(driver.click(kExamButton));
     ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
     driver.seconds(1.5f);
     EXPECT_TRUE(driver.active("Canvas/MessagePanel"));
@@ -86,7 +86,7 @@ class StaveRunsTest : public StaveSceneFixture {
         bootStave();
         ASSERT_TRUE(driver.click("Canvas/PlayButton"));
         ASSERT_TRUE(playUntil([&] { return examButtonShown(); }, 90));
-        ASSERT_TRUE(driver.click("Canvas/StartExamButton"));
+        ASSERT_TRUE(driver.click(kExamButton));
         ASSERT_TRUE(playUntil([] { return !BaseCommonParamsFlow::Instance().isStudyBool; }, 5));
     }
     static bool inExam() { return !BaseCommonParamsFlow::Instance().isStudyBool; }
@@ -99,6 +99,15 @@ class StaveRunsTest : public StaveSceneFixture {
             ->transform()
             .localPosition()
             .x;
+    }
+    // The scene's message popup says that this is the key's last level, with Yes only.
+    void expectLastLevelNotice() {
+        const std::string popup = "Canvas/MessagePopup(Clone)/Window/Panel/";
+        ASSERT_TRUE(driver.object("Canvas/MessagePopup(Clone)"));
+        EXPECT_EQ(driver.text(popup + "Title"), "提示");
+        EXPECT_EQ(driver.text(popup + "Content"), "当前已经是该调式最后等级了\n更多调式开发中...");
+        EXPECT_TRUE(driver.active(popup + "YesButton"));
+        EXPECT_FALSE(driver.active(popup + "NoButton"));
     }
 };
 
@@ -214,7 +223,7 @@ TEST_F(StaveRunsTest, TheLevelButtonsMoveWithinTheLevelsReached) {
     driver.seconds(1.5f);
     ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));
     driver.seconds(1);
-    EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+    expectLastLevelNotice();
     EXPECT_EQ(controller().CurrenLevel(), 6);
 }
 
@@ -282,7 +291,7 @@ TEST_F(StaveRunsTest, ASavedLevelAboveTheLastOpensTheLastLevelPopupWithoutAStaff
         CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, stored);
         bootStave();
         driver.seconds(1);
-        EXPECT_TRUE(driver.object("Canvas/StaveLastLevel(Clone)"));
+        expectLastLevelNotice();
         EXPECT_EQ(controller().CurrenLevel(), 6);
         EXPECT_EQ(driver.text("Canvas/TopBar/LevelAmountText"), "6");
         EXPECT_FALSE(driver.active("Canvas/PlayButton"));
@@ -342,6 +351,70 @@ TEST_F(StaveRunsTest, TheHintSwitchHidesTheFingersAndNamesDrawnAndToCome) {
     ASSERT_TRUE(driver.click("Canvas/TopBar/TooltipButton"));
     EXPECT_EQ(driver.text("Canvas/TopBar/TooltipButton"), "提示 开");
     EXPECT_EQ(labels(false), 0);
+}
+
+TEST_F(StaveRunsTest, TheKeyInTheTopBarOpensThePickerAndAChoiceStartsTheModeInIt) {
+    CacheUserParameter::Instance().setModelMaxLevel("stave01|D|1|2", 3);
+    bootStave();
+    const std::string box = "Canvas/KeyPicker/KeyBox";
+    EXPECT_FALSE(driver.active(box));
+    ASSERT_TRUE(driver.click("Canvas/TopBar/KeyButton"));
+    ASSERT_TRUE(driver.active(box));
+    EXPECT_EQ(driver.text(box + "/KeyList/keyC/Text"), "C  1级");
+    EXPECT_EQ(driver.text(box + "/KeyList/keyD/Text"), "D  3级");
+    EXPECT_EQ(driver.text(box + "/KeyList/keyD$/Text"), "开发中...");
+    shoot("stave-keys");
+    // A second click on the key closes the box again.
+    ASSERT_TRUE(driver.click("Canvas/TopBar/KeyButton"));
+    EXPECT_FALSE(driver.active(box));
+    ASSERT_TRUE(driver.click("Canvas/TopBar/KeyButton"));
+    ASSERT_TRUE(driver.click(box + "/KeyList/keyG/ClickButton"));
+    driver.seconds(1.5f);
+    EXPECT_EQ(CacheUserParameter::Instance().GetCurrentModeAndKey(), "01|G|4|1");
+    EXPECT_EQ(driver.text("Canvas/TopBar/CurrentText"), "G");
+    EXPECT_EQ(controller().CurrentModeAndKey(), "01|G|4|1");
+    EXPECT_FALSE(driver.active(box));
+    EXPECT_TRUE(driver.active("Canvas/PlayButton"));
+}
+
+TEST_F(StaveRunsTest, TheHelpButtonOpensTheFingeringChartOfTheKey) {
+    CacheUserParameter::Instance().SetCurrentModeAndKey("01|G|4|1");
+    bootStave();
+    ASSERT_TRUE(driver.click("Canvas/TopBar/HelpButton"));
+    driver.seconds(1);
+    const std::string chart = "Canvas/FingeringPopup(Clone)/Window/Panel/";
+    ASSERT_TRUE(driver.object("Canvas/FingeringPopup(Clone)"));
+    EXPECT_EQ(driver.text(chart + "ModeText"), "伊奥尼亚");
+    EXPECT_EQ(driver.text(chart + "KeyText"), "G");
+    EXPECT_EQ(driver.text(chart + "HandText"), "右手");
+    const auto finger = [&](const std::string& key) {
+        return driver.text("Canvas/FingeringPopup(Clone)/HandleKeyboard/" + key + "/FingeringText");
+    };
+    // G major, right hand: G A B with 1 2 3, the keys below G without a number.
+    EXPECT_EQ(finger("G"), "1");
+    EXPECT_EQ(finger("A"), "2");
+    EXPECT_EQ(finger("C"), "");
+    shoot("stave-fingering");
+    ASSERT_TRUE(driver.click(chart + "LeftHandButton"));
+    EXPECT_EQ(driver.text(chart + "HandText"), "左手");
+    ASSERT_TRUE(driver.click(chart + "CloseButton"));
+    driver.seconds(1);
+    EXPECT_FALSE(driver.object("Canvas/FingeringPopup(Clone)"));
+}
+
+TEST_F(StaveRunsTest, TheToastClosesOnItsButtonAndStaysAwayOnceAnExamWasReached) {
+    bootStave();
+    ASSERT_TRUE(driver.active("Canvas/MessageToast"));
+    EXPECT_EQ(driver.text("Canvas/MessageToast/Bubble/Text"),
+              "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试");
+    EXPECT_FALSE(driver.active("Canvas/MessageToast/Arrow"));
+    ASSERT_TRUE(driver.click("Canvas/MessageToast/Bubble/CloseButton"));
+    driver.seconds(0.3f);
+    EXPECT_FALSE(driver.active("Canvas/MessageToast"));
+
+    CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_STAVE_CLICKTEST, 1);
+    bootStave();
+    EXPECT_FALSE(driver.active("Canvas/MessageToast"));
 }
 
 }  // namespace

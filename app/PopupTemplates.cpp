@@ -1,0 +1,107 @@
+#include "app/PopupTemplates.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "foundation/Manager/Popup.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "shell/MessageToastController.h"
+#include "shell/MountConfirmPopup.h"
+
+namespace app {
+
+void addPopupAnimator(engine::GameObject& popup) {
+    constexpr float kTime = 0.25f;
+    const auto scale = [](float from, float to) {
+        return engine::AnimationClip{kTime, false, [from, to](engine::GameObject& o, float t) {
+                                         const float k = std::min(t / kTime, 1.f);
+                                         const float eased = 1 - (1 - k) * (1 - k);
+                                         const float v = from + (to - from) * eased;
+                                         o.transform().setLocalScale({v, v, 1});
+                                     }};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->addState("Open", scale(0, 1)).addState("Close", scale(1, 0)).setDefault("Open");
+    popup.addComponent<engine::Animator>().setController(controller);
+}
+
+void registerMessagePopup(engine::Engine& engine, const std::string& name) {
+    engine.registerTemplate(name, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sh = kTheme.shapes;
+        const engine::Vec2 size{900, 520};
+        auto& root = e.create("MessagePopup");
+        auto& card =
+            *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
+        auto& popup = root.addComponent<Popup>();
+        addPopupAnimator(root);
+        auto& content = root.addComponent<MountConfirmPopup>();
+        content.TitleText = card.find("Title")->gameObject().handle();
+        content.ContentText =
+            makeText(card, "Content", "", {0, 10}, {size.x - 2 * sh.margin, 200}, kTheme.sizes.body)
+                .gameObject()
+                .handle();
+        const float w = 320;
+        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+        auto& no = makeButton(card, "NoButton", "取消", {-(w + sh.spacing) / 2, y},
+                              {w, sh.buttonHeight}, ButtonStyle::Secondary);
+        auto& yes =
+            makeButton(card, "YesButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight});
+        content.NoButton = no.gameObject().handle();
+        content.YesButton = yes.gameObject().handle();
+        std::weak_ptr<Popup> weak = popup.handle<Popup>();
+        yes.onClick.addListener([weak] {
+            if (auto p = weak.lock())
+                p->yesCloseCallBack();
+        });
+        no.onClick.addListener([weak] {
+            if (auto p = weak.lock())
+                p->noCloseCallBack();
+        });
+        root.setActive(false);
+        return root;
+    });
+}
+
+void registerMessageToast(engine::Engine& engine) {
+    engine.registerTemplate(
+        MessageToastController::kTemplate, [](engine::Engine& e) -> engine::GameObject& {
+            const auto& p = kTheme.palette;
+            auto& root = e.create("MessageToast");
+            root.transform().setSizeDelta({1200, 90});
+            auto& toast = root.addComponent<MessageToastController>();
+            auto& bubble = makePanel(root.transform(), "Bubble", {0, 0}, {1200, 90}, p.secondary,
+                                     kTheme.shapes.cornerRadius);
+            bubble.transform().setAnchors({0, 0}, {1, 1});
+            bubble.transform().setSizeDelta({0, 0});
+            bubble.raycastTarget = false;
+            auto& text =
+                makeText(bubble.transform(), "Text", "", {-30, 0}, {1100, 80}, kTheme.sizes.caption,
+                         ui::TextAnchor::MiddleCenter, p.onSecondary);
+            text.transform().setAnchors({0, 0}, {1, 1});
+            text.transform().setSizeDelta({-120, 0});
+            toast.toastText = text.gameObject().handle();
+            // A small diamond under the bubble's middle, half hidden behind it.
+            auto& arrow = makePanel(root.transform(), "Arrow", {0, -45}, {30, 30}, p.secondary, 0);
+            arrow.transform().setLocalRotation(45);
+            arrow.transform().setSiblingIndex(0);
+            arrow.raycastTarget = false;
+            toast.toastArrow = arrow.gameObject().handle();
+            auto& close = makeButton(bubble.transform(), "CloseButton", "×", {0, 0}, {64, 64},
+                                     ButtonStyle::Secondary);
+            close.transform().setAnchors({1, 0.5f}, {1, 0.5f});
+            close.transform().setAnchoredPosition({-48, 0});
+            std::weak_ptr<MessageToastController> weak = toast.handle<MessageToastController>();
+            close.onClick.addListener([weak] {
+                if (auto t = weak.lock())
+                    t->closeToast();
+            });
+            return root;
+        });
+}
+
+}  // namespace app
