@@ -168,11 +168,13 @@ void GetMultiPitchComponent::update() {
         CloseGate();
         return;
     }
-    if (!ob && permissionOpen) {
-        StartMicrophone();
-        return;
-    }
     if (!ob) {
+        // Nothing is recorded, so nothing new can be heard: a gate the judge opened would only
+        // have the worker detect the same silence over and over.
+        CloseGate();
+        if (permissionOpen) {
+            StartMicrophone();
+        }
         return;
     }
     std::optional<std::vector<float>> fetched = ob->runRecord();

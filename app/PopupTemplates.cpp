@@ -15,6 +15,8 @@
 
 namespace app {
 
+namespace {
+
 void addPopupAnimator(engine::GameObject& popup) {
     constexpr float kTime = 0.25f;
     const auto scale = [](float from, float to) {
@@ -30,15 +32,23 @@ void addPopupAnimator(engine::GameObject& popup) {
     popup.addComponent<engine::Animator>().setController(controller);
 }
 
+}  // namespace
+
+PopupFrame makePopupFrame(engine::Engine& engine, const std::string& name, const std::string& title,
+                          engine::Vec2 size) {
+    auto& root = engine.create(name);
+    auto& card =
+        *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
+    auto& popup = root.addComponent<Popup>();
+    addPopupAnimator(root);
+    return {root, card, popup};
+}
+
 void registerMessagePopup(engine::Engine& engine, const std::string& name) {
     engine.registerTemplate(name, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
         const engine::Vec2 size{900, 520};
-        auto& root = e.create("MessagePopup");
-        auto& card =
-            *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
-        auto& popup = root.addComponent<Popup>();
-        addPopupAnimator(root);
+        auto [root, card, popup] = makePopupFrame(e, "MessagePopup", "", size);
         auto& content = root.addComponent<MountConfirmPopup>();
         content.TitleText = card.find("Title")->gameObject().handle();
         content.ContentText =

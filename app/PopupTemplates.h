@@ -2,17 +2,28 @@
 
 #include <string>
 
+#include "platform/engine/Math.h"
+
 namespace engine {
 class Engine;
 class GameObject;
+class Transform;
 }  // namespace engine
+class Popup;
 
 namespace app {
 
 // The shell's popup contents as themed object templates, for any scene's PopupOpener.
 
-// Popups grow from nothing when they open and shrink away when they close.
-void addPopupAnimator(engine::GameObject& popup);
+// What every popup template starts from: a root object with the Popup frame and the open and
+// close animation (popups grow from nothing and shrink away), holding the themed card.
+struct PopupFrame {
+    engine::GameObject& root;
+    engine::Transform& card;  // the card ("Window/Panel") with its "Title"
+    Popup& popup;
+};
+PopupFrame makePopupFrame(engine::Engine& engine, const std::string& name, const std::string& title,
+                          engine::Vec2 size);
 
 // The message popup under `name`: a card with a title, a text and Yes and No, read by its
 // MountConfirmPopup when it opens. Its root object is named "MessagePopup".

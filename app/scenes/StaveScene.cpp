@@ -86,11 +86,7 @@ void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
         const engine::Vec2 size{900, 700};
-        auto& root = e.create("LevelUpPopupStave");
-        auto& card =
-            *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
-        root.addComponent<Popup>();
-        addPopupAnimator(root);
+        auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupStave", "", size);
         auto& popup = root.addComponent<LevelUpPopupStaveController>();
         popup.headlineText = card.find("Title")->gameObject().handle();
         popup.starYellow = YellowStar();
@@ -224,11 +220,7 @@ void RegisterFingeringPopup(engine::Engine& engine) {
         const auto& sh = kTheme.shapes;
         const auto& p = kTheme.palette;
         const engine::Vec2 size{1640, 860};
-        auto& root = e.create("FingeringPopup");
-        auto& card =
-            *makePopup(root.transform(), "Window", "指法", {0, 0}, size).transform().find("Panel");
-        auto& popup = root.addComponent<Popup>();
-        addPopupAnimator(root);
+        auto [root, card, popup] = makePopupFrame(e, "FingeringPopup", "指法", size);
         auto& chart = root.addComponent<FingeringController>();
         const float infoY = size.y / 2 - sh.margin - 130;
         chart.modeText = makeText(card, "ModeText", "", {-300, infoY}, {300, 60}, kTheme.sizes.body)

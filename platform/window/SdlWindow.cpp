@@ -2,8 +2,35 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace window {
+
+namespace {
+
+// True when OpenGL draws on a GPU. Mesa's software rasterizers answer too, drawing on the CPU,
+// and handing frames over through them costs more than the display server's shared memory.
+bool openGlOnGpu() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe)
+        return false;
+    bool gpu = false;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const auto* name =
+            getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+        gpu = name != nullptr;
+        for (const char* software : {"llvmpipe", "softpipe", "Software", "SWR"})
+            gpu = gpu && std::strstr(name, software) == nullptr;
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return gpu;
+}
+
+}  // namespace
 
 SdlWindow::Opened SdlWindow::open(const std::string& title,
                                   device::Screen::Orientation orientation) {
@@ -15,6 +42,9 @@ SdlWindow::Opened SdlWindow::open(const std::string& title,
         return {nullptr, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {nullptr, std::string("no display: ") + SDL_GetError()};
+    // The window surface goes through a GPU texture only where there is a GPU (SDL would
+    // also take software OpenGL); SDL_FRAMEBUFFER_ACCELERATION in the environment still rules.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, openGlOnGpu() ? "1" : "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->landscape_ = device::Screen::isLandscape(orientation);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

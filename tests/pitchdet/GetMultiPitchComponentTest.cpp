@@ -330,6 +330,25 @@ TEST_F(GetMultiPitchComponentTest, WhenTheJudgeStopsListeningTheGateClosesAndThe
     ASSERT_TRUE(WaitFor([&] { return fake_.InvokeCount() > invokes; }));
 }
 
+// Without a capture device the recorder never starts: a note at the judge line opens the
+// gate, but there is no sound to detect.
+TEST_F(GetMultiPitchComponentTest, WithoutARecordingTheGateStaysClosed) {
+    recorder_.devices.clear();
+    AddComponent();
+    engine_->advance(2.1f);
+    ASSERT_EQ(recorder_.starts, 0);
+    CommonParams::IS_NEW_PITCH = true;
+    Frames(1);
+    EXPECT_FALSE(CommonParams::IS_NEW_PITCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int invokes = fake_.InvokeCount();
+    EXPECT_LE(invokes, 1);  // one detection may have begun before the frame
+    Frames(20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    EXPECT_EQ(fake_.InvokeCount(), invokes);
+    EXPECT_LE(Queue().Count(), 1u);
+}
+
 TEST_F(GetMultiPitchComponentTest, AnUndrainedResultQueueKeepsOnlyItsNewest) {
     AddComponent();
     StartRecording();
