@@ -2,10 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FoundationLinks.h"
 #include "platform/audio/Recorder.h"
-#include "platform/device/Analytics.h"
-#include "platform/device/HostActivity.h"
 #include "platform/device/MicrophonePermission.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
@@ -44,13 +41,9 @@ class StaveMicrophoneTest : public StaveSceneFixture, public testing::WithParamI
         table.inference = &runtime;
         platform::Services::install(table);
         microphone.setTestAnswer(GetParam().answer);
-        links = std::make_unique<app::FoundationLinks>(analytics, microphone, host);
     }
     // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~StaveMicrophoneTest() override {
-        driver.engine().loadScene("Home");
-        links.reset();
-    }
+    ~StaveMicrophoneTest() override { driver.engine().loadScene("Home"); }
 
     int warnings() {
         int n = 0;
@@ -62,10 +55,6 @@ class StaveMicrophoneTest : public StaveSceneFixture, public testing::WithParamI
     NoCaptureDevice recorder;
     nn::TfLiteRuntime runtime;
     jobs::ThreadPool pool{2};
-    device::Analytics analytics{folder.path()};
-    device::MicrophonePermission microphone;
-    device::HostActivity host;
-    std::unique_ptr<app::FoundationLinks> links;
 };
 
 TEST_P(StaveMicrophoneTest, ARunWithoutACaptureDeviceWarnsOnceAfter361FailedStarts) {

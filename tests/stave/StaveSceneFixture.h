@@ -12,6 +12,7 @@
 #include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/StaveController.h"
 #include "Stave/StaveModel.h"
+#include "app/FoundationLinks.h"
 #include "app/scenes/StaveScene.h"
 #include "foundation/Bean/UserInfoBean.h"
 #include "foundation/CacheData/CacheDataOther.h"
@@ -22,6 +23,9 @@
 #include "foundation/Manager/EventManager.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/HostActivity.h"
+#include "platform/device/MicrophonePermission.h"
 #include "platform/device/Screen.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
@@ -38,6 +42,7 @@
 #include "tests/backend/TestBackend.h"
 #include "tests/support/DetectedPitches.h"
 #include "tests/support/SceneDriver.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestStores.h"
 
 // The Stave scene headless on the virtual clock, with stores in a temporary folder, the
@@ -60,6 +65,7 @@ class StaveSceneFixture : public ::testing::Test {
         driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
         driver.engine().registerScene("Stave", app::buildStave);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
+        links = std::make_unique<app::FoundationLinks>(analytics, microphone, host);
         EXPECT_TRUE(backend.start());
         KestraNetworkManager::setServerBaseUrl(backend.baseUrl());
     }
@@ -68,6 +74,7 @@ class StaveSceneFixture : public ::testing::Test {
         backend.releaseStalled();
         driver.engine().loadScene("Home");
         backend.stop();
+        links.reset();
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
     }
@@ -194,6 +201,12 @@ class StaveSceneFixture : public ::testing::Test {
     backend::TestBackend backend;
     net::ShippedFiles shipped{dataFolder()};
     device::Screen screen;
+    // The app's own wiring of the device: the microphone permission above all.
+    TempFolder deviceFolder;
+    device::Analytics analytics{deviceFolder.path()};
+    device::MicrophonePermission microphone;
+    device::HostActivity host;
+    std::unique_ptr<app::FoundationLinks> links;
     testing_support::SceneDriver driver{{960, 540}};
     // Last, so that the services table is put back before the scene goes.
     TestStores stores;

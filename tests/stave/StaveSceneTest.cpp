@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -400,6 +402,48 @@ TEST_F(StaveRunsTest, TheHelpButtonOpensTheFingeringChartOfTheKey) {
     ASSERT_TRUE(driver.click(chart + "CloseButton"));
     driver.seconds(1);
     EXPECT_FALSE(driver.object("Canvas/FingeringPopup(Clone)"));
+}
+
+// At the default window size, with everything below the staff shown at once (the exam button
+// slid in, the hint keyboard up, the message panel open), nothing covers the staff's judge
+// line or another, and the keyboard's labels are dark and at least 12 px high.
+TEST_F(StaveRunsTest, BelowTheStaffNothingCoversAnotherAndTheKeyLabelsRead) {
+    bootStave();
+    const auto rect = [&](const std::string& path) {
+        return ui::Canvas::screenRect(*driver.object(path));
+    };
+    const engine::Rect play = rect("Canvas/PlayButton");
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    driver.object(kExamButton)->transform().setLocalPosition({333, -368, 0});
+    driver.object("Canvas/KeyboardSlide")->transform().setLocalPosition({0, -345, 0});
+    driver.object("Canvas/MessagePanel")->setActive(true);
+    driver.frames(1);
+    const std::pair<const char*, engine::Rect> shown[] = {
+        {"judge line", rect("Canvas/StaveView/FightLine")},
+        {"panel", rect("Canvas/MessagePanel")},
+        {"exam button", rect(kExamButton)},
+        {"toast", rect("Canvas/MessageToast")},
+        {"keyboard", rect("Canvas/KeyboardSlide")},
+    };
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+        for (std::size_t j = i + 1; j < std::size(shown); ++j)
+            EXPECT_FALSE(shown[i].second.overlaps(shown[j].second))
+                << shown[i].first << " and " << shown[j].first;
+    // Before the start: the start button, the judge line and the toast.
+    EXPECT_FALSE(play.overlaps(shown[0].second));
+    EXPECT_FALSE(play.overlaps(shown[3].second));
+    // Inside the screen: the keyboard ends at its bottom edge.
+    EXPECT_GE(shown[4].second.y, -0.5f);
+    EXPECT_FALSE(rect("Canvas/MessagePanel/TitleText")
+                     .overlaps(rect("Canvas/MessagePanel/CountDownNumberText")));
+
+    auto* label = driver.object("Canvas/KeyboardSlide/KeyBoard88/C4/StepShowText");
+    ASSERT_TRUE(label);
+    const auto* text = label->getComponent<ui::Text>();
+    const float pixels = static_cast<float>(text->fontSize) * ui::Canvas::screenRect(*label).h /
+                         label->transform().rectSize().y;
+    EXPECT_GE(pixels, 12.f);
+    EXPECT_LT(text->color.r + text->color.g + text->color.b, 0.6f);
 }
 
 TEST_F(StaveRunsTest, TheToastClosesOnItsButtonAndStaysAwayOnceAnExamWasReached) {
