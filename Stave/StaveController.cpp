@@ -505,8 +505,9 @@ void StaveController::reloadScene() {
 }
 
 void StaveController::openLastLevelPopup() {
-    if (showMessage)
+    if (showMessage) {
         showMessage(kLastLevelTitle, kLastLevelText);
+    }
 }
 
 void StaveController::onShowKeyBoard88(const std::string& names) {

@@ -8,6 +8,7 @@
 #include "foundation/Manager/Popup.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "shell/MessageToastController.h"
@@ -63,15 +64,8 @@ void registerMessagePopup(engine::Engine& engine, const std::string& name) {
             makeButton(card, "YesButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight});
         content.NoButton = no.gameObject().handle();
         content.YesButton = yes.gameObject().handle();
-        std::weak_ptr<Popup> weak = popup.handle<Popup>();
-        yes.onClick.addListener([weak] {
-            if (auto p = weak.lock())
-                p->yesCloseCallBack();
-        });
-        no.onClick.addListener([weak] {
-            if (auto p = weak.lock())
-                p->noCloseCallBack();
-        });
+        ui::bindClick(yes, popup.handle<Popup>(), &Popup::yesCloseCallBack);
+        ui::bindClick(no, popup.handle<Popup>(), &Popup::noCloseCallBack);
         root.setActive(false);
         return root;
     });
@@ -105,11 +99,8 @@ void registerMessageToast(engine::Engine& engine) {
                                      ButtonStyle::Secondary);
             close.transform().setAnchors({1, 0.5f}, {1, 0.5f});
             close.transform().setAnchoredPosition({-48, 0});
-            std::weak_ptr<MessageToastController> weak = toast.handle<MessageToastController>();
-            close.onClick.addListener([weak] {
-                if (auto t = weak.lock())
-                    t->closeToast();
-            });
+            ui::bindClick(close, toast.handle<MessageToastController>(),
+                          &MessageToastController::closeToast);
             return root;
         });
 }

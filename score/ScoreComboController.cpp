@@ -54,17 +54,19 @@ int ScoreComboController::RollingScore(int factor) {
     BaseCommonParamsFlow::Instance().levelFinalScore = static_cast<int>(counter_.toScore);
     auto label = scoreText;
     // A roll still running would write its old target back over a newer one or a clear.
-    if (auto running = scoreRoll_.lock())
+    if (auto running = scoreRoll_.lock()) {
         running->kill();
+    }
     scoreRoll_ =
         engine()
             .tweens()
             .value(
                 fromScore, counter_.toScore, animationTime,
                 [label](float v) {
-                    if (auto text = label.lock())
+                    if (auto text = label.lock()) {
                         text->setText(fmt::format(
                             "{:04d}", static_cast<int>(NumberText::RoundHalfAwayFromZero(v, 0))));
+                    }
                 },
                 &gameObject())
             .weak_from_this();
@@ -117,8 +119,9 @@ void ScoreComboController::ClearRun() {
     BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
     flow.levelFinalScore = 0;
     flow.comboNumber = 0;
-    if (auto roll = scoreRoll_.lock())
+    if (auto roll = scoreRoll_.lock()) {
         roll->kill();
+    }
     if (auto label = scoreText.lock())
         label->setText("0");
     counter_.Clear();

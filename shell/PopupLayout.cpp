@@ -51,8 +51,9 @@ void PopupLayout::OpenNotice(PopupOpener& opener, const std::string& title,
 void PopupLayout::OpenConfirmNotice(PopupOpener& opener, const std::string& title,
                                     const std::string& text) {
     engine::GameObject* message = opener.engine().prototype(opener.confirmMatrice);
-    if (!message)
+    if (!message) {
         return;
+    }
     FillNotice(*message, title, text);
     opener.OpenComfirmPopup();
 }

@@ -172,11 +172,7 @@ void BuildKeyPicker(engine::Transform& canvas, ui::Button& opener) {
     controller.keyButtonTemplate = kKeyButton;
     controller.devSourceImage = MakeColorSprite(kUnavailableKey);
     box.gameObject().setActive(false);
-    std::weak_ptr<UIKeyController> weak = controller.handle<UIKeyController>();
-    Bind(opener, [weak] {
-        if (auto k = weak.lock())
-            k->ShowKeyBox();
-    });
+    ui::bindClick(opener, controller.handle<UIKeyController>(), &UIKeyController::ShowKeyBox);
 }
 
 // Keys of the fingering chart: white keys with a dark edge, black keys drawn by a sprite so
@@ -246,27 +242,18 @@ void RegisterFingeringPopup(engine::Engine& engine) {
         keys.transform().setAnchoredPosition({-area.x * kScale / 2, -40 + area.y * kScale / 2});
         chart.keyWhiteSprite = MakeColorSprite(kTheme.palette.accent);
         chart.keyBlackSprite = MakeColorSprite(kTheme.palette.accent);
-        std::weak_ptr<FingeringController> weak = chart.handle<FingeringController>();
-        std::weak_ptr<Popup> weakPopup = popup.handle<Popup>();
+        const auto fingers = chart.handle<FingeringController>();
         const float w = 300;
         const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
-        Bind(makeButton(card, "LeftHandButton", "左手", {-(w + sh.spacing), y},
-                        {w, sh.buttonHeight}, ButtonStyle::Secondary),
-             [weak] {
-                 if (auto c = weak.lock())
-                     c->ClickLeftHand();
-             });
-        Bind(makeButton(card, "RightHandButton", "右手", {0, y}, {w, sh.buttonHeight},
-                        ButtonStyle::Secondary),
-             [weak] {
-                 if (auto c = weak.lock())
-                     c->ClickRightHand();
-             });
-        Bind(makeButton(card, "CloseButton", "关闭", {w + sh.spacing, y}, {w, sh.buttonHeight}),
-             [weakPopup] {
-                 if (auto c = weakPopup.lock())
-                     c->noCloseCallBack();
-             });
+        ui::bindClick(makeButton(card, "LeftHandButton", "左手", {-(w + sh.spacing), y},
+                                 {w, sh.buttonHeight}, ButtonStyle::Secondary),
+                      fingers, &FingeringController::ClickLeftHand);
+        ui::bindClick(makeButton(card, "RightHandButton", "右手", {0, y}, {w, sh.buttonHeight},
+                                 ButtonStyle::Secondary),
+                      fingers, &FingeringController::ClickRightHand);
+        ui::bindClick(
+            makeButton(card, "CloseButton", "关闭", {w + sh.spacing, y}, {w, sh.buttonHeight}),
+            popup.handle<Popup>(), &Popup::noCloseCallBack);
         root.setActive(false);
         return root;
     });
@@ -346,10 +333,7 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     auto& help = makeButton(t, "HelpButton", "?", {880, 0}, {76, 76}, ButtonStyle::Secondary);
     auto& chart = help.gameObject().addComponent<PopupOpener>();
     chart.popupMatrice = kFingeringPopup;
-    Bind(help, [weakChart = chart.handle<PopupOpener>()] {
-        if (auto o = weakChart.lock())
-            o->OpenPopup();
-    });
+    ui::bindClick(help, chart.handle<PopupOpener>(), &PopupOpener::OpenPopup);
     c.helpButton = help.gameObject().handle();
 }
 
@@ -414,8 +398,9 @@ void BuildControls(engine::Transform& canvas, StaveController& c) {
         toast->transform().setAnchoredPosition({0, kToastRowY});
         auto* bubble = toast->getComponent<MessageToastController>();
         bubble->setToastText(kToastText);
-        if (auto arrow = bubble->toastArrow.lock())
+        if (auto arrow = bubble->toastArrow.lock()) {
             arrow->setActive(false);
+        }
         c.messageToast = toast->handle();
     }
 
@@ -507,10 +492,11 @@ void buildStave(engine::Engine& engine) {
     auto& controller = canvasObject.addComponent<StaveController>();
     controller.fightLineMatrice = kFightLine;
     // The last-level notice and the missing-microphone warning share the message popup.
-    const auto message = [weak = opener.handle<PopupOpener>()](const std::string& title,
-                                                               const std::string& text) {
-        if (auto o = weak.lock())
-            PopupLayout::OpenConfirmNotice(*o, title, text);
+    const auto message = [messages = opener.handle<PopupOpener>()](const std::string& title,
+                                                                   const std::string& text) {
+        if (PopupOpener* live = messages.get()) {
+            PopupLayout::OpenConfirmNotice(*live, title, text);
+        }
     };
     controller.showMessage = message;
     pitch.SetPrompts({[] {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +51,12 @@ double measure(window::WindowLoop& loop, double seconds) {
 }  // namespace
 
 int main() {
+    // scripts/bench runs every benchmark without a desktop: there is nothing to measure then.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER");
+        driver != nullptr && std::string(driver) == "dummy") {
+        std::printf("window-cpu: needs a display; run scripts/window-cpu\n");
+        return 0;
+    }
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("window-cpu-" + std::to_string(getpid()));
     std::string error;

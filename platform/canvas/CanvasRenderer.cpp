@@ -112,20 +112,23 @@ class Fingerprint {
         bytes(text.data(), text.size());
     }
     void add(const engine::Color& c) {
-        for (const float v : {c.r, c.g, c.b, c.a})
+        for (const float v : {c.r, c.g, c.b, c.a}) {
             add(v);
+        }
     }
     void add(const engine::Vec2& v) {
         add(v.x);
         add(v.y);
     }
     void add(const render::Transform2D& m) {
-        for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
             add(v);
+        }
     }
     void add(const render::RectI& r) {
-        for (const int v : {r.x, r.y, r.width, r.height})
+        for (const int v : {r.x, r.y, r.width, r.height}) {
             add(v);
+        }
     }
     std::uint64_t value() const { return hash_; }
 
@@ -145,17 +148,19 @@ class Fingerprint {
 template <class Visit>
 void forEachDrawable(engine::GameObject& object, Visit&& visit) {
     for (const auto& component : object.components()) {
-        if (component->destroyed() || !component->enabled())
+        if (component->destroyed() || !component->enabled()) {
             continue;
-        if (const auto* image = dynamic_cast<const ui::Image*>(component.get()))
+        }
+        if (const auto* image = dynamic_cast<const ui::Image*>(component.get())) {
             visit(*image);
-        else if (const auto* text = dynamic_cast<const ui::Text*>(component.get()))
+        } else if (const auto* text = dynamic_cast<const ui::Text*>(component.get())) {
             visit(*text);
-        else if (const auto* particles =
-                     dynamic_cast<const engine::ParticleSystem*>(component.get()))
+        } else if (const auto* particles =
+                       dynamic_cast<const engine::ParticleSystem*>(component.get())) {
             visit(*particles);
-        else if (const auto* line = dynamic_cast<const ui::Polyline*>(component.get()))
+        } else if (const auto* line = dynamic_cast<const ui::Polyline*>(component.get())) {
             visit(*line);
+        }
     }
 }
 
@@ -223,8 +228,9 @@ std::uint64_t CanvasRenderer::signature(engine::Engine& engine, int width, int h
     Fingerprint f;
     f.add(width);
     f.add(height);
-    for (const std::uint8_t v : {background.r, background.g, background.b, background.a})
+    for (const std::uint8_t v : {background.r, background.g, background.b, background.a}) {
         f.add(v);
+    }
     std::vector<std::shared_ptr<const render::Sprite>> sprites;
     const auto screenHeight = static_cast<float>(height);
     // Everything the draw calls of drawObject and the draw functions below read.
@@ -289,8 +295,9 @@ std::uint64_t CanvasRenderer::signature(engine::Engine& engine, int width, int h
             f.add(line.width);
             f.add(line.color);
             f.add(line.points.size());
-            for (const auto& p : line.points)
+            for (const auto& p : line.points) {
                 f.add(p);
+            }
         }
     };
     ui::Canvas::walkObjects(engine, [&](engine::GameObject& object, const engine::Rect& clip) {

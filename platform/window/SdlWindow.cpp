@@ -12,8 +12,9 @@ namespace {
 // and handing frames over through them costs more than the display server's shared memory.
 bool openGlOnGpu() {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe)
+    if (!probe) {
         return false;
+    }
     bool gpu = false;
     if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
         using GetString = const unsigned char* (*)(unsigned int);
@@ -22,8 +23,9 @@ bool openGlOnGpu() {
         const auto* name =
             getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
         gpu = name != nullptr;
-        for (const char* software : {"llvmpipe", "softpipe", "Software", "SWR"})
+        for (const char* software : {"llvmpipe", "softpipe", "Software", "SWR"}) {
             gpu = gpu && std::strstr(name, software) == nullptr;
+        }
         SDL_GL_DeleteContext(context);
     }
     SDL_DestroyWindow(probe);
@@ -53,8 +55,9 @@ SdlWindow::Opened SdlWindow::open(const std::string& title,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_)
         return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
-    if (!SDL_GetWindowSurface(w->window_))
+    if (!SDL_GetWindowSurface(w->window_)) {
         return {nullptr, std::string("cannot draw into the window: ") + SDL_GetError()};
+    }
     SDL_StartTextInput();
     w->updateInputSizes();
     return {std::move(w), {}};
@@ -88,11 +91,13 @@ void SdlWindow::pollEvents(engine::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateInputSizes();
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 needsPresent_ = true;
+            }
         }
         input_.handle(event, engine);
     }
@@ -119,22 +124,25 @@ void SdlWindow::present(const render::Frame& frame) {
         return;
     // Asked for each time: a resize replaces the surface.
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target)
+    if (!target) {
         return;
+    }
     // Frame pixels are bytes R, G, B, A in memory; drawn frames are opaque, so their
     // premultiplied bytes are the straight colour. The blit converts to the window's format.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<render::Pixel*>(frame.row(0)), frame.width(), frame.height(), 32,
         frame.width() * static_cast<int>(sizeof(render::Pixel)), SDL_PIXELFORMAT_RGBA32);
-    if (!source)
+    if (!source) {
         return;
+    }
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     const bool sameSize = source->w == target->w && source->h == target->h;
     const int blitted = sameSize ? SDL_BlitSurface(source, nullptr, target, nullptr)
                                  : SDL_BlitScaled(source, nullptr, target, nullptr);
     SDL_FreeSurface(source);
-    if (blitted == 0 && SDL_UpdateWindowSurface(window_) == 0)
+    if (blitted == 0 && SDL_UpdateWindowSurface(window_) == 0) {
         needsPresent_ = false;
+    }
 }
 
 }  // namespace window

@@ -47,8 +47,9 @@ void WindowLoop::run() {
         // that did not change is not drawn again, only shown again when the desktop lost it.
         const std::uint64_t signature = renderer_.signature(engine_, w, h, background);
         if (!drawnSignature_ || *drawnSignature_ != signature) {
-            if (frame_.width() != w || frame_.height() != h)
+            if (frame_.width() != w || frame_.height() != h) {
                 frame_ = render::Frame(w, h);
+            }
             renderer_.draw(engine_, frame_, background);
             drawnSignature_ = signature;
             ++drawnFrames_;

@@ -349,14 +349,6 @@ TEST_F(GetMultiPitchComponentTest, WithoutARecordingTheGateStaysClosed) {
     EXPECT_LE(Queue().Count(), 1u);
 }
 
-TEST_F(GetMultiPitchComponentTest, AnUndrainedResultQueueKeepsOnlyItsNewest) {
-    AddComponent();
-    StartRecording();
-    CommonParams::IS_NEW_PITCH = true;
-    ASSERT_TRUE(WaitFor([&] { return fake_.InvokeCount() > 300; }));
-    EXPECT_EQ(Queue().Count(), CommonParams::kPitchResultCapacity);
-}
-
 struct MissingMic {
     const char* name;
     bool permission;

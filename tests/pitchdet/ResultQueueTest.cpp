@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "foundation/Bean/PitchDetectionResult.h"
+#include "foundation/Util/CommonParams.h"
 #include "foundation/Util/LockedQueue.h"
 
 namespace {
@@ -61,6 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Bound{"Unbounded", LockedQueue<PitchDetectionResult>::kUnbounded, 1000, 1000,
                           0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The queue the detection worker fills: left undrained (no judge takes from it), it holds the
+// newest 256 results and no more.
+TEST(ResultQueue, TheSharedQueueKeepsItsNewest256) {
+    CommonParams::ResetForTests();
+    LockedQueue<PitchDetectionResult>& queue = CommonParams::Instance().PitchDetectionResultQueue;
+    for (int n = 0; n < 1000; ++n) {
+        queue.Enqueue(Numbered(n));
+    }
+    ASSERT_EQ(queue.Count(), 256u);
+    EXPECT_EQ(queue.TryDequeue()->GetProbability(), 1000.0f - 256.0f);
+    CommonParams::ResetForTests();
+}
 
 // One worker fills the queue while the main thread takes from it, copies it and now and then
 // empties it: every item seen is whole and in order.

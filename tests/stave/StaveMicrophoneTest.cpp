@@ -47,8 +47,9 @@ class StaveMicrophoneTest : public StaveSceneFixture, public testing::WithParamI
 
     int warnings() {
         int n = 0;
-        for (auto* popup : driver.engine().findObjectsOfType<MountConfirmPopup>())
+        for (auto* popup : driver.engine().findObjectsOfType<MountConfirmPopup>()) {
             n += popup->titleText == "警告" ? 1 : 0;
+        }
         return n;
     }
 

@@ -425,10 +425,12 @@ TEST_F(StaveRunsTest, BelowTheStaffNothingCoversAnotherAndTheKeyLabelsRead) {
         {"toast", rect("Canvas/MessageToast")},
         {"keyboard", rect("Canvas/KeyboardSlide")},
     };
-    for (std::size_t i = 0; i < std::size(shown); ++i)
-        for (std::size_t j = i + 1; j < std::size(shown); ++j)
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        for (std::size_t j = i + 1; j < std::size(shown); ++j) {
             EXPECT_FALSE(shown[i].second.overlaps(shown[j].second))
                 << shown[i].first << " and " << shown[j].first;
+        }
+    }
     // Before the start: the start button, the judge line and the toast.
     EXPECT_FALSE(play.overlaps(shown[0].second));
     EXPECT_FALSE(play.overlaps(shown[3].second));

@@ -123,8 +123,9 @@ TEST_P(WindowRedrawTest, OnlyFramesThatChangedAreDrawn) {
         auto& panel = e.create("Panel", &canvas.transform());
         panel.transform().fillParent();
         panel.addComponent<ui::Image>();
-        if (moving)
+        if (moving) {
             panel.addComponent<Pulse>();
+        }
     });
     engine.loadScene("Panel");
     WindowLoop loop(engine, *window, *renderer, screen);
