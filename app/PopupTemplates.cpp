@@ -1,12 +1,11 @@
 #include "app/PopupTemplates.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
@@ -16,32 +15,13 @@
 
 namespace app {
 
-namespace {
-
-void addPopupAnimator(engine::GameObject& popup) {
-    constexpr float kTime = 0.25f;
-    const auto scale = [](float from, float to) {
-        return engine::AnimationClip{kTime, false, [from, to](engine::GameObject& o, float t) {
-                                         const float k = std::min(t / kTime, 1.f);
-                                         const float eased = 1 - (1 - k) * (1 - k);
-                                         const float v = from + (to - from) * eased;
-                                         o.transform().setLocalScale({v, v, 1});
-                                     }};
-    };
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->addState("Open", scale(0, 1)).addState("Close", scale(1, 0)).setDefault("Open");
-    popup.addComponent<engine::Animator>().setController(controller);
-}
-
-}  // namespace
-
 PopupFrame makePopupFrame(engine::Engine& engine, const std::string& name, const std::string& title,
                           engine::Vec2 size) {
     auto& root = engine.create(name);
     auto& card =
         *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
     auto& popup = root.addComponent<Popup>();
-    addPopupAnimator(root);
+    AddPopupAnimator(root);
     return {root, card, popup};
 }
 

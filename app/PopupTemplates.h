@@ -16,7 +16,7 @@ namespace app {
 // The shell's popup contents as themed object templates, for any scene's PopupOpener.
 
 // What every popup template starts from: a root object with the Popup frame and the open and
-// close animation (popups grow from nothing and shrink away), holding the themed card.
+// close animation, holding the themed card.
 struct PopupFrame {
     engine::GameObject& root;
     engine::Transform& card;  // the card ("Window/Panel") with its "Title"
