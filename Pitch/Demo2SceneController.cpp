@@ -3,11 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/Recorder.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Sprite.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -25,14 +22,6 @@ int Demo2SceneController::WaveformRow(float sample) {
     return static_cast<int>(std::fabs(sample) * kWaveformHeight * 0.5f);
 }
 
-void Demo2SceneController::awake() {
-    const platform::Services& services = platform::Services::current();
-    recorder_ = services.recorder;
-    if (services.mixer) {
-        audioSource = std::make_unique<audio::AudioSource>(services.mixer);
-    }
-}
-
 void Demo2SceneController::start() {
     invoke("GetMicrophonePermissionState", 2.0f, [this] { GetMicrophonePermissionState(); });
     wavePixels_.assign(static_cast<std::size_t>(kWaveformWidth * kWaveformHeight), kBackground);
@@ -41,8 +30,8 @@ void Demo2SceneController::start() {
 
 void Demo2SceneController::ApplyTexture() {
     waveformTexture = render::Texture::fromPixels(kWaveformWidth, kWaveformHeight, wavePixels_);
-    if (waveformImage) {
-        waveformImage->sprite =
+    if (ui::Image* image = waveformImage.get()) {
+        image->sprite =
             std::make_shared<const render::Sprite>(render::Sprite::whole(waveformTexture));
     }
 }
@@ -54,23 +43,19 @@ void Demo2SceneController::GetMicrophonePermissionState() {
 }
 
 void Demo2SceneController::StartMicrophone() {
-    if (!recorder_ || recorder_->deviceNames().empty()) {
-        return;
-    }
-    ob = recorder_;
-    ob->audioRecordStart(bufferSize, bufferSize);
+    feed_.Start();
 }
 
 void Demo2SceneController::update() {
-    if (!startBool || !ob) {
+    if (!startBool) {
         return;
     }
-    std::optional<std::vector<float>> buffer = ob->runRecord();
+    std::optional<std::vector<float>> buffer = feed_.Fetch(engine().time().unscaledTime);
     if (!buffer) {
         return;
     }
     DrawWaveform(*buffer);
-    ConvertFloatArrayToAudioClip(std::move(*buffer));
+    feed_.PlayBack(std::move(*buffer));
 }
 
 void Demo2SceneController::DrawWaveform(const std::vector<float>& buffer) {
@@ -87,14 +72,4 @@ void Demo2SceneController::DrawWaveform(const std::vector<float>& buffer) {
         wavePixels_[static_cast<std::size_t>(top * kWaveformWidth + i)] = kMark;
     }
     ApplyTexture();
-}
-
-void Demo2SceneController::ConvertFloatArrayToAudioClip(std::vector<float> buffer) {
-    if (!audioSource) {
-        return;
-    }
-    // Each new second restarts the play-back.
-    audioSource->setClip(
-        audio::AudioClip::fromSamples("testSound", std::move(buffer), 1, bufferSize));
-    audioSource->play();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "Pitch/MicPrompts.h"
+#include "Pitch/MicSecondFeed.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/render/Texture.h"
 
-namespace audio {
-class AudioSource;
-class Recorder;
-}  // namespace audio
 namespace ui {
 class Image;
 }
@@ -20,7 +17,7 @@ class Image;
 // marks its level, column by column, in a small waveform texture that is never cleared.
 class Demo2SceneController final : public engine::Component {
   public:
-    static constexpr int bufferSize = 16000;
+    static constexpr int bufferSize = MicSecondFeed::kBufferLength;
     static constexpr int kWaveformWidth = 256;
     static constexpr int kWaveformHeight = 64;
 
@@ -32,7 +29,7 @@ class Demo2SceneController final : public engine::Component {
     static int WaveformRow(float sample);
 
     // Set by the scene.
-    ui::Image* waveformImage = nullptr;
+    engine::Ref<ui::Image> waveformImage;
     void SetPrompts(MicPrompts prompts) { prompts_ = std::move(prompts); }
 
     void GetMicrophonePermissionState();
@@ -41,23 +38,19 @@ class Demo2SceneController final : public engine::Component {
     void startClick() { startBool = !startBool; }
 
     const render::Texture& WaveformTexture() const { return waveformTexture; }
-    const audio::AudioSource* Source() const { return audioSource.get(); }
+    const audio::AudioSource* Source() const { return feed_.Source(); }
 
   protected:
-    void awake() override;
     void start() override;
     void update() override;
 
   private:
-    void ConvertFloatArrayToAudioClip(std::vector<float> buffer);
     void DrawWaveform(const std::vector<float>& buffer);
     // Shows the pixels as they are now.
     void ApplyTexture();
 
     MicPrompts prompts_;
-    audio::Recorder* recorder_ = nullptr;
-    audio::Recorder* ob = nullptr;  // the recorder once it was started
-    std::unique_ptr<audio::AudioSource> audioSource;
+    MicSecondFeed feed_;
     std::vector<render::Pixel> wavePixels_;  // row 0 at the top, as textures keep them
     render::Texture waveformTexture;
     bool startBool = false;

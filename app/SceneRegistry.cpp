@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/scenes/Gallery.h"
+#include "app/scenes/MicTestScenes.h"
 #include "app/scenes/SingleScene.h"
 #include "app/scenes/StaveScene.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +13,8 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Stave", buildStave);
     engine.registerScene("Single", buildSingle);
     engine.registerScene("Gallery", buildGallery);
+    engine.registerScene("MicTest", buildMicTest);
+    engine.registerScene("MicTest2", buildMicTest2);
 }
 
 }  // namespace app

@@ -75,9 +75,17 @@ TEST_F(Demo2SceneControllerTest, StartedItPlaysEachSecondBackAndMarksItsLevel) {
     EXPECT_EQ(demo.Source()->clip()->sampleRate(), 16000);
     EXPECT_TRUE(demo.Source()->isPlaying());
 
+    // The recorder hands out the newest second on every call: the next second is fetched
+    // once a second has passed, not every frame.
+    const int fetched = recorder_.calls;
+    engine_->advance(0.9f);
+    EXPECT_EQ(recorder_.calls, fetched);
+    engine_->advance(0.15f);
+    EXPECT_EQ(recorder_.calls, fetched + 1);
+
     demo.startClick();
     const int calls = recorder_.calls;
-    engine_->step();
+    engine_->advance(2.0f);
     EXPECT_EQ(recorder_.calls, calls);
 }
 
