@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <vector>
 
 #include "Pitch/MultiPitchImpl.h"
@@ -10,6 +12,7 @@
 #include "Pitch/PowerOnset.h"
 #include "Pitch/ReduceHzPitchImpl.h"
 #include "Pitch/SinglePitchImpl.h"
+#include "Pitch/SpectralPeaks.h"
 #include "Pitch/YinPitch.h"
 #include "Pitch/ZoquenFFT.h"
 
@@ -183,6 +186,86 @@ TEST(ZoquenFFT, SpectralPeaksReportTheRiseOfPower) {
     EXPECT_EQ(onsets, 1);
 }
 
+// Tones of equal level at (fractional) bins of a block of `length` samples at 44 100 Hz.
+std::vector<float> TonesAtBins(const std::vector<double>& bins, int length, double amplitude) {
+    std::vector<float> block(static_cast<std::size_t>(length), 0.0f);
+    for (double bin : bins) {
+        const std::vector<float> tone = Tone(bin * 44100.0 / length, 44100.0, length, amplitude);
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            block[i] += tone[i];
+        }
+    }
+    return block;
+}
+
+float FrequencyOfBin(double bin) {
+    return static_cast<float>(44100.0 / 4096.0 * bin);
+}
+
+// Tones half way between bins 100 + 40k and the next of a 4096-point block: the top of each
+// spreads over two bins, so a scan that starts only at even bins meets every one.
+std::vector<double> SpreadTones(std::size_t count) {
+    std::vector<double> bins;
+    for (std::size_t k = 0; k < count; ++k) {
+        bins.push_back(100.5 + 40.0 * static_cast<double>(k));
+    }
+    return bins;
+}
+
+// Each result lies on one of the two bins of its tone.
+void ExpectOnTheTones(const std::vector<PitchDetectionResult>& results,
+                      const std::vector<double>& bins) {
+    ASSERT_LE(results.size(), bins.size());
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        EXPECT_NEAR(results[k].GetPitch(), FrequencyOfBin(bins[k]), FrequencyOfBin(0.5) + 1e-3f)
+            << k;
+        EXPECT_TRUE(results[k].IsPitched());
+    }
+}
+
+// A peak that climbs or descends into the last bin of the magnitudes ends there.
+TEST(SpectralPeaks, PeaksAtTheEndOfTheSpectrum) {
+    struct Case {
+        std::size_t bins;
+        int risingFrom;  // magnitudes rise from here to the last bin
+    };
+    for (const Case& c : {Case{2048, 1800}, Case{1024, 900}, Case{2048, 2046}}) {
+        std::vector<float> m(c.bins, 0.0f);
+        for (std::size_t i = static_cast<std::size_t>(c.risingFrom); i < m.size(); ++i) {
+            m[i] = 0.7f + 0.001f * static_cast<float>(i - static_cast<std::size_t>(c.risingFrom));
+        }
+        const SpectralPeaks peaks(44100.0f, static_cast<int>(c.bins), 0.6f, 9);
+        const auto found = peaks.Peaks(m);
+        ASSERT_TRUE(found) << c.bins << " " << c.risingFrom;
+        EXPECT_EQ(*found, std::set<float>{FrequencyOfBin(static_cast<int>(c.bins) - 1)})
+            << c.bins << " " << c.risingFrom;
+    }
+}
+
+// A block of 2048 samples has 2048 magnitudes: the mirror image of a low tone lies in the
+// last two bins, so the climb to its top, or the descent from it, runs into the end.
+TEST(ZoquenFFT, SpectralPeaksOfAShortBlockReachItsLastBin) {
+    ZoquenFFT peaks(44100.0f, 2048);
+    const auto results = peaks.GetPitchMany(TonesAtBins({1.5}, 2048, 0.5));
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->size(), 2u);
+    EXPECT_LE((*results)[0].GetPitch(), FrequencyOfBin(2));
+    EXPECT_GE((*results)[1].GetPitch(), FrequencyOfBin(2046));
+}
+
+// Every peak up to the cap is reported, however many that is; one more keeps the last set.
+TEST(ZoquenFFT, AsManyResultsAsPeaksUpToTheCap) {
+    ZoquenFFT peaks(44100.0f, 4096);
+    const auto nine = peaks.GetPitchMany(TonesAtBins(SpreadTones(9), 4096, 0.05));
+    ASSERT_TRUE(nine);
+    ASSERT_EQ(nine->size(), 9u);
+    ExpectOnTheTones(*nine, SpreadTones(9));
+    const auto ten = peaks.GetPitchMany(TonesAtBins(SpreadTones(10), 4096, 0.05));
+    ASSERT_TRUE(ten);
+    EXPECT_EQ(ten->size(), 9u) << "too many peaks: the previous set stays";
+    ExpectOnTheTones(*ten, SpreadTones(9));
+}
+
 // The family's detectors are made once per process: these tests share them.
 TEST(SinglePitchImpl, YinOnceAndNothingForTheSameBlockAgain) {
     SinglePitchImpl& yin = SinglePitchImpl::GetInstance();
@@ -215,6 +298,17 @@ TEST(ReduceHzPitchImpl, PeaksAboveItsThreshold) {
         peaks.GetChord(std::vector<float>(4096, 1e-8f));
     ASSERT_EQ(silent.size(), 1u);
     EXPECT_FALSE(silent[0].IsPitched()) << "power below 2e-11 is no data";
+}
+
+TEST(ReduceHzPitchImpl, FourteenPeaksAreFourteenResults) {
+    ReduceHzPitchImpl& peaks = ReduceHzPitchImpl::GetInstance(44100.0f, 4096, 0.8);
+    for (std::size_t count : {12u, 14u, 15u}) {
+        const std::vector<PitchDetectionResult> chord =
+            peaks.GetChord(TonesAtBins(SpreadTones(count), 4096, 0.04));
+        // Fifteen are too many: the set of fourteen stays.
+        EXPECT_EQ(chord.size(), std::min<std::size_t>(count, 14)) << count;
+        ExpectOnTheTones(chord, SpreadTones(count));
+    }
 }
 
 TEST(MultiPitchImpl, DetectsNothing) {

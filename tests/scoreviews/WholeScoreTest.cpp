@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
 #include "score/DrawSymbol/Beat.h"
 #include "score/DrawSymbol/Head.h"
@@ -67,6 +69,19 @@ TEST_F(WholeScoreTest, SetSlotsFollowTheFullerStaff) {
     EXPECT_EQ(at.find("HighNote3")->transform().localPosition().x, 200 + 2 * u);
     EXPECT_EQ(at.find("LowNote1")->transform().localPosition().x, 2 * u);
     EXPECT_EQ(at.find("LowNote2"), nullptr);
+}
+
+TEST_F(WholeScoreTest, MeasureWithoutSetsDrawsOnlyItsLines) {
+    auto& at = Container("Measure1");
+    auto empty = std::make_shared<Measure>(MeasureSymbolList{});
+    empty->SetMeasureLength(400);
+    MeasureView view(empty, &at);
+    ASSERT_EQ(at.transform().children().size(), 1u);
+    EXPECT_EQ(at.transform().children()[0]->gameObject().name(), "Lines");
+    EXPECT_EQ(Lines(*at.find("Lines")).size(), 14u);
+    for (const auto& line : Lines(*at.find("Lines"))) {
+        EXPECT_TRUE(std::isfinite(line.position.x) && std::isfinite(line.size.x));
+    }
 }
 
 }  // namespace
