@@ -61,8 +61,11 @@ std::span<const float> YinPitch::Difference(std::span<const float> block) {
         yinStyleACF[2 * k + 1] = re1 * im2 + im1 * re2;
     }
     fft.Inverse(yinStyleACF);
+    // d(tau) is a sum of squares; below 0 only by rounding, where a clean tone's dip would
+    // otherwise read as a probability above 1 and be refused.
     for (std::size_t tau = 0; tau < half; ++tau) {
-        zoquenBuffer[tau] = power[0] + power[tau] - 2.0f * yinStyleACF[2 * (half - 1 + tau)];
+        zoquenBuffer[tau] =
+            std::max(0.0f, power[0] + power[tau] - 2.0f * yinStyleACF[2 * (half - 1 + tau)]);
     }
     return zoquenBuffer;
 }
