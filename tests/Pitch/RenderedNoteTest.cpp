@@ -25,6 +25,7 @@ constexpr int kC2 = 36;
 constexpr int kC7 = 96;
 // The block a detector judges starts this long after the key is struck, past the attack.
 constexpr double kBlockStart = 0.1;
+constexpr float kTrackerLowest = 26.0f;
 
 double KeyFrequency(int key) {
     return 440.0 * std::pow(2.0, (key - 69) / 12.0);
@@ -61,13 +62,12 @@ struct Detector {
     std::string name;
     int sampleRate;
     int blockLength;
-    std::function<float(std::span<const float>)> pitchOf;  // -1: none
+    std::function<float(std::span<const float>)> pitchOf;  // -1 or 0: none
+    double lowestHz;                                       // the longest period it searches
 
-    // The lowest key whose period fits the half block YIN searches.
     int LowestReachableKey() const {
-        const double lowest = static_cast<double>(sampleRate) / (blockLength / 2 - 1);
         int key = kLowestKey;
-        while (KeyFrequency(key) < lowest) {
+        while (KeyFrequency(key) < lowestHz) {
             ++key;
         }
         return key;
@@ -82,12 +82,22 @@ std::vector<Detector> Detectors() {
              ZoquenFFT yin(44100.0f, 2048);
              const auto result = yin.GetPitch(block);
              return result ? result->GetPitch() : -1.0f;
-         }},
+         },
+         44100.0 / 1023},
         // The family's own defaults.
         {"SinglePitchImpl 48000 Hz x 4096", 48000, 4096,
          [](std::span<const float> block) {
              return SinglePitchImpl::GetInstance().GetPitch(block).GetPitch();
-         }},
+         },
+         48000.0 / 2047},
+        // The time-domain tracker over the whole keyboard.
+        {"PitchDsp 44100 Hz x 4096", 44100, 4096,
+         [](std::span<const float> block) {
+             Result<PitchDsp> tracker = PitchDsp::Create(44100, kTrackerLowest, 4400, 0.001f);
+             return tracker ? tracker->DetectPitch(block, block, static_cast<int>(block.size()))
+                            : -1.0f;
+         },
+         kTrackerLowest},
     };
 }
 
