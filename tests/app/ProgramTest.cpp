@@ -51,6 +51,27 @@ TEST_F(ProgramTest, HeadlessScreenshotIsThePortraitWindowsPicture) {
     EXPECT_NE(image.texture.at(270, 480), image.texture.at(5, 5));  // not one flat colour
 }
 
+TEST_F(ProgramTest, MicrophoneTestScenesRunHeadlessOnTheMicOption) {
+    struct Case {
+        const char* scene;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"MicTest", 960, 540}, Case{"MicTest2", 540, 960}}) {
+        const auto png = folder / (std::string(c.scene) + ".png");
+        ASSERT_EQ(run(std::string("--headless --scene ") + c.scene +
+                      " --mic notes:A4:2 --seconds 3 --screenshot '" + png.string() + "'"),
+                  0)
+            << errors();
+        std::ifstream in(png, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const render::DecodedImage image = render::decodeImage(bytes);
+        ASSERT_TRUE(image.ok()) << image.error;
+        EXPECT_EQ(image.texture.width(), c.width) << c.scene;
+        EXPECT_EQ(image.texture.height(), c.height) << c.scene;
+    }
+}
+
 TEST_F(ProgramTest, BadInputEndsWithAReason) {
     EXPECT_EQ(run("--headless --scene Nowhere"), 2);
     EXPECT_NE(errors().find("no scene \"Nowhere\""), std::string::npos) << errors();
