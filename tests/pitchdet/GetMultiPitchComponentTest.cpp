@@ -313,10 +313,16 @@ TEST_F(GetMultiPitchComponentTest, WhenTheJudgeStopsListeningTheGateClosesAndThe
     CommonParams::Instance().pianoPickBool = false;
     Frames(1);
     EXPECT_FALSE(CommonParams::IS_NEW_PITCH);
-    // A detection that began before the frame may still finish; none begins after it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const int invokes = fake_.InvokeCount();
-    const std::size_t queued = Queue().Count();
+    // A detection that began before the frame may still finish, however slow the machine is;
+    // none begins after it. An open gate would detect many times within 100 ms.
+    int invokes = -1;
+    std::size_t queued = 0;
+    for (int settled = 0;
+         settled < 50 && (invokes != fake_.InvokeCount() || queued != Queue().Count()); ++settled) {
+        invokes = fake_.InvokeCount();
+        queued = Queue().Count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     Frames(50);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(fake_.InvokeCount(), invokes);
