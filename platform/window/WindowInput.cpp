@@ -26,6 +26,12 @@ std::optional<engine::Key> keyOf(SDL_Keycode code) {
             return engine::Key::Up;
         case SDLK_DOWN:
             return engine::Key::Down;
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_f:
+            return engine::Key::F;
+        case SDLK_j:
+            return engine::Key::J;
         default:
             return std::nullopt;
     }

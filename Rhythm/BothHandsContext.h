@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Rhythm/RhythmModel.h"
+#include "foundation/Util/BaseSingletonManager.h"
+
+namespace audio {
+class SoundPool;
+}
+namespace engine {
+class GameObject;
+}
+class BothHandsController;
+
+// Makes the hand controllers of the hands mode and forwards every operation to them, so that
+// the mode controller never needs to know how many hands play. Lives for the whole run of
+// the app; the controllers belong to the scene that made them.
+class BothHandsContext : public BaseSingletonManager<BothHandsContext> {
+  public:
+    RhythmModel::HandsModel model = RhythmModel::HandsModel::None;
+    std::weak_ptr<BothHandsController> rightController;
+    std::weak_ptr<BothHandsController> leftController;
+
+    // Adds the controllers of handsModel to canvas (the right one first).
+    void NewModel(RhythmModel::HandsModel handsModel, engine::GameObject& canvas);
+    void AddRightSymbolList(const std::shared_ptr<Symbol>& symbol);
+    void AddLeftSymbolList(const std::shared_ptr<Symbol>& symbol);
+    void ClearSymbolList();
+    void ClearLineTimeListAndPlayLenghtList();
+    void ReductionButtionColor();
+    void SymbolToDurationContext(float oneBeatDuration);
+    void MoveRhythmClickArea(bool bo);
+    void MoveTimeLineBoxAnimator(bool bo);
+    void Audition();
+    void DrawTimeLineTemplates();
+    void BeatEnd(float oneBeatDuration);
+    // Right and wrong taps of the mode: both hands together in the both-hands mode.
+    int RightNumbe() const;
+    int ErrorNumber() const;
+
+    // The pool the mode's short sounds play through, set by the scene that owns it; a
+    // sound played without one is silent.
+    void SetSoundPool(audio::SoundPool* pool) { soundPool = pool; }
+    void PlaySound(int soundId) const;
+
+  private:
+    friend class BaseSingletonManager<BothHandsContext>;
+    BothHandsContext() = default;
+
+    // The live controllers of the mode, the right one first.
+    std::vector<std::shared_ptr<BothHandsController>> controllers() const;
+
+    audio::SoundPool* soundPool = nullptr;
+};
