@@ -146,7 +146,7 @@ void RegisterLevelItem(engine::Engine& engine) {
         root.addComponent<ui::Button>();
         auto& t = root.transform();
         makeText(t, "LevelNumber", "", {-95, 22}, {70, 70}, kTheme.sizes.heading,
-                 ui::TextAnchor::MiddleCenter, p.onSecondary);
+                 ui::TextAnchor::MiddleCenter, p.accent);
         makeText(t, "LevelName", "", {35, 22}, {190, 60}, kTheme.sizes.caption,
                  ui::TextAnchor::MiddleLeft, p.text);
         makeText(t, "LevelLabel", "", {-95, -35}, {90, 44}, kTheme.sizes.caption - 6,
@@ -185,14 +185,15 @@ void RegisterLevelList(engine::Engine& engine) {
         auto& popup = root.addComponent<Popup>();
         auto& levels = root.addComponent<LevelHistoryController>();
         levels.levelItem = kLevelItem;
+        levels.LabelClickColor = kTheme.palette.primary;
         auto& group = root.addComponent<ui::ToggleGroup>();
         const engine::Vec2 boxSize{1500, 470};
         for (const bool right : {true, false}) {
             auto& box = e.create(right ? "RightHandBox" : "BothHandBox", &card);
-            box.transform().setAnchoredPosition({0, 0});
+            box.transform().setAnchoredPosition({0, -30});
             box.transform().setSizeDelta(boxSize);
             auto& tab = MakeTab(card, right ? "RightHandToggle" : "BothHandToggle",
-                                right ? "单手" : "双手", {right ? -120.f : 120.f, 300}, group, box);
+                                right ? "单手" : "双手", {right ? -120.f : 120.f, 255}, group, box);
             (right ? levels.rightHandBox : levels.bothHandBox) = box.handle();
             (right ? levels.rightHandToggle : levels.bothHandToggle) = tab.handle<ui::Toggle>();
         }
@@ -325,7 +326,8 @@ void BuildToolRow(engine::Engine& e, engine::Transform& canvas, RhythmController
     auto& change = makeButton(canvas, "ChangeStaveButton", "换谱", {620, y}, {180, 80},
                               ButtonStyle::Secondary);
     Bind(change, Call(c, &RhythmController::ChangeStaveClick));
-    auto& listen = makeButton(canvas, "AuditionButton", "试听", {830, y}, {180, 80});
+    auto& listen =
+        makeButton(canvas, "AuditionButton", "试听", {830, y}, {180, 80}, ButtonStyle::Secondary);
     Bind(listen, Call(c, &RhythmController::AuditionButClick));
 }
 
@@ -406,18 +408,19 @@ void BuildHand(engine::Engine& e, engine::Transform& canvas, RhythmController& c
 void BuildOverlays(engine::Transform& canvas, RhythmView& v, RhythmController& c) {
     const auto& p = kTheme.palette;
     const auto& sh = kTheme.shapes;
-    auto& play = makeButton(canvas, "PlayButton", RhythmController::kStartLabel, {0, -400},
-                            {300, sh.buttonHeight});
+    auto& play =
+        makeButton(canvas, "PlayButton", RhythmController::kStartLabel, {410, 385}, {180, 80});
     Bind(play, Call(c, &RhythmController::StartButton));
     v.playButton = play.gameObject().handle();
     v.playButtonText = play.gameObject().find("Text")->getComponent<ui::Text>()->handle<ui::Text>();
     auto& begin =
-        makeText(canvas, "BeginShowText", "听到节拍后，按节奏敲下方的按钮", {0, -250}, {760, 60},
+        makeText(canvas, "BeginShowText", "听到节拍后，跟着节奏敲击按钮", {0, -170}, {760, 60},
                  kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, p.mutedText);
     begin.gameObject().setActive(false);
     v.beginShowText = begin.gameObject().handle();
 
-    auto& box = makePanel(canvas, "CountDownBox", {0, -60}, {300, 220}, p.surface, sh.panelRadius);
+    auto& box =
+        makePanel(canvas, "CountDownBox", {0, kPadY}, {300, 220}, p.surface, sh.panelRadius);
     box.raycastTarget = false;
     v.countDownNumber = makeText(box.transform(), "CountDownNumber", "3", {0, 0}, {300, 220},
                                  kTheme.sizes.title + 40, ui::TextAnchor::MiddleCenter, p.accent)
