@@ -546,11 +546,7 @@ void RhythmController::openLastLevelPopup() {
     auto* opener = gameObject().getComponent<PopupOpener>();
     if (!opener)
         return;
-    std::weak_ptr<RhythmController> weak = handle<RhythmController>();
-    opener->callBack = [weak](bool, const std::string&) {
-        if (auto self = weak.lock())
-            self->popupCallBack1();
-    };
+    opener->callBack = popupClosed();
     opener->OpenComfirmPopup();
     const RhythmModel::HandsModel hands = rhythmModel->CurrenMode();
     const char* text = hands == RhythmModel::HandsModel::Right
@@ -577,12 +573,16 @@ void RhythmController::helpButtonClick() {
     auto* opener = button ? button->getComponent<PopupOpener>() : nullptr;
     if (!opener)
         return;
+    opener->callBack = popupClosed();
+    opener->OpenPopup();
+}
+
+PopupCallBack RhythmController::popupClosed() {
     std::weak_ptr<RhythmController> weak = handle<RhythmController>();
-    opener->callBack = [weak](bool, const std::string&) {
+    return [weak](bool, const std::string&) {
         if (auto self = weak.lock())
             self->popupCallBack1();
     };
-    opener->OpenPopup();
 }
 
 void RhythmController::popupCallBack1() {
@@ -595,20 +595,19 @@ void RhythmController::setStatus(const std::string& text) {
         SetText(rhythmView->statusText, text);
 }
 
+ui::Image* RhythmController::progressBar() const {
+    engine::GameObject* bar = rhythmView ? Lock(rhythmView->progressBarColorAnimation) : nullptr;
+    return bar ? bar->getComponent<ui::Image>() : nullptr;
+}
+
 void RhythmController::setFill(float fill) {
-    if (!rhythmView)
-        return;
-    if (auto* bar = Lock(rhythmView->progressBarColorAnimation))
-        if (auto* image = bar->getComponent<ui::Image>())
-            image->fillAmount = std::clamp(fill, 0.f, 1.f);
+    if (ui::Image* image = progressBar())
+        image->fillAmount = std::clamp(fill, 0.f, 1.f);
 }
 
 void RhythmController::addFill(float amount) {
-    if (!rhythmView)
-        return;
-    if (auto* bar = Lock(rhythmView->progressBarColorAnimation))
-        if (auto* image = bar->getComponent<ui::Image>())
-            image->fillAmount = std::clamp(image->fillAmount + amount, 0.f, 1.f);
+    if (ui::Image* image = progressBar())
+        setFill(image->fillAmount + amount);
 }
 
 void RhythmController::showLevel() {

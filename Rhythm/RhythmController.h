@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Manager/PopupCallBack.h"
 #include "platform/engine/Component.h"
 
 namespace audio {
@@ -12,6 +13,9 @@ class SoundPool;
 }  // namespace audio
 namespace engine {
 class GameObject;
+}
+namespace ui {
+class Image;
 }
 class CommonParams;
 class ParamsGetter;
@@ -72,11 +76,14 @@ class RhythmController : public engine::Component {
     void auditionBeat();
     void startCountDown();
     void openLastLevelPopup();
+    // The close callback of the popups: popupCallBack1 while this controller lives.
+    PopupCallBack popupClosed();
     void showToast(const std::string& text, float height);
     void showFailure();
     void setStatus(const std::string& text);
     void setFill(float fill);
     void addFill(float amount);
+    ui::Image* progressBar() const;
     void showLevel();
     void setActive(const std::weak_ptr<engine::GameObject>& object, bool active);
     void destroyListenMarker(float delay);
