@@ -3,6 +3,7 @@
 #include "Rhythm/LevelHistoryController.h"
 #include "foundation/Http/RhythmHttp.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -204,6 +205,31 @@ TEST_F(RhythmSceneTest, LevelElevenDrawsThreeMeasuresAndItsAuditionStopsAfterSix
     driver.seconds(3);
     EXPECT_TRUE(CacheDataRhythm::Instance().GetNotSubmitBeanList().empty());
     EXPECT_FALSE(driver.object(std::string(kParagraph) + "/RhythmPHit(Clone)"));
+}
+
+TEST_F(RhythmSceneTest, EveryNoteOfTheAuditionLightsItsPadAlsoBetweenFixedSteps) {
+    // At 90 beats per minute most onsets (0.67 s, 1.33 s, ...) fall between two fixed steps.
+    quartersOnly(1);
+    saveHands("Both");
+    CacheUserParameter::Instance().setRhythmSpeedType(3);
+    bootRhythm();
+    ASSERT_TRUE(driver.click("Canvas/AuditionButton"));
+    const auto lit = [&](bool right) {
+        auto* pad = driver.object(right ? kRightPad : kLeftPad);
+        return pad->getComponent<ui::Image>()->color == BothHandsController::PRESSED_COLOR;
+    };
+    int flashes[2] = {0, 0};
+    bool was[2] = {false, false};
+    for (int i = 0; i < 60 * 20 && model().listenBeatCount != -1; ++i) {
+        driver.frames(1);
+        for (int h = 0; h < 2; ++h) {
+            const bool now = lit(h == 0);
+            flashes[h] += now && !was[h];
+            was[h] = now;
+        }
+    }
+    EXPECT_EQ(flashes[0], 16);
+    EXPECT_EQ(flashes[1], 16);
 }
 
 TEST_F(RhythmSceneTest, BadOrMissingWeightsShowTheFailureViewUnlessTheDeviceKeptSome) {
