@@ -41,6 +41,7 @@ constexpr const char* kModeName = RhythmModel::MODE_NAME;
 constexpr int kSoundStreams = 16;
 constexpr float kChangeStaveDelay = 1;
 constexpr float kToastDelay = 0.5f;
+constexpr float kToastTime = 4;
 constexpr float kMarkerLife = 0.5f;
 constexpr float kPadFlagTime = 0.02f;
 // The tap clock starts this much before the time since the last click, for the delay
@@ -344,6 +345,12 @@ void RhythmController::showToast(const std::string& text, float height) {
     if (auto* label = toast->getComponentInChildren<ui::Text>(true))
         label->setText(text);
     toast->setActive(true);
+    // A hint stays long enough to be read, then gets out of the way.
+    std::weak_ptr<engine::GameObject> shown = rhythmView->messageToast;
+    invoke("HideToast", kToastTime, [shown] {
+        if (auto t = shown.lock())
+            t->setActive(false);
+    });
 }
 
 void RhythmController::AuditionButClick() {

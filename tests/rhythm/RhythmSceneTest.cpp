@@ -2,6 +2,7 @@
 
 #include "Rhythm/LevelHistoryController.h"
 #include "foundation/Http/RhythmHttp.h"
+#include "platform/engine/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -108,6 +109,48 @@ TEST_F(RhythmSceneTest, ABothHandsLevelTappedOnThePadsAddsTheHandsTogether) {
     EXPECT_EQ(unsent[0].RightNote(), right);
     EXPECT_EQ(unsent[0].ErrorNote(), 2);
     EXPECT_TRUE(backend.received(kAddPath).empty());
+}
+
+TEST_F(RhythmSceneTest, AFullScoreAtLevelOneAndTheFirstStartAtLevelSevenGiveTheirHintsOnce) {
+    quartersOnly(7);
+    bootRhythm();
+    const auto toast = [&] {
+        driver.seconds(0.6f);
+        return driver.active("Canvas/MessageToast") ? driver.text("Canvas/MessageToast") : "";
+    };
+    const auto fullRun = [&] {
+        ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+        playRun(
+            {true}, [](bool, std::size_t) { return 0.f; }, TapBy::Key);
+        ASSERT_EQ(driver.text(kScore), "100");
+    };
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(driver.active("Canvas/BeginShowText"));
+    fullRun();
+    driver.frames(2);
+    EXPECT_TRUE(driver.object("Canvas/TopBar/RightButton")
+                    ->getComponent<engine::Animator>()
+                    ->isInState("Active"));
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_NE(toast().find("左右箭头"), std::string::npos);
+    EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_RHYTHM_LEVELMOVE),
+              1);
+    driver.seconds(4);
+    EXPECT_FALSE(driver.active("Canvas/MessageToast"));
+    fullRun();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_EQ(toast(), "");
+
+    for (int level = 2; level <= 7; ++level)
+        ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));
+    ASSERT_EQ(model().currenLevel, 7);
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_FALSE(driver.active("Canvas/BeginShowText"));
+    EXPECT_NE(toast().find("困难"), std::string::npos);
+    driver.seconds(4);
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_EQ(toast(), "");
 }
 
 TEST_F(RhythmSceneTest, TapsEarlyOnTimeAndLateAreJudgedPerHandWithinAFifthOfABeat) {
