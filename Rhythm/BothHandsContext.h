@@ -5,6 +5,7 @@
 
 #include "Rhythm/RhythmModel.h"
 #include "foundation/Util/BaseSingletonManager.h"
+#include "platform/engine/Ref.h"
 
 namespace audio {
 class SoundPool;
@@ -20,8 +21,8 @@ class BothHandsController;
 class BothHandsContext : public BaseSingletonManager<BothHandsContext> {
   public:
     RhythmModel::HandsModel model = RhythmModel::HandsModel::None;
-    std::weak_ptr<BothHandsController> rightController;
-    std::weak_ptr<BothHandsController> leftController;
+    engine::Ref<BothHandsController> rightController;
+    engine::Ref<BothHandsController> leftController;
 
     // Adds the controllers of handsModel to canvas (the right one first).
     void NewModel(RhythmModel::HandsModel handsModel, engine::GameObject& canvas);

@@ -23,10 +23,6 @@ constexpr float kExpectedMarkY = -45;
 constexpr float kTapMarkY = 45;
 constexpr float kOnsetTolerance = 0.0005f;
 
-engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
-    return object.lock().get();
-}
-
 }  // namespace
 
 void BothHandsController::takeWidgets(const RhythmView::HandWidgets& hand, int auditionSound) {
@@ -40,10 +36,13 @@ void BothHandsController::takeWidgets(const RhythmView::HandWidgets& hand, int a
 }
 
 void BothHandsController::start() {
-    for (const auto& widget : {widgets.rhythmClickArea, widgets.timeLineBox})
-        if (auto* object = Lock(widget))
-            if (engine::Transform* parent = object->transform().parent())
+    for (const auto& widget : {widgets.rhythmClickArea, widgets.timeLineBox}) {
+        if (auto* object = widget.get()) {
+            if (engine::Transform* parent = object->transform().parent()) {
                 parent->gameObject().setActive(true);
+            }
+        }
+    }
 }
 
 void BothHandsController::AddLineTime(float lineTime) {
@@ -52,7 +51,7 @@ void BothHandsController::AddLineTime(float lineTime) {
 }
 
 void BothHandsController::MoveRhythmClickArea(bool bo) {
-    if (auto* pad = Lock(widgets.rhythmClickArea)) {
+    if (auto* pad = widgets.rhythmClickArea.get()) {
         // The latest slide wins over one still under way.
         engine().tweens().killAll(*pad);
         engine().tweens().moveLocal(pad->transform(), {0, bo ? 0 : kPadHiddenY, 0},
@@ -61,9 +60,10 @@ void BothHandsController::MoveRhythmClickArea(bool bo) {
 }
 
 void BothHandsController::slideTimeLineBox(bool bo) {
-    auto* box = Lock(widgets.timeLineBox);
-    if (!box)
+    auto* box = widgets.timeLineBox.get();
+    if (!box) {
         return;
+    }
     const float shownY = model == RhythmModel::HandsModel::Both ? widgets.timeLineShownYBoth
                                                                 : widgets.timeLineShownY;
     const engine::Vec3 at = box->transform().localPosition();
@@ -73,26 +73,32 @@ void BothHandsController::slideTimeLineBox(bool bo) {
 }
 
 void BothHandsController::applyColors() {
-    if (auto* pad = Lock(widgets.rhythmClickArea))
-        if (auto* image = pad->getComponent<ui::Image>())
+    if (auto* pad = widgets.rhythmClickArea.get()) {
+        if (auto* image = pad->getComponent<ui::Image>()) {
             image->color = originalColor.normalColor;
+        }
+    }
 }
 
 void BothHandsController::ReductionButtionColor() {
     originalColor.normalColor = engine::Color{1, 1, 1, 1};
     originalColor.pressedColor = PRESSED_COLOR;
     applyColors();
-    if (auto* pad = Lock(widgets.rhythmClickArea))
-        if (auto* animator = pad->getComponent<engine::Animator>())
+    if (auto* pad = widgets.rhythmClickArea.get()) {
+        if (auto* animator = pad->getComponent<engine::Animator>()) {
             animator->resetTrigger("ButtonDown");
+        }
+    }
 }
 
 void BothHandsController::Flash() {
     originalColor.normalColor = originalColor.pressedColor;
     applyColors();
-    if (auto* pad = Lock(widgets.rhythmClickArea))
-        if (auto* animator = pad->getComponent<engine::Animator>())
+    if (auto* pad = widgets.rhythmClickArea.get()) {
+        if (auto* animator = pad->getComponent<engine::Animator>()) {
             animator->setTrigger("ButtonDown");
+        }
+    }
     invoke("ReductionButtionColor", kFlashTime, [this] { ReductionButtionColor(); });
 }
 
@@ -101,8 +107,9 @@ void BothHandsController::SymbolToDuration(float oneBeatDuration) {
     nextOnset = 0;
     float s = 0;
     for (const auto& symbol : symbolList) {
-        if (std::dynamic_pointer_cast<Note>(symbol))
+        if (std::dynamic_pointer_cast<Note>(symbol)) {
             playDurationList.push_back(std::nearbyint(s * 100) / 100);
+        }
         s += symbol->GetDuration() * oneBeatDuration;
     }
 }
@@ -117,45 +124,54 @@ void BothHandsController::Audition() {
         nextOnset += 1;
         sounded = true;
     }
-    if (!sounded)
+    if (!sounded) {
         return;
+    }
     BothHandsContext::Instance().PlaySound(auditionAudioSourceAndroid);
     Flash();
 }
 
 float BothHandsController::timeLineWidth() const {
-    auto* strip = Lock(widgets.timeLineHorizontal);
+    auto* strip = widgets.timeLineHorizontal.get();
     return strip ? strip->transform().rectSize().x : 0;
 }
 
 void BothHandsController::mark(const std::string& templateName, engine::GameObject& parent,
                                engine::Vec2 at) {
     engine::GameObject* marker = engine().instantiate(templateName, &parent.transform());
-    if (!marker)
+    if (!marker) {
         return;
+    }
     marker->transform().setLocalScale({1, 1, 1});
     marker->transform().setAnchoredPosition(at);
 }
 
 void BothHandsController::DrawTimeLineTemplates() {
     playLenghtList.clear();
-    auto* playHit = Lock(widgets.playHit);
-    auto* correct = Lock(widgets.correctHitl);
-    auto* strip = Lock(widgets.timeLineHorizontal);
-    if (!playHit || !correct || !strip)
+    auto* playHit = widgets.playHit.get();
+    auto* correct = widgets.correctHitl.get();
+    auto* strip = widgets.timeLineHorizontal.get();
+    if (!playHit || !correct || !strip) {
         return;
+    }
     engine::Transform* box = strip->transform().parent();
-    if (!box)
+    if (!box) {
         return;
+    }
     std::vector<engine::GameObject*> old;
-    for (auto* parent : {playHit, correct})
-        for (engine::Transform* child : parent->transform().children())
+    for (auto* parent : {playHit, correct}) {
+        for (engine::Transform* child : parent->transform().children()) {
             old.push_back(&child->gameObject());
-    for (engine::Transform* child : box->children())
-        if (child->gameObject().name().find("Clone") != std::string::npos)
+        }
+    }
+    for (engine::Transform* child : box->children()) {
+        if (child->gameObject().name().find("Clone") != std::string::npos) {
             old.push_back(&child->gameObject());
-    for (engine::GameObject* object : old)
+        }
+    }
+    for (engine::GameObject* object : old) {
         engine().destroy(*object);
+    }
 
     const float w = timeLineWidth();
     const int m = RhythmModel::Instance().drawMeasureNumber;
@@ -163,11 +179,12 @@ void BothHandsController::DrawTimeLineTemplates() {
     for (int i = 0; i < m; ++i) {
         mark(widgets.timeLineVertical, box->gameObject(),
              {measure * static_cast<float>(i + 1) + kLineOffset, 0});
-        for (int j = 1; j <= 3; ++j)
+        for (int j = 1; j <= 3; ++j) {
             mark(widgets.barLineVertical, box->gameObject(),
                  {measure * static_cast<float>(i) + measure * 0.25f * static_cast<float>(j) +
                       kLineOffset,
                   0});
+        }
     }
     const float perBeat = w / static_cast<float>(m * RhythmModel::MEASURE_BEATS);
     float x = 0;
@@ -187,14 +204,17 @@ void BothHandsController::BeatEnd(float oneBeatDuration) {
         TapJudge::Judge(playLenghtList, lineTimeList, perBeat, oneBeatDuration);
     rightNumber = static_cast<float>(judgement.rightNumber);
     errorNumber = static_cast<float>(judgement.errorNumber);
-    if (auto* correct = Lock(widgets.correctHitl))
-        for (const TapJudge::Mark& tap : judgement.marks)
+    if (auto* correct = widgets.correctHitl.get()) {
+        for (const TapJudge::Mark& tap : judgement.marks) {
             mark(tap.right ? cHit : redCHit, *correct, {tap.x, kTapMarkY});
+        }
+    }
 }
 
 void RightController::awake() {
-    if (auto* view = engine().findObjectOfType<RhythmView>())
+    if (auto* view = engine().findObjectOfType<RhythmView>()) {
         takeWidgets(view->right, RhythmModel::Instance().rightAudioFildId);
+    }
 }
 
 void RightController::MoveTimeLineBoxAnimator(bool bo) {
@@ -202,8 +222,9 @@ void RightController::MoveTimeLineBoxAnimator(bool bo) {
 }
 
 void LeftController::awake() {
-    if (auto* view = engine().findObjectOfType<RhythmView>())
+    if (auto* view = engine().findObjectOfType<RhythmView>()) {
         takeWidgets(view->left, RhythmModel::Instance().leftAudioFildId);
+    }
 }
 
 void LeftController::MoveTimeLineBoxAnimator(bool bo) {

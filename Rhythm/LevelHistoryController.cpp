@@ -23,10 +23,6 @@ const engine::Color kRecordLabelColor = engine::Color::rgb(0x9EFC8F);
 const engine::Color kRecordDataColor = engine::Color::rgb(0xFDF0AF);
 constexpr int kRecordDataSize = 55;
 
-engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
-    return object.lock().get();
-}
-
 ui::Text* TextAt(engine::GameObject& item, const char* path) {
     engine::GameObject* child = item.find(path);
     return child ? child->getComponent<ui::Text>() : nullptr;
@@ -40,11 +36,13 @@ std::optional<int> IntMember(const nlohmann::json& entry, const char* name) {
 // The entries of the reply's "result" when it is a non-empty array.
 std::optional<nlohmann::json> ResultRows(const std::string& message) {
     const auto envelope = ResponseEnvelope::ParseObject(message);
-    if (!envelope)
+    if (!envelope) {
         return std::nullopt;
+    }
     const auto result = envelope->find("result");
-    if (result == envelope->end() || !result->is_array() || result->empty())
+    if (result == envelope->end() || !result->is_array() || result->empty()) {
         return std::nullopt;
+    }
     return *result;
 }
 
@@ -52,17 +50,21 @@ std::optional<nlohmann::json> ResultRows(const std::string& message) {
 
 void LevelHistoryController::start() {
     const RhythmModel::HandsModel hands = RhythmModel::Instance().CurrenMode();
-    if (auto toggle = rightHandToggle.lock(); toggle && hands == RhythmModel::HandsModel::Right)
+    if (auto toggle = rightHandToggle.lock(); toggle && hands == RhythmModel::HandsModel::Right) {
         toggle->setIsOn(true);
-    if (auto toggle = bothHandToggle.lock(); toggle && hands == RhythmModel::HandsModel::Both)
+    }
+    if (auto toggle = bothHandToggle.lock(); toggle && hands == RhythmModel::HandsModel::Both) {
         toggle->setIsOn(true);
+    }
     islogin = CacheDataUser::Instance().isLogin();
-    if (auto* tips = Lock(tipsText))
+    if (auto* tips = tipsText.get()) {
         tips->setActive(!islogin);
-    std::weak_ptr<LevelHistoryController> weak = handle<LevelHistoryController>();
+    }
+    engine::Ref<LevelHistoryController> weak = handle<LevelHistoryController>();
     RhythmHttp::Instance().GetRhythmLevelList([weak](bool status, const std::string& message) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->SongListCallBack(status, message);
+        }
     });
     StatlyManager::Event("rhythm", "打开节奏等级");
 }
@@ -70,15 +72,18 @@ void LevelHistoryController::start() {
 std::vector<RhythmLevelBean> LevelHistoryController::ParseLevels(const std::string& message) {
     std::vector<RhythmLevelBean> levels;
     const auto rows = ResultRows(message);
-    if (!rows)
+    if (!rows) {
         return levels;
+    }
     for (const auto& entry : *rows) {
-        if (!entry.is_object())
+        if (!entry.is_object()) {
             continue;
+        }
         const auto type = IntMember(entry, "modelType");
         const auto number = IntMember(entry, "levelNumber");
-        if (!type || !number || *number < 1)
+        if (!type || !number || *number < 1) {
             continue;
+        }
         RhythmLevelBean bean;
         bean.ModelType(*type);
         bean.LevelNumber(*number);
@@ -92,21 +97,25 @@ void LevelHistoryController::SongListCallBack(bool status, const std::string& me
     if (status) {
         int inRight = 0;
         int inBoth = 0;
-        for (const RhythmLevelBean& bean : ParseLevels(message))
+        for (const RhythmLevelBean& bean : ParseLevels(message)) {
             buildItem(bean, bean.ModelType() == kRightHandType   ? inRight++
                             : bean.ModelType() == kBothHandsType ? inBoth++
                                                                  : 0);
-    } else if (auto* notFound = Lock(game404)) {
+        }
+    } else if (auto* notFound = game404.get()) {
         notFound->setActive(true);
     }
-    if (auto* wait = Lock(loading))
+    if (auto* wait = loading.get()) {
         wait->setActive(false);
-    if (!islogin)
+    }
+    if (!islogin) {
         return;
-    std::weak_ptr<LevelHistoryController> weak = handle<LevelHistoryController>();
+    }
+    engine::Ref<LevelHistoryController> weak = handle<LevelHistoryController>();
     RhythmHttp::Instance().RhythmMaxList([weak](bool ok, const std::string& reply) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->RhythmMaxListCallBack(ok, reply);
+        }
     });
 }
 
@@ -114,17 +123,21 @@ void LevelHistoryController::buildItem(const RhythmLevelBean& bean, int indexInB
     const bool right = bean.ModelType() == kRightHandType;
     const bool both = bean.ModelType() == kBothHandsType;
     // A hands mode without a tab is not offered.
-    engine::GameObject* box = right ? Lock(rightHandBox) : both ? Lock(bothHandBox) : nullptr;
+    engine::GameObject* box = right ? rightHandBox.get() : both ? bothHandBox.get() : nullptr;
     engine::GameObject* item = box ? engine().instantiate(levelItem, &box->transform()) : nullptr;
-    if (!item)
+    if (!item) {
         return;
+    }
     item->setName("level" + std::to_string(bean.LevelNumber()));
-    if (auto* number = TextAt(*item, "LevelNumber"))
+    if (auto* number = TextAt(*item, "LevelNumber")) {
         number->setText(std::to_string(bean.LevelNumber()));
-    if (auto* name = TextAt(*item, "LevelName"))
+    }
+    if (auto* name = TextAt(*item, "LevelName")) {
         name->setText(bean.LevelName().value_or(""));
-    if (auto* label = TextAt(*item, "LevelLabel"))
+    }
+    if (auto* label = TextAt(*item, "LevelLabel")) {
         label->setText(right ? "单手" : "双手");
+    }
     item->transform().setLocalScale({1, 1, 1});
     const int column = indexInBox % columns;
     const int row = indexInBox / columns;
@@ -133,14 +146,17 @@ void LevelHistoryController::buildItem(const RhythmLevelBean& bean, int indexInB
         {-size.x / 2 + itemPitch.x * (static_cast<float>(column) + 0.5f),
          size.y / 2 - itemPitch.y * (static_cast<float>(row) + 0.5f), 1});
     item->setActive(true);
-    if (islogin)
-        if (engine::GameObject* record = item->find("RecordBox"))
+    if (islogin) {
+        if (engine::GameObject* record = item->find("RecordBox")) {
             record->setActive(false);
+        }
+    }
     if (auto* button = item->getComponent<ui::Button>()) {
-        std::weak_ptr<LevelHistoryController> weak = handle<LevelHistoryController>();
+        engine::Ref<LevelHistoryController> weak = handle<LevelHistoryController>();
         button->onClick.addListener([weak, type = bean.ModelType(), level = bean.LevelNumber()] {
-            if (auto self = weak.lock())
+            if (auto self = weak.lock()) {
                 self->ChooseLevel(type, level);
+            }
         });
     }
 }
@@ -154,44 +170,56 @@ void LevelHistoryController::ChooseLevel(int modelType, int levelNumber) {
 }
 
 void LevelHistoryController::RhythmMaxListCallBack(bool status, const std::string& message) {
-    if (!status)
+    if (!status) {
         return;
+    }
     const auto rows = ResultRows(message);
-    if (!rows)
+    if (!rows) {
         return;
+    }
     for (const auto& entry : *rows) {
-        if (!entry.is_object())
+        if (!entry.is_object()) {
             continue;
+        }
         const auto level = ResponseEnvelope::MemberText(entry, "level");
         const auto type = ResponseEnvelope::MemberText(entry, "modelType");
-        if (level && type)
+        if (level && type) {
             mark(*level, *type, ResponseEnvelope::MemberText(entry, "score").value_or(""));
+        }
     }
 }
 
 void LevelHistoryController::mark(const std::string& level, const std::string& modelType,
                                   const std::string& score) {
-    engine::GameObject* box = modelType == std::to_string(kRightHandType)   ? Lock(rightHandBox)
-                              : modelType == std::to_string(kBothHandsType) ? Lock(bothHandBox)
+    engine::GameObject* box = modelType == std::to_string(kRightHandType)   ? rightHandBox.get()
+                              : modelType == std::to_string(kBothHandsType) ? bothHandBox.get()
                                                                             : nullptr;
-    if (!box)
+    if (!box) {
         return;
+    }
     engine::GameObject* item = nullptr;
-    for (engine::Transform* child : box->transform().children())
-        if (child->gameObject().name() == "level" + level)
+    for (engine::Transform* child : box->transform().children()) {
+        if (child->gameObject().name() == "level" + level) {
             item = &child->gameObject();
-    if (!item)
+        }
+    }
+    if (!item) {
         return;
-    if (auto* image = item->getComponent<ui::Image>())
+    }
+    if (auto* image = item->getComponent<ui::Image>()) {
         image->color = LabelClickColor;
-    if (auto* name = TextAt(*item, "LevelName"))
+    }
+    if (auto* name = TextAt(*item, "LevelName")) {
         name->color = kRecordNameColor;
+    }
     engine::GameObject* record = item->find("RecordBox");
-    if (!record)
+    if (!record) {
         return;
+    }
     record->setActive(true);
-    if (auto* label = TextAt(*record, "RecordLabel"))
+    if (auto* label = TextAt(*record, "RecordLabel")) {
         label->color = kRecordLabelColor;
+    }
     if (auto* data = TextAt(*record, "RecordData")) {
         data->setText(score);
         data->fontSize = kRecordDataSize;

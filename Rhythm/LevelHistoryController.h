@@ -7,6 +7,7 @@
 #include "foundation/Bean/RhythmLevelBean.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -20,16 +21,16 @@ class Toggle;
 // also chooses its hands mode and starts the mode again with both.
 class LevelHistoryController : public engine::Component {
   public:
-    std::weak_ptr<engine::GameObject> rightHandBox;
-    std::weak_ptr<engine::GameObject> bothHandBox;
-    std::weak_ptr<ui::Toggle> rightHandToggle;
-    std::weak_ptr<ui::Toggle> bothHandToggle;
+    engine::Ref<engine::GameObject> rightHandBox;
+    engine::Ref<engine::GameObject> bothHandBox;
+    engine::Ref<ui::Toggle> rightHandToggle;
+    engine::Ref<ui::Toggle> bothHandToggle;
     // Template of one level item, with the children "LevelNumber", "LevelName",
     // "LevelLabel" and "RecordBox" (holding "RecordLabel" and "RecordData").
     std::string levelItem;
-    std::weak_ptr<engine::GameObject> tipsText;
-    std::weak_ptr<engine::GameObject> game404;
-    std::weak_ptr<engine::GameObject> loading;
+    engine::Ref<engine::GameObject> tipsText;
+    engine::Ref<engine::GameObject> game404;
+    engine::Ref<engine::GameObject> loading;
     bool islogin = false;
     // The item colour of a level with a record.
     engine::Color LabelClickColor = engine::Color::rgb(0x3A6FD8);

@@ -29,9 +29,10 @@ MeasureViewRhythm::MeasureViewRhythm(std::shared_ptr<Measure> measure,
 }
 
 void MeasureViewRhythm::DrawLine(float startX, float startY, float stopX, float stopY) {
-    if (_measureLines)
+    if (_measureLines) {
         LineGlyph::Draw(*_measureLines, startX, startY, stopX, stopY, kLineStroke,
                         _parentObject->transform().localScale().x);
+    }
 }
 
 void MeasureViewRhythm::DrawStaff(int middleY) {
@@ -44,15 +45,18 @@ void MeasureViewRhythm::DrawStaff(int middleY) {
     }
     const float bottom = static_cast<float>(middleY - 2 * u);
     const float top = static_cast<float>(middleY + 2 * u);
-    if (_measure->GetIsStartEnd() != 1)
+    if (_measure->GetIsStartEnd() != 1) {
         DrawLine(kBarLineX, bottom, kBarLineX, top);
-    if (_measure->GetIsStartEnd() != 2)
+    }
+    if (_measure->GetIsStartEnd() != 2) {
         DrawLine(kBarLineX + length, bottom, kBarLineX + length, top);
+    }
 }
 
 void MeasureViewRhythm::OnDraw() {
-    if (!_measure || !_parentObject)
+    if (!_measure || !_parentObject) {
         return;
+    }
     engine::Engine& engine = _parentObject->engine();
     const RhythmModel::HandsModel hands = RhythmModel::Instance().CurrenMode();
     const bool upper = RhythmModel::UsesRight(hands);
@@ -65,17 +69,20 @@ void MeasureViewRhythm::OnDraw() {
     _measureLines = &engine.create("Lines", &_parentObject->transform());
     _measureLines->transform().setLocalScale(_parentObject->transform().localScale());
     _measureLines->transform().setLocalPosition({0, 0, 0});
-    if (upper)
+    if (upper) {
         DrawStaff(t + c);
-    if (lower)
+    }
+    if (lower) {
         DrawStaff(t - c);
+    }
 
     float h = 0;
     if (_measure->HasHead()) {
         const auto heads = _measure->GetHead();
         for (int staff = 0; staff < 2; ++staff) {
-            if (!(staff == 0 ? upper : lower) || !heads[static_cast<std::size_t>(staff)])
+            if (!(staff == 0 ? upper : lower) || !heads[static_cast<std::size_t>(staff)]) {
                 continue;
+            }
             auto& container =
                 engine.create(staff == 0 ? "HighHead" : "LowHead", &_parentObject->transform());
             container.transform().setLocalPosition({0, 0, 0});
@@ -86,8 +93,9 @@ void MeasureViewRhythm::OnDraw() {
     }
     if (_measure->HasBeat() && _measure->GetBeat()) {
         for (int type = 1; type <= 2; ++type) {
-            if (!(type == 1 ? upper : lower))
+            if (!(type == 1 ? upper : lower)) {
                 continue;
+            }
             auto& container =
                 engine.create(type == 1 ? "HighBeat" : "LowBeat", &_parentObject->transform());
             container.transform().setLocalPosition({0, 0, 0});
@@ -96,10 +104,12 @@ void MeasureViewRhythm::OnDraw() {
         h += static_cast<float>(2 * u);
         model.firstNoteX = h;
     }
-    if (upper)
+    if (upper) {
         DrawSymbols(true, h);
-    if (lower)
+    }
+    if (lower) {
         DrawSymbols(false, h);
+    }
 }
 
 void MeasureViewRhythm::DrawSymbols(bool upper, float headLength) {
@@ -121,15 +131,17 @@ void MeasureViewRhythm::DrawSymbols(bool upper, float headLength) {
                 {headLength + p * beats,
                  upper ? static_cast<float>(_paramsGetter->GetTotalHeight()) : 0, 0});
             beats += symbol->GetDuration();
-            if (upper)
+            if (upper) {
                 hands.AddRightSymbolList(symbol);
-            else
+            } else {
                 hands.AddLeftSymbolList(symbol);
+            }
             const int width = static_cast<int>(symbol->GetDuration() * p);
-            if (std::dynamic_pointer_cast<Rest>(symbol))
+            if (std::dynamic_pointer_cast<Rest>(symbol)) {
                 SymbolView::Create<RestView>(symbol, width, u, &container);
-            else
+            } else {
                 SymbolView::Create<NoteView>(symbol, width, u, &container);
+            }
         }
     }
 }

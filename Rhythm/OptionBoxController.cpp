@@ -11,8 +11,9 @@
 void OptionBoxController::start() {
     const int type = CacheUserParameter::Instance().getRhythmSpeedType();
     const auto& toggle = type == 1 ? solFaOption1 : type == 3 ? solFaOption3 : solFaOption2;
-    if (auto t = toggle.lock())
+    if (auto t = toggle.lock()) {
         t->setIsOn(true, false);
+    }
 }
 
 void OptionBoxController::choose(int speedType, const char* analyticsLabel) {
@@ -22,8 +23,10 @@ void OptionBoxController::choose(int speedType, const char* analyticsLabel) {
 }
 
 void OptionBoxController::rhythmControllerStopAll() {
-    if (engine::GameObject* canvas = engine().find("Canvas"))
-        if (auto* controller = canvas->getComponent<RhythmController>())
+    if (engine::GameObject* canvas = engine().find("Canvas")) {
+        if (auto* controller = canvas->getComponent<RhythmController>()) {
             controller->stopAll();
+        }
+    }
     BothHandsContext::Instance().MoveRhythmClickArea(false);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace ui {
 class Toggle;
@@ -12,9 +13,9 @@ class Toggle;
 // A change takes effect at the next start or audition and stops whatever runs.
 class OptionBoxController : public engine::Component {
   public:
-    std::weak_ptr<ui::Toggle> solFaOption1;
-    std::weak_ptr<ui::Toggle> solFaOption2;
-    std::weak_ptr<ui::Toggle> solFaOption3;
+    engine::Ref<ui::Toggle> solFaOption1;
+    engine::Ref<ui::Toggle> solFaOption2;
+    engine::Ref<ui::Toggle> solFaOption3;
 
     void changeBox1() { choose(1, "选择速度30"); }
     void changeBox2() { choose(2, "选择速度60"); }

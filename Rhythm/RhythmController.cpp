@@ -57,13 +57,10 @@ constexpr float kMarkerY = -65;
 constexpr int kAuditionCountIn = 3;
 const engine::Vec3 kToastPosition{56, 76, 0};
 
-engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
-    return object.lock().get();
-}
-
-void SetText(const std::weak_ptr<ui::Text>& text, const std::string& value) {
-    if (auto t = text.lock())
+void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
+    if (auto t = text.lock()) {
         t->setText(value);
+    }
 }
 
 }  // namespace
@@ -75,8 +72,9 @@ RhythmController::~RhythmController() {
 }
 
 void RhythmController::awake() {
-    if (auto* screen = platform::Services::current().screen)
+    if (auto* screen = platform::Services::current().screen) {
         screen->setOrientation(device::Screen::Orientation::LandscapeLeft);
+    }
 }
 
 std::string RhythmController::levelKey() const {
@@ -90,25 +88,29 @@ void RhythmController::start() {
     rhythmModel = &RhythmModel::Instance();
     loadSounds();
     rhythmModel->Start();
-    engine::GameObject* canvas = rhythmView ? Lock(rhythmView->canvas) : nullptr;
+    engine::GameObject* canvas = rhythmView ? rhythmView->canvas.get() : nullptr;
     BothHandsContext& hands = BothHandsContext::Instance();
-    if (canvas)
+    if (canvas) {
         hands.NewModel(rhythmModel->CurrenMode(), *canvas);
+    }
     rhythmModel->currenLevel = CacheUserParameter::Instance().getModelCurrentLevel(kModeName);
     // Nothing of a run of an earlier scene goes on.
     rhythmModel->oneBeatDuration = -1;
     rhythmModel->listenBeatCount = -1;
     rhythmModel->audioBeatCount = -1;
     showLevel();
-    if (auto* music = BackgroundMusic::SceneSource(engine()))
+    if (auto* music = BackgroundMusic::SceneSource(engine())) {
         backgroundAudioSource = music->handle<audio::AudioSourceComponent>();
-    if (auto* view = engine().find("Canvas/Stave View"))
+    }
+    if (auto* view = engine().find("Canvas/Stave View")) {
         parentObject = view->handle();
+    }
 
-    std::weak_ptr<RhythmController> weak = handle<RhythmController>();
+    engine::Ref<RhythmController> weak = handle<RhythmController>();
     RhythmHttp::Instance().GetRhythmWeightList([weak](bool status, const std::string& message) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->RhythmWeightListCallBack(status, message);
+        }
     });
     hands.ReductionButtionColor();
     CommonParams::RunModel = ModelName::Rhythm;
@@ -116,8 +118,9 @@ void RhythmController::start() {
 
 void RhythmController::loadSounds() {
     const platform::Services& services = platform::Services::current();
-    if (!services.mixer || !services.clips)
+    if (!services.mixer || !services.clips) {
         return;
+    }
     soundPool = std::make_unique<audio::SoundPool>(services.mixer, kSoundStreams);
     rhythmModel->rhythmDrum1AudioFildId = soundPool->load(services.clips->load("RhythmDrum1.mp3"));
     rhythmModel->rhythmDrum2AudioFildId = soundPool->load(services.clips->load("RhythmDrum2.mp3"));
@@ -146,8 +149,9 @@ void RhythmController::RhythmWeightListCallBack(bool status, const std::string& 
         cache.SetRhythmWeightList(reply.right, "Right");
         changeStave();
     } else {
-        if (status)
+        if (status) {
             Debug::LogError("rhythm weights: ", reply.error);
+        }
         // A failed or unreadable reply: the weights kept on the device, if any.
         const auto right = cache.GetRhythmWeightList("Right");
         if (!right) {
@@ -161,22 +165,27 @@ void RhythmController::RhythmWeightListCallBack(bool status, const std::string& 
     }
     RhythmModel::SetModelMaxLevel(
         static_cast<int>(rhythmModel->rhyhmLevelShowNoteRightWeightList.size()));
-    if (rhythmView)
+    if (rhythmView) {
         setActive(rhythmView->loading, false);
+    }
 }
 
 void RhythmController::showFailure() {
-    if (!rhythmView)
+    if (!rhythmView) {
         return;
+    }
     setActive(rhythmView->game404, true);
     setActive(rhythmView->loading, false);
 }
 
 void RhythmController::ChangeStaveClick() {
-    if (rhythmModel->currenLevel > 1 && rhythmView)
-        if (auto* button = Lock(rhythmView->nextLevelButtonAnimator))
-            if (auto* animator = button->getComponent<engine::Animator>())
+    if (rhythmModel->currenLevel > 1 && rhythmView) {
+        if (auto* button = rhythmView->nextLevelButtonAnimator.get()) {
+            if (auto* animator = button->getComponent<engine::Animator>()) {
                 animator->resetTrigger("active");
+            }
+        }
+    }
     CacheUserParameter& settings = CacheUserParameter::Instance();
     const int highest = settings.getModelMaxLevel(levelKey());
     if (highest < 1) {
@@ -192,8 +201,9 @@ void RhythmController::ChangeStaveClick() {
         openLastLevelPopup();
     }
     stopAll();
-    if (engine::GameObject* old = Lock(paragraph))
+    if (engine::GameObject* old = paragraph.get()) {
         engine().destroy(*old);
+    }
     paragraph.reset();
     BothHandsContext::Instance().ClearSymbolList();
     xmlRead(kTemplateName);
@@ -219,9 +229,10 @@ void RhythmController::xmlRead(const std::string& xmlFileName) {
 }
 
 void RhythmController::DrawScore() {
-    engine::GameObject* parent = Lock(parentObject);
-    if (!parent)
+    engine::GameObject* parent = parentObject.get();
+    if (!parent) {
         return;
+    }
     rhythmModel->drawMeasureNumber = rhythmModel->currenLevel <= 10 ? 4 : 3;
     const int width = static_cast<int>(parent->transform().rectSize().x);
     _paramsGetter->SetUnifiedLenght(
@@ -233,45 +244,52 @@ void RhythmController::DrawScore() {
         showFailure();
         return;
     }
-    if (rhythmView)
+    if (rhythmView) {
         setActive(rhythmView->game404, false);
+    }
     const engine::Vec2 screen = engine().screenSize();
     const ScoreViewRhythm view(rhythmModel->scoreList, parent, {screen.x, screen.y});
     const auto& children = parent->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->gameObject().name() == "Paragraph1") {
             paragraph = (*it)->gameObject().handle();
             break;
         }
+    }
 }
 
 void RhythmController::stopAll() {
-    if (!rhythmModel)
+    if (!rhythmModel) {
         return;
-    if (rhythmView)
+    }
+    if (rhythmView) {
         SetText(rhythmView->playButtonText, kStartLabel);
+    }
     rhythmModel->oneBeatDuration = -1;
     rhythmModel->listenBeatCount = -1;
     rhythmModel->audioBeatCount = -1;
     runArmed = false;
-    if (rhythmView)
+    if (rhythmView) {
         SetText(rhythmView->scoreAmountText, "0");
+    }
     setFill(kStoppedFill);
     showLevel();
     destroyListenMarker(kMarkerLife);
     setStatus(kStoppedText);
     resumeMusic();
     cancelInvoke("startCountDownNumber");
-    if (rhythmView)
+    if (rhythmView) {
         setActive(rhythmView->countDownBox, false);
+    }
     BothHandsContext& hands = BothHandsContext::Instance();
     hands.MoveTimeLineBoxAnimator(false);
     hands.MoveRhythmClickArea(true);
 }
 
 void RhythmController::StartButton() {
-    if (!scoreDrawn || !rhythmView)
+    if (!scoreDrawn || !rhythmView) {
         return;
+    }
     const std::string label =
         rhythmView->playButtonText.lock() ? rhythmView->playButtonText.lock()->text : "";
     const std::string noted =
@@ -334,28 +352,33 @@ void RhythmController::startCountDown() {
 }
 
 void RhythmController::showToast(const std::string& text, float height) {
-    if (!rhythmView)
+    if (!rhythmView) {
         return;
-    engine::GameObject* toast = Lock(rhythmView->messageToast);
-    if (!toast)
+    }
+    engine::GameObject* toast = rhythmView->messageToast.get();
+    if (!toast) {
         return;
+    }
     toast->transform().setLocalScale({1, 1, 1});
     toast->transform().setLocalPosition(kToastPosition);
     toast->transform().setSizeDelta({640, height});
-    if (auto* label = toast->getComponentInChildren<ui::Text>(true))
+    if (auto* label = toast->getComponentInChildren<ui::Text>(true)) {
         label->setText(text);
+    }
     toast->setActive(true);
     // A hint stays long enough to be read, then gets out of the way.
-    std::weak_ptr<engine::GameObject> shown = rhythmView->messageToast;
+    engine::Ref<engine::GameObject> shown = rhythmView->messageToast;
     invoke("HideToast", kToastTime, [shown] {
-        if (auto t = shown.lock())
+        if (auto t = shown.lock()) {
             t->setActive(false);
+        }
     });
 }
 
 void RhythmController::AuditionButClick() {
-    if (!scoreDrawn)
+    if (!scoreDrawn) {
         return;
+    }
     stopAll();
     rhythmModel->oneBeatDuration = 60 / RhythmModel::RhythmSpeedValue();
     rhythmModel->oneBeatDurationCountDownTimer = rhythmModel->oneBeatDuration;
@@ -380,8 +403,9 @@ void RhythmController::LeftRhythmClickDown() {
 void RhythmController::tap(bool rightHand) {
     BothHandsContext& hands = BothHandsContext::Instance();
     const auto controller = (rightHand ? hands.rightController : hands.leftController).lock();
-    if (!controller || !rhythmView)
+    if (!controller || !rhythmView) {
         return;
+    }
     if (!runArmed) {
         // Outside a run (stopped, auditioning, judged) a tap only sounds.
         hands.PlaySound(rhythmModel->rhythmDrum2AudioFildId);
@@ -394,45 +418,52 @@ void RhythmController::tap(bool rightHand) {
         rhythmModel->theFirstPorint = true;
     }
     setActive(rhythmView->countDownBox, false);
-    if (rhythmModel->currenLevel == 1)
+    if (rhythmModel->currenLevel == 1) {
         setActive(rhythmView->beginShowText, false);
+    }
     controller->AddLineTime(rhythmModel->rightLineTime);
-    if (engine::GameObject* pad = Lock(controller->widgets.rhythmClickArea))
+    if (engine::GameObject* pad = controller->widgets.rhythmClickArea.get()) {
         if (auto* animator = pad->getComponent<engine::Animator>()) {
             animator->setTrigger("ButtonDown");
-            std::weak_ptr<engine::Component> weakAnimator = animator->handle();
-            invoke(rightHand ? "RightRhythmClickUp" : "LeftRhythmClickUp", kPadFlagTime,
-                   [weakAnimator] {
-                       if (auto a = std::static_pointer_cast<engine::Animator>(weakAnimator.lock()))
-                           a->resetTrigger("ButtonDown");
-                   });
+            engine::Ref<engine::Animator> flag = animator->handle<engine::Animator>();
+            invoke(rightHand ? "RightRhythmClickUp" : "LeftRhythmClickUp", kPadFlagTime, [flag] {
+                if (engine::Animator* a = flag.get()) {
+                    a->resetTrigger("ButtonDown");
+                }
+            });
         }
+    }
 }
 
 void RhythmController::update() {
     const engine::Input& input = engine().input();
-    if (input.keyWentDown(engine::Key::J) || input.keyWentDown(engine::Key::Space))
+    if (input.keyWentDown(engine::Key::J) || input.keyWentDown(engine::Key::Space)) {
         RightRhythmClickDown();
-    if (input.keyWentDown(engine::Key::F))
+    }
+    if (input.keyWentDown(engine::Key::F)) {
         LeftRhythmClickDown();
+    }
 }
 
 void RhythmController::fixedUpdate() {
-    if (!rhythmModel)
+    if (!rhythmModel) {
         return;
+    }
     RhythmModel& m = *rhythmModel;
     const float step = engine().time().fixedDeltaTime;
     m.intervalTime += step;
-    if (m.oneBeatDuration <= 0)
+    if (m.oneBeatDuration <= 0) {
         return;
+    }
     m.rightLineTime += step;
     m.oneBeatDurationCountDownTimer -= step;
     if (m.oneBeatDurationCountDownTimer <= 0) {
         m.intervalTime = 0;
         m.oneBeatDurationCountDownTimer = m.oneBeatDuration;
         BothHandsContext::Instance().PlaySound(m.rhythmDrum1AudioFildId);
-        if (m.listenBeatCount >= 0)
+        if (m.listenBeatCount >= 0) {
             auditionBeat();
+        }
         if (m.audioBeatCount >= 0) {
             m.audioBeatCount += 1;
             if (m.audioBeatCount >= m.drawMeasureNumber * RhythmModel::MEASURE_BEATS) {
@@ -442,15 +473,17 @@ void RhythmController::fixedUpdate() {
             }
         }
     }
-    if (m.oneBeatDuration <= 0)
+    if (m.oneBeatDuration <= 0) {
         return;
+    }
     if (m.listenBeatCount > kAuditionCountIn) {
         setStatus(kAuditionText);
         BothHandsContext::Instance().Audition();
         m.auditionCountDownTimer = std::round((m.auditionCountDownTimer + step) * 1000) / 1000;
     }
-    if (m.listenBeatCount > kAuditionCountIn || m.audioBeatCount > 0)
+    if (m.listenBeatCount > kAuditionCountIn || m.audioBeatCount > 0) {
         addFill(m.progressBarColorAnimationStepping * step);
+    }
 }
 
 void RhythmController::auditionBeat() {
@@ -459,7 +492,7 @@ void RhythmController::auditionBeat() {
     m.listenBeatCount = n + 1;
     if (n < kAuditionCountIn) {
         setStatus(kAuditionCountText + std::to_string(kAuditionCountIn - n));
-        engine::GameObject* row = Lock(paragraph);
+        engine::GameObject* row = paragraph.get();
         if (!listenPHit.lock() && row && rhythmView) {
             if (engine::GameObject* marker =
                     engine().instantiate(rhythmView->pHit, &row->transform())) {
@@ -480,12 +513,13 @@ void RhythmController::auditionBeat() {
         BothHandsContext::Instance().MoveRhythmClickArea(false);
         return;
     }
-    if (m.listenBeatCount > kAuditionCountIn + 1)
-        if (engine::GameObject* marker = Lock(listenPHit)) {
+    if (m.listenBeatCount > kAuditionCountIn + 1) {
+        if (engine::GameObject* marker = listenPHit.get()) {
             const engine::Vec2 at = marker->transform().anchoredPosition();
             marker->transform().setAnchoredPosition(
                 {at.x + _paramsGetter->GetUnifiedLenght(), at.y});
         }
+    }
 }
 
 void RhythmController::BeatEnd() {
@@ -496,18 +530,22 @@ void RhythmController::BeatEnd() {
     const int error = hands.ErrorNumber();
     const int right = hands.RightNumbe();
     const RhythmScore::Result score = RhythmScore::Score(right, error);
-    if (rhythmView)
+    if (rhythmView) {
         SetText(rhythmView->scoreAmountText, std::to_string(score.shown));
+    }
     setStatus(RhythmScore::Comment(score.raw));
     hands.MoveRhythmClickArea(false);
     hands.MoveTimeLineBoxAnimator(true);
     m.oneBeatDuration = -1;
     runArmed = false;
     resumeMusic();
-    if (m.currenLevel == 1 && score.shown == 100 && rhythmView)
-        if (auto* button = Lock(rhythmView->nextLevelButtonAnimator))
-            if (auto* animator = button->getComponent<engine::Animator>())
+    if (m.currenLevel == 1 && score.shown == 100 && rhythmView) {
+        if (auto* button = rhythmView->nextLevelButtonAnimator.get()) {
+            if (auto* animator = button->getComponent<engine::Animator>()) {
                 animator->setTrigger("active");
+            }
+        }
+    }
     recordRun(score.shown, right, error);
 }
 
@@ -522,15 +560,17 @@ void RhythmController::recordRun(int score, int right, int error) {
     bean.PlayDate(LocalDateTime::Now());
     CacheDataRhythm& unsent = CacheDataRhythm::Instance();
     // The record joins the unsent list first and leaves it on a confirmed success.
-    if (CacheDataUser::Instance().isLogin())
+    if (CacheDataUser::Instance().isLogin()) {
         unsent.SubmitRecord(bean, {});
-    else
+    } else {
         unsent.AddNotSubmitBeanList(bean);
+    }
 }
 
 void RhythmController::leftButton() {
-    if (rhythmModel->currenLevel <= 1)
+    if (rhythmModel->currenLevel <= 1) {
         return;
+    }
     CacheUserParameter::Instance().setModelCurrentLevel(kModeName, rhythmModel->currenLevel - 1);
     rhythmModel->currenLevel -= 1;
     ChangeStaveClick();
@@ -551,8 +591,9 @@ void RhythmController::rightButton() {
 
 void RhythmController::openLastLevelPopup() {
     auto* opener = gameObject().getComponent<PopupOpener>();
-    if (!opener)
+    if (!opener) {
         return;
+    }
     opener->callBack = popupClosed();
     opener->OpenComfirmPopup();
     const RhythmModel::HandsModel hands = rhythmModel->CurrenMode();
@@ -561,89 +602,106 @@ void RhythmController::openLastLevelPopup() {
                        : hands == RhythmModel::HandsModel::Both
                            ? "当前已经是最后等级了\n更多节奏我们正在开发中。"
                            : nullptr;
-    if (!text)
+    if (!text) {
         return;
+    }
     // The popup just opened is the canvas's last child.
     const auto& children = gameObject().transform().children();
-    if (children.empty())
+    if (children.empty()) {
         return;
+    }
     engine::GameObject& popup = children.back()->gameObject();
-    if (engine::GameObject* message = popup.find("Window/Panel/Message"))
-        if (auto* label = message->getComponent<ui::Text>())
+    if (engine::GameObject* message = popup.find("Window/Panel/Message")) {
+        if (auto* label = message->getComponent<ui::Text>()) {
             label->setText(text);
+        }
+    }
 }
 
 void RhythmController::helpButtonClick() {
-    if (!rhythmView)
+    if (!rhythmView) {
         return;
-    engine::GameObject* button = Lock(rhythmView->helpButton);
+    }
+    engine::GameObject* button = rhythmView->helpButton.get();
     auto* opener = button ? button->getComponent<PopupOpener>() : nullptr;
-    if (!opener)
+    if (!opener) {
         return;
+    }
     opener->callBack = popupClosed();
     opener->OpenPopup();
 }
 
 PopupCallBack RhythmController::popupClosed() {
-    std::weak_ptr<RhythmController> weak = handle<RhythmController>();
+    engine::Ref<RhythmController> weak = handle<RhythmController>();
     return [weak](bool, const std::string&) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->popupCallBack1();
+        }
     };
 }
 
 void RhythmController::popupCallBack1() {
-    if (rhythmModel->oneBeatDuration > -1)
+    if (rhythmModel->oneBeatDuration > -1) {
         pauseMusic();
+    }
 }
 
 void RhythmController::setStatus(const std::string& text) {
-    if (rhythmView)
+    if (rhythmView) {
         SetText(rhythmView->statusText, text);
+    }
 }
 
 ui::Image* RhythmController::progressBar() const {
-    engine::GameObject* bar = rhythmView ? Lock(rhythmView->progressBarColorAnimation) : nullptr;
+    engine::GameObject* bar = rhythmView ? rhythmView->progressBarColorAnimation.get() : nullptr;
     return bar ? bar->getComponent<ui::Image>() : nullptr;
 }
 
 void RhythmController::setFill(float fill) {
-    if (ui::Image* image = progressBar())
+    if (ui::Image* image = progressBar()) {
         image->fillAmount = std::clamp(fill, 0.f, 1.f);
+    }
 }
 
 void RhythmController::addFill(float amount) {
-    if (ui::Image* image = progressBar())
+    if (ui::Image* image = progressBar()) {
         setFill(image->fillAmount + amount);
+    }
 }
 
 void RhythmController::showLevel() {
-    if (rhythmView)
+    if (rhythmView) {
         SetText(rhythmView->levelAmountText, std::to_string(rhythmModel->currenLevel));
+    }
 }
 
-void RhythmController::setActive(const std::weak_ptr<engine::GameObject>& object, bool active) {
-    if (auto* o = Lock(object))
+void RhythmController::setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.get()) {
         o->setActive(active);
+    }
 }
 
 void RhythmController::destroyListenMarker(float delay) {
-    std::weak_ptr<engine::GameObject> marker = listenPHit;
+    engine::Ref<engine::GameObject> marker = listenPHit;
     listenPHit.reset();
-    if (!marker.lock())
+    if (!marker.lock()) {
         return;
+    }
     invoke("destroyListenPHit", delay, [this, marker] {
-        if (auto object = marker.lock())
+        if (auto object = marker.lock()) {
             engine().destroy(*object);
+        }
     });
 }
 
 void RhythmController::pauseMusic() {
-    if (auto music = backgroundAudioSource.lock())
+    if (auto music = backgroundAudioSource.lock()) {
         music->pause();
+    }
 }
 
 void RhythmController::resumeMusic() {
-    if (auto music = backgroundAudioSource.lock())
+    if (auto music = backgroundAudioSource.lock()) {
         music->unPause();
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/Manager/PopupCallBack.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace audio {
 class AudioSourceComponent;
@@ -85,20 +86,20 @@ class RhythmController : public engine::Component {
     void addFill(float amount);
     ui::Image* progressBar() const;
     void showLevel();
-    void setActive(const std::weak_ptr<engine::GameObject>& object, bool active);
+    void setActive(const engine::Ref<engine::GameObject>& object, bool active);
     void destroyListenMarker(float delay);
     void pauseMusic();
     void resumeMusic();
     std::string levelKey() const;
 
-    RhythmView* rhythmView = nullptr;
+    engine::Ref<RhythmView> rhythmView;
     CommonParams* _commonParams = nullptr;
     ParamsGetter* _paramsGetter = nullptr;
     RhythmModel* rhythmModel = nullptr;
-    std::weak_ptr<audio::AudioSourceComponent> backgroundAudioSource;
-    std::weak_ptr<engine::GameObject> parentObject;
-    std::weak_ptr<engine::GameObject> paragraph;
-    std::weak_ptr<engine::GameObject> listenPHit;
+    engine::Ref<audio::AudioSourceComponent> backgroundAudioSource;
+    engine::Ref<engine::GameObject> parentObject;
+    engine::Ref<engine::GameObject> paragraph;
+    engine::Ref<engine::GameObject> listenPHit;
     std::array<const char*, 4> countDownContent{"3", "2", "1", "GO"};
     int countDownContentIndex = 0;
     std::unique_ptr<audio::SoundPool> soundPool;

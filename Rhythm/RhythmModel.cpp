@@ -21,8 +21,9 @@ constexpr std::size_t kPoolMeasures = 8;
 
 float Beats(const SymbolList& cell) {
     float sum = 0;
-    for (const auto& symbol : cell)
+    for (const auto& symbol : cell) {
         sum += symbol->GetDuration();
+    }
     return sum;
 }
 
@@ -51,9 +52,11 @@ std::string RhythmModel::HandsName(HandsModel hands) {
 
 std::optional<RhythmModel::HandsModel> RhythmModel::ParseHands(const std::string& name) {
     for (HandsModel hands :
-         {HandsModel::None, HandsModel::Left, HandsModel::Right, HandsModel::Both})
-        if (HandsName(hands) == name)
+         {HandsModel::None, HandsModel::Left, HandsModel::Right, HandsModel::Both}) {
+        if (HandsName(hands) == name) {
             return hands;
+        }
+    }
     return std::nullopt;
 }
 
@@ -78,8 +81,9 @@ float RhythmModel::RhythmSpeedValue() {
 
 void RhythmModel::SetModelMaxLevel(int max) {
     CacheUserParameter& settings = CacheUserParameter::Instance();
-    for (HandsModel hands : {HandsModel::Right, HandsModel::Both})
+    for (HandsModel hands : {HandsModel::Right, HandsModel::Both}) {
         settings.setModelMaxLevel(MODE_NAME + HandsName(hands), max);
+    }
 }
 
 void RhythmModel::Start() {
@@ -90,8 +94,9 @@ void RhythmModel::Start() {
 }
 
 const std::vector<int>* RhythmModel::LevelRow(const WeightList& list) const {
-    if (currenLevel < 1 || static_cast<std::size_t>(currenLevel) > list.size())
+    if (currenLevel < 1 || static_cast<std::size_t>(currenLevel) > list.size()) {
         return nullptr;
+    }
     return &list[static_cast<std::size_t>(currenLevel - 1)];
 }
 
@@ -103,29 +108,35 @@ bool RhythmModel::HasLevelRows() const {
 
 void RhythmModel::editNote(const std::shared_ptr<Symbol>& symbol) {
     const auto note = std::dynamic_pointer_cast<Note>(symbol);
-    if (!note)
+    if (!note) {
         return;
+    }
     SymbolNoteUtil& util = SymbolNoteUtil::Instance();
-    for (const auto& member : note->GetChordList())
+    for (const auto& member : note->GetChordList()) {
         util.SetBeam(member);
+    }
     util.SetBeam(note);
 }
 
 RhythmModel::Draw RhythmModel::FillHand(const Pool& pool, SymbolList& list, float& sum, bool first,
                                         int& draws) {
-    if (++draws > MAX_DRAWS_PER_MEASURE)
+    if (++draws > MAX_DRAWS_PER_MEASURE) {
         return Draw::Failed;
+    }
     const int index = RandomScript::RandomByWeight(pool.weights);
-    if (index < 0)
+    if (index < 0) {
         return Draw::Failed;
+    }
     // A copy, so that a cell drawn twice owns its symbols and its beam group.
     SymbolList cell =
         TransExpV2::DeepCopy(pool.cells[static_cast<std::size_t>(index)]).value_or(SymbolList{});
-    for (const auto& symbol : cell)
+    for (const auto& symbol : cell) {
         editNote(symbol);
+    }
     // A hand never starts a measure with silence.
-    if (first && !cell.empty() && std::dynamic_pointer_cast<Rest>(cell.front()))
+    if (first && !cell.empty() && std::dynamic_pointer_cast<Rest>(cell.front())) {
         return Draw::Restart;
+    }
     const float beats = Beats(cell);
     if (beats > 0 && (sum + beats < MEASURE_BEATS || Full(sum + beats))) {
         list.insert(list.end(), cell.begin(), cell.end());
@@ -138,40 +149,48 @@ bool RhythmModel::CreateScore() {
     scoreList.clear();
     const HandsModel hands = CurrenMode();
     XmlFacade facade;
-    if (!facade.Succeeded() || !facade.GetBeat())
+    if (!facade.Succeeded() || !facade.GetBeat()) {
         return false;
+    }
     const MeasureList& template_ = facade.GetMeasureList();
-    if (template_.size() < 2)
+    if (template_.size() < 2) {
         return false;
+    }
 
     Pool right;
     Pool left;
-    for (std::size_t m = 0; m < template_.size() && m < 2 * kPoolMeasures; ++m)
+    for (std::size_t m = 0; m < template_.size() && m < 2 * kPoolMeasures; ++m) {
         for (const auto& set : template_[m]->GetMeasureSymbolList()) {
             const bool rightHand = m < kPoolMeasures;
             const SymbolList& cell = set[rightHand ? 0 : 1];
-            if (!cell.empty())
+            if (!cell.empty()) {
                 (rightHand ? right : left).cells.push_back(cell);
+            }
         }
+    }
     for (auto [pool, list, used] :
          {std::tuple{&right, &rhyhmLevelShowNoteRightWeightList, UsesRight(hands)},
           std::tuple{&left, &rhyhmLevelShowNoteLeftWeightList, UsesLeft(hands)}}) {
-        if (!used)
+        if (!used) {
             continue;
+        }
         const std::vector<int>* row = LevelRow(*list);
-        if (!row || pool->cells.empty())
+        if (!row || pool->cells.empty()) {
             return false;
+        }
         // Weights beyond the pool weigh no cell; cells beyond the row weigh nothing.
         pool->weights.assign(pool->cells.size(), 0);
-        for (std::size_t k = 0; k < pool->cells.size() && k < row->size(); ++k)
+        for (std::size_t k = 0; k < pool->cells.size() && k < row->size(); ++k) {
             pool->weights[k] = (*row)[k];
+        }
     }
 
     MeasureList result;
     for (int k = 0; k < drawMeasureNumber; ++k) {
         auto measure = TransExpV2::DeepCopy(template_[k == 0 ? 0 : 1]);
-        if (!measure)
+        if (!measure) {
             return false;
+        }
         SymbolList rightList;
         SymbolList leftList;
         float r = 0;
@@ -183,17 +202,21 @@ bool RhythmModel::CreateScore() {
             for (auto [pool, list, sum, used] :
                  {std::tuple{&right, &rightList, &r, UsesRight(hands)},
                   std::tuple{&left, &leftList, &l, UsesLeft(hands)}}) {
-                if (!used || Full(*sum))
+                if (!used || Full(*sum)) {
                     continue;
+                }
                 outcome = FillHand(*pool, *list, *sum, first, draws);
-                if (outcome != Draw::Drawn)
+                if (outcome != Draw::Drawn) {
                     break;
+                }
             }
-            if (outcome == Draw::Failed)
+            if (outcome == Draw::Failed) {
                 return false;
+            }
             // A restarted pass is still the first.
-            if (outcome == Draw::Drawn)
+            if (outcome == Draw::Drawn) {
                 first = false;
+            }
         }
         (*measure)->SetMeasureSymbolList(
             SymbolNoteUtil::Instance().ArrangeMeasure(rightList, leftList));

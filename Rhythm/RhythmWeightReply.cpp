@@ -8,8 +8,9 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    if (first == std::string_view::npos) {
         return {};
+    }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -23,11 +24,13 @@ std::optional<std::vector<int>> RhythmWeightReply::ParseWeightArray(std::string_
         int value = 0;
         const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
         if (entry.empty() || error != std::errc{} || end != entry.data() + entry.size() ||
-            value < 0)
+            value < 0) {
             return std::nullopt;
+        }
         weights.push_back(value);
-        if (comma == std::string_view::npos)
+        if (comma == std::string_view::npos) {
             return weights;
+        }
         text.remove_prefix(comma + 1);
     }
 }
@@ -52,8 +55,9 @@ RhythmWeightReply::Parsed RhythmWeightReply::Parse(const std::string& body) {
         const auto type = ResponseEnvelope::MemberText(entry, "modelType");
         const auto text = ResponseEnvelope::MemberText(entry, "weightArray");
         WeightList* hand = type == "1" ? &parsed.left : type == "2" ? &parsed.right : nullptr;
-        if (!hand)
+        if (!hand) {
             continue;
+        }
         auto weights = text ? ParseWeightArray(*text) : std::nullopt;
         if (!weights) {
             parsed.error = "weights that are no integers of 0 or more: " + text.value_or("");

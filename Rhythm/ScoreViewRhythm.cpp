@@ -24,8 +24,9 @@ ScoreViewRhythm::ScoreViewRhythm(MeasureList scoreList, engine::GameObject* pare
 }
 
 void ScoreViewRhythm::OnDraw() {
-    if (!_parentObject)
+    if (!_parentObject) {
         return;
+    }
     engine::Engine& engine = _parentObject->engine();
     const bool both = RhythmModel::Instance().CurrenMode() == RhythmModel::HandsModel::Both;
     engine::GameObject& paragraph = engine.create("Paragraph1", &_parentObject->transform());

@@ -5,8 +5,9 @@
 TapJudge::Judgement TapJudge::Judge(std::vector<float> expectedX, const std::vector<float>& taps,
                                     float pixelsPerBeat, float oneBeatDuration) {
     Judgement judgement;
-    if (expectedX.size() > taps.size())
+    if (expectedX.size() > taps.size()) {
         judgement.errorNumber = static_cast<int>(expectedX.size() - taps.size());
+    }
     for (const float t : taps) {
         const float x = oneBeatDuration > 0 ? pixelsPerBeat * t / oneBeatDuration : 0;
         const auto taken = std::find_if(expectedX.begin(), expectedX.end(), [x](float e) {

@@ -52,10 +52,11 @@ const engine::Color kRight = engine::Color::rgb(0x4CAF50);
 
 template <class Method>
 std::function<void()> Call(RhythmController& c, Method method) {
-    std::weak_ptr<RhythmController> weak = c.handle<RhythmController>();
+    engine::Ref<RhythmController> weak = c.handle<RhythmController>();
     return [weak, method] {
-        if (auto s = weak.lock())
+        if (auto s = weak.lock()) {
             (s.get()->*method)();
+        }
     };
 }
 
@@ -68,8 +69,9 @@ void RegisterMarker(engine::Engine& engine, const char* name, engine::Color colo
         dot.color = color;
         dot.cornerRadius = 13;
         dot.raycastTarget = false;
-        if (stem)
+        if (stem) {
             makePanel(root.transform(), "Stem", {0, 24}, {4, 26}, color, 0).raycastTarget = false;
+        }
         return root;
     });
 }
@@ -95,13 +97,14 @@ engine::Transform& PopupCard(engine::GameObject& root, const std::string& title,
 }
 
 void AddYesButton(engine::Transform& card, Popup& popup, engine::Vec2 size, const char* label) {
-    std::weak_ptr<Popup> weak = popup.handle<Popup>();
+    engine::Ref<Popup> weak = popup.handle<Popup>();
     makeButton(card, "YesButton", label,
                {0, -size.y / 2 + kTheme.shapes.margin + kTheme.shapes.buttonHeight / 2},
                {320, kTheme.shapes.buttonHeight})
         .onClick.addListener([weak] {
-            if (auto p = weak.lock())
+            if (auto p = weak.lock()) {
                 p->yesCloseCallBack();
+            }
         });
 }
 
@@ -167,10 +170,11 @@ void RegisterLevelItem(engine::Engine& engine) {
 ui::Toggle& MakeTab(engine::Transform& card, const std::string& name, const std::string& label,
                     engine::Vec2 centre, ui::ToggleGroup& group, engine::GameObject& box) {
     auto& toggle = MakeToggle(card, name, label, centre, {220, 80}, group);
-    std::weak_ptr<engine::GameObject> shown = box.handle();
+    engine::Ref<engine::GameObject> shown = box.handle();
     toggle.onValueChanged.addListener([shown](bool isOn) {
-        if (auto b = shown.lock())
+        if (auto b = shown.lock()) {
             b->setActive(isOn);
+        }
     });
     box.setActive(false);
     return toggle;
@@ -211,12 +215,13 @@ void RegisterLevelList(engine::Engine& engine) {
                                   kTheme.sizes.body, ui::TextAnchor::MiddleCenter, p.mutedText)
                              .gameObject()
                              .handle();
-        std::weak_ptr<Popup> weak = popup.handle<Popup>();
+        engine::Ref<Popup> weak = popup.handle<Popup>();
         makeButton(card, "CloseButton", "关闭", {0, -size.y / 2 + 90}, {320, 110},
                    ButtonStyle::Secondary)
             .onClick.addListener([weak] {
-                if (auto pp = weak.lock())
+                if (auto pp = weak.lock()) {
                     pp->noCloseCallBack();
+                }
             });
         root.setActive(false);
         return root;
@@ -234,10 +239,11 @@ void BuildTopBar(engine::Transform& canvas, RhythmController& c, RhythmView& v) 
     auto& opener = back.gameObject().addComponent<SceneOpener>();
     opener.scene = kHomeScene;
     opener.checkBackKey = true;
-    std::weak_ptr<SceneOpener> weakOpener = opener.handle<SceneOpener>();
+    engine::Ref<SceneOpener> weakOpener = opener.handle<SceneOpener>();
     Bind(back, [weakOpener] {
-        if (auto o = weakOpener.lock())
+        if (auto o = weakOpener.lock()) {
             o->OpenScene();
+        }
     });
     makeText(t, "LevelCaption", "等级", {-790, 0}, {100, 60}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.mutedText);
@@ -269,10 +275,11 @@ void BuildTopBar(engine::Transform& canvas, RhythmController& c, RhythmView& v) 
         makeButton(t, "LevelListButton", "选等级", {-430, 0}, {160, 76}, ButtonStyle::Secondary);
     auto& listOpener = list.gameObject().addComponent<PopupOpener>();
     listOpener.popupMatrice = kLevelListPopup;
-    std::weak_ptr<PopupOpener> weakList = listOpener.handle<PopupOpener>();
+    engine::Ref<PopupOpener> weakList = listOpener.handle<PopupOpener>();
     Bind(list, [weakList] {
-        if (auto o = weakList.lock())
+        if (auto o = weakList.lock()) {
             o->OpenPopup();
+        }
     });
     list.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
 
@@ -310,11 +317,12 @@ void BuildToolRow(engine::Engine& e, engine::Transform& canvas, RhythmController
     for (int i = 0; i < 3; ++i) {
         auto& toggle = MakeToggle(box.transform(), "SolFaOption" + std::to_string(i + 1), labels[i],
                                   {-730.f + 130.f * static_cast<float>(i), y}, {116, 76}, group);
-        std::weak_ptr<OptionBoxController> weak = options.handle<OptionBoxController>();
+        engine::Ref<OptionBoxController> weak = options.handle<OptionBoxController>();
         toggle.onValueChanged.addListener([weak, i](bool isOn) {
             auto o = weak.lock();
-            if (!o || !isOn)
+            if (!o || !isOn) {
                 return;
+            }
             (i == 0 ? o->changeBox1() : i == 1 ? o->changeBox2() : o->changeBox3());
         });
         (i == 0   ? options.solFaOption1

@@ -39,9 +39,11 @@ std::optional<engine::Key> keyOf(SDL_Keycode code) {
 
 SDL_Keycode codeOf(engine::Key key) {
     for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT,
-                             SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_f, SDLK_j})
-        if (keyOf(code) == key)
+                             SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_f, SDLK_j}) {
+        if (keyOf(code) == key) {
             return code;
+        }
+    }
     return SDLK_UNKNOWN;
 }
 
@@ -49,8 +51,9 @@ SDL_Keycode codeOf(engine::Key key) {
 
 bool postKey(engine::Key key, bool down) {
     const SDL_Keycode code = codeOf(key);
-    if (code == SDLK_UNKNOWN)
+    if (code == SDLK_UNKNOWN) {
         return false;
+    }
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;

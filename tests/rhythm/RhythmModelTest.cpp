@@ -39,8 +39,9 @@ std::string ShippedTemplate() {
 
 std::vector<int> Only(std::initializer_list<std::pair<int, int>> weights, int size) {
     std::vector<int> row(static_cast<std::size_t>(size), 0);
-    for (auto [index, weight] : weights)
+    for (auto [index, weight] : weights) {
         row[static_cast<std::size_t>(index)] = weight;
+    }
     return row;
 }
 
@@ -71,16 +72,20 @@ class RhythmModelTest : public ::testing::Test {
     }
     static float beats(const Measure& measure, int staff) {
         float sum = 0;
-        for (const auto& set : measure.GetMeasureSymbolList())
-            for (const auto& symbol : set[static_cast<std::size_t>(staff)])
+        for (const auto& set : measure.GetMeasureSymbolList()) {
+            for (const auto& symbol : set[static_cast<std::size_t>(staff)]) {
                 sum += symbol->GetDuration();
+            }
+        }
         return sum;
     }
     static SymbolList staff(const Measure& measure, int staff) {
         SymbolList out;
-        for (const auto& set : measure.GetMeasureSymbolList())
-            for (const auto& symbol : set[static_cast<std::size_t>(staff)])
+        for (const auto& set : measure.GetMeasureSymbolList()) {
+            for (const auto& symbol : set[static_cast<std::size_t>(staff)]) {
                 out.push_back(symbol);
+            }
+        }
         return out;
     }
 
@@ -213,8 +218,9 @@ TEST_F(RhythmModelTest, ExtraWeightsBeyondThePoolAreIgnoredAndAShortRowWeighsThe
     row[kRightCells + 3] = 1000;
     model().rhyhmLevelShowNoteRightWeightList = {row, {1}};
     ASSERT_TRUE(create());
-    for (const auto& measure : model().scoreList)
+    for (const auto& measure : model().scoreList) {
         EXPECT_EQ(staff(*measure, 0).size(), 4u);
+    }
     model().currenLevel = 2;  // a row of one weight: only the first cell, a quarter
     ASSERT_TRUE(create());
     EXPECT_EQ(staff(*model().scoreList[0], 0).size(), 4u);

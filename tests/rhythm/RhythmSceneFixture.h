@@ -108,9 +108,11 @@ class RhythmSceneFixture : public ::testing::Test {
     // Weights of one quarter-note cell for every level of both hands: an exercise of quarters.
     void quartersOnly(int levels) {
         nlohmann::json rows = nlohmann::json::array();
-        for (int hand = 1; hand <= 2; ++hand)
-            for (int level = 0; level < levels; ++level)
+        for (int hand = 1; hand <= 2; ++hand) {
+            for (int level = 0; level < levels; ++level) {
                 rows.push_back({{"modelType", hand}, {"weightArray", "5"}});
+            }
+        }
         backend.setResult(kWeightPath, rows);
     }
 
@@ -139,8 +141,9 @@ class RhythmSceneFixture : public ::testing::Test {
     bool waitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
+            if (std::chrono::steady_clock::now() > deadline) {
                 return false;
+            }
             web.waitForActivity(std::chrono::milliseconds(5));
             driver.frames(1);
         }
@@ -161,12 +164,14 @@ class RhythmSceneFixture : public ::testing::Test {
     static std::vector<float> onsets(bool right) {
         std::vector<float> out;
         float beats = 0;
-        if (auto h = hand(right))
+        if (auto h = hand(right)) {
             for (const auto& symbol : h->symbolList) {
-                if (std::dynamic_pointer_cast<Note>(symbol))
+                if (std::dynamic_pointer_cast<Note>(symbol)) {
                     out.push_back(beats);
+                }
                 beats += symbol->GetDuration();
             }
+        }
         return out;
     }
 
@@ -208,8 +213,9 @@ class RhythmSceneFixture : public ::testing::Test {
             driver.frames(1);
         }
         const float beat = model().oneBeatDuration;
-        while (model().intervalTime < firstOffset * beat)
+        while (model().intervalTime < firstOffset * beat) {
             driver.frames(1);
+        }
         struct Tap {
             float at;
             bool right;
@@ -217,8 +223,9 @@ class RhythmSceneFixture : public ::testing::Test {
         std::vector<Tap> taps;
         for (bool right : hands) {
             const auto notes = onsets(right);
-            for (std::size_t k = 0; k < notes.size(); ++k)
+            for (std::size_t k = 0; k < notes.size(); ++k) {
                 taps.push_back({(notes[k] + (k == 0 ? 0 : offset(right, k))) * beat, right});
+            }
         }
         std::stable_sort(taps.begin(), taps.end(),
                          [](const Tap& a, const Tap& b) { return a.at < b.at; });
@@ -233,27 +240,31 @@ class RhythmSceneFixture : public ::testing::Test {
                                      ? model().rightLineTime + frame / 2 >= taps[next].at
                                      : taps[next].at == 0;
                 if (!due ||
-                    std::find(pressed.begin(), pressed.end(), taps[next].right) != pressed.end())
+                    std::find(pressed.begin(), pressed.end(), taps[next].right) != pressed.end()) {
                     break;
+                }
                 press(taps[next].right, by);
                 pressed.push_back(taps[next].right);
                 ++next;
             }
             driver.frames(1);
-            for (bool right : pressed)
+            for (bool right : pressed) {
                 release(right, by);
+            }
         }
     }
 
     // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
     void shoot(const std::string& name) {
         const char* dir = std::getenv("SR_SCREENSHOT_DIR");
-        if (!dir)
+        if (!dir) {
             return;
+        }
         auto opened = canvas::CanvasRenderer::open();
         ASSERT_TRUE(opened.renderer) << opened.error;
-        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>())
+        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
             c->fitToScreen();
+        }
         render::Frame frame(960, 540);
         opened.renderer->draw(driver.engine(), frame, render::Color::white());
         std::string error;

@@ -19,9 +19,11 @@ class RhythmSceneTest : public RhythmSceneFixture {
     static int errorOf(bool right) { return static_cast<int>(hand(right)->errorNumber); }
     std::size_t marks(const std::string& box, const std::string& kind) {
         std::size_t n = 0;
-        if (auto* parent = driver.object(box))
-            for (auto* child : parent->transform().children())
+        if (auto* parent = driver.object(box)) {
+            for (auto* child : parent->transform().children()) {
                 n += child->gameObject().name() == kind;
+            }
+        }
         return n;
     }
 };
@@ -142,8 +144,9 @@ TEST_F(RhythmSceneTest, AFullScoreAtLevelOneAndTheFirstStartAtLevelSevenGiveThei
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     EXPECT_EQ(toast(), "");
 
-    for (int level = 2; level <= 7; ++level)
+    for (int level = 2; level <= 7; ++level) {
         ASSERT_TRUE(driver.click("Canvas/TopBar/RightButton"));
+    }
     ASSERT_EQ(model().currenLevel, 7);
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     EXPECT_FALSE(driver.active("Canvas/BeginShowText"));
@@ -218,19 +221,23 @@ TEST_F(RhythmSceneTest, LevelElevenDrawsThreeMeasuresAndItsAuditionStopsAfterSix
     float last = model().intervalTime;
     for (int i = 0; i < 60 * 25 && clicks < 40; ++i) {
         driver.frames(1);
-        if (statuses.empty() || statuses.back() != driver.text(kStatus))
+        if (statuses.empty() || statuses.back() != driver.text(kStatus)) {
             statuses.push_back(driver.text(kStatus));
+        }
         if (model().intervalTime < last) {
             clicks += 1;
-            if (auto* marker = driver.object(std::string(kParagraph) + "/RhythmPHit(Clone)"))
+            if (auto* marker = driver.object(std::string(kParagraph) + "/RhythmPHit(Clone)")) {
                 markerX.push_back(marker->transform().anchoredPosition().x);
-            if (model().listenBeatCount < 0)
+            }
+            if (model().listenBeatCount < 0) {
                 break;
+            }
         }
         last = model().intervalTime;
         // A tap while the audition plays is no run.
-        if (clicks == 6 && !model().theFirstPorint)
+        if (clicks == 6 && !model().theFirstPorint) {
             driver.pressKey(engine::Key::J);
+        }
     }
     EXPECT_EQ(clicks, 16);
     EXPECT_EQ(
@@ -308,8 +315,9 @@ TEST_F(RhythmSceneTest, BadOrMissingWeightsShowTheFailureViewUnlessTheDeviceKept
         backend.clearFaults();
         backend.clearResult(kWeightPath);
         saveData->deleteKey("rhythmWeightListRight");
-        if (c.cached)
+        if (c.cached) {
             CacheDataRhythm::Instance().SetRhythmWeightList({{5}}, "Right");
+        }
         c.serve(backend);
         ASSERT_TRUE(driver.boot("Rhythm")) << c.what;
         ASSERT_TRUE(waitFor([&] {
@@ -408,14 +416,16 @@ class RhythmLevelListTest : public RhythmSceneFixture {
   protected:
     RhythmLevelListTest() {
         nlohmann::json levels = nlohmann::json::array();
-        for (int level = 1; level <= 3; ++level)
+        for (int level = 1; level <= 3; ++level) {
             levels.push_back({{"modelType", 2},
                               {"levelNumber", level},
                               {"levelName", "单手第" + std::to_string(level) + "级"}});
-        for (int level = 1; level <= 2; ++level)
+        }
+        for (int level = 1; level <= 2; ++level) {
             levels.push_back({{"modelType", "3"},
                               {"levelNumber", level},
                               {"levelName", "双手第" + std::to_string(level) + "级"}});
+        }
         levels.push_back({{"modelType", 5}, {"levelNumber", 1}, {"levelName", "?"}});
         levels.push_back({{"modelType", 2}, {"levelNumber", "x"}, {"levelName", "?"}});
         backend.setResult(kLevelListPath, levels);
@@ -450,8 +460,9 @@ TEST_F(RhythmLevelListTest, ALoggedInLearnerSeesTheLevelsPerTabWithBestScores) {
     EXPECT_FALSE(driver.active(std::string(kList) + "/TipsText"));
     EXPECT_TRUE(driver.active(std::string(kList) + "/RightHandBox"));
     EXPECT_FALSE(driver.active(std::string(kList) + "/BothHandBox"));
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= 3; ++level) {
         EXPECT_TRUE(driver.object(item("RightHandBox", level))) << level;
+    }
     EXPECT_FALSE(driver.object(item("RightHandBox", 4)));
     EXPECT_EQ(driver.text(item("RightHandBox", 2) + "/LevelName"), "单手第2级");
     EXPECT_EQ(driver.text(item("RightHandBox", 2) + "/LevelLabel"), "单手");

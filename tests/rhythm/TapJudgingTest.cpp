@@ -103,8 +103,9 @@ TEST(RhythmWeightReplyTest, WeightArraysAreIntegersOfZeroOrMore) {
         {"99999999999", std::nullopt},
         {"0x10", std::nullopt},
     };
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(RhythmWeightReply::ParseWeightArray(text), expected) << "'" << text << "'";
+    }
 }
 
 TEST(RhythmWeightReplyTest, RepliesGiveLevelsPerHandNoLevelsOrAFailure) {

@@ -55,10 +55,11 @@ int main(int argc, char** argv) {
     std::string dataDir = "/tmp/tap-latency";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--taps")
+        if (option == "--taps") {
             taps = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--data-dir")
+        } else if (option == "--data-dir") {
             dataDir = argv[i + 1];
+        }
     }
     if (!std::getenv("SDL_AUDIODRIVER")) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
