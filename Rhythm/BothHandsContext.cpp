@@ -123,7 +123,7 @@ int BothHandsContext::ErrorNumber() const {
 }
 
 void BothHandsContext::PlaySound(int soundId) const {
-    if (soundPool && soundId > 0) {
-        soundPool->play(soundId);
+    if (soundPool_ && soundId > 0) {
+        soundPool_->play(soundId);
     }
 }

@@ -43,7 +43,7 @@ class BothHandsContext : public BaseSingletonManager<BothHandsContext> {
 
     // The pool the mode's short sounds play through, set by the scene that owns it; a
     // sound played without one is silent.
-    void SetSoundPool(audio::SoundPool* pool) { soundPool = pool; }
+    void SetSoundPool(audio::SoundPool* pool) { soundPool_ = pool; }
     void PlaySound(int soundId) const;
 
   private:
@@ -53,5 +53,5 @@ class BothHandsContext : public BaseSingletonManager<BothHandsContext> {
     // The live controllers of the mode, the right one first.
     std::vector<std::shared_ptr<BothHandsController>> controllers() const;
 
-    audio::SoundPool* soundPool = nullptr;
+    audio::SoundPool* soundPool_ = nullptr;
 };

@@ -29,9 +29,9 @@ void BothHandsController::takeWidgets(const RhythmView::HandWidgets& hand, int a
     widgets = hand;
     auditionAudioSourceAndroid = auditionSound;
     if (auto* view = engine().findObjectOfType<RhythmView>()) {
-        pHit = view->pHit;
-        cHit = view->cHit;
-        redCHit = view->redCHit;
+        pHit_ = view->pHit;
+        cHit_ = view->cHit;
+        redCHit_ = view->redCHit;
     }
 }
 
@@ -82,7 +82,7 @@ void BothHandsController::applyColors() {
 
 void BothHandsController::ReductionButtionColor() {
     originalColor.normalColor = engine::Color{1, 1, 1, 1};
-    originalColor.pressedColor = PRESSED_COLOR;
+    originalColor.pressedColor = kPressedColor;
     applyColors();
     if (auto* pad = widgets.rhythmClickArea.get()) {
         if (auto* animator = pad->getComponent<engine::Animator>()) {
@@ -104,7 +104,7 @@ void BothHandsController::Flash() {
 
 void BothHandsController::SymbolToDuration(float oneBeatDuration) {
     playDurationList.clear();
-    nextOnset = 0;
+    nextOnset_ = 0;
     float s = 0;
     for (const auto& symbol : symbolList) {
         if (std::dynamic_pointer_cast<Note>(symbol)) {
@@ -119,9 +119,9 @@ void BothHandsController::Audition() {
     // falling between two steps are heard too.
     const float clock = RhythmModel::Instance().auditionCountDownTimer;
     bool sounded = false;
-    while (nextOnset < playDurationList.size() &&
-           playDurationList[nextOnset] <= clock + kOnsetTolerance) {
-        nextOnset += 1;
+    while (nextOnset_ < playDurationList.size() &&
+           playDurationList[nextOnset_] <= clock + kOnsetTolerance) {
+        nextOnset_ += 1;
         sounded = true;
     }
     if (!sounded) {
@@ -186,11 +186,11 @@ void BothHandsController::DrawTimeLineTemplates() {
                   0});
         }
     }
-    const float perBeat = w / static_cast<float>(m * RhythmModel::MEASURE_BEATS);
+    const float perBeat = w / static_cast<float>(m * RhythmModel::kMeasureBeats);
     float x = 0;
     for (const auto& symbol : symbolList) {
         if (std::dynamic_pointer_cast<Note>(symbol)) {
-            mark(pHit, *playHit, {x, kExpectedMarkY});
+            mark(pHit_, *playHit, {x, kExpectedMarkY});
             playLenghtList.push_back(x);
         }
         x += perBeat * symbol->GetDuration();
@@ -199,14 +199,14 @@ void BothHandsController::DrawTimeLineTemplates() {
 
 void BothHandsController::BeatEnd(float oneBeatDuration) {
     const int m = RhythmModel::Instance().drawMeasureNumber;
-    const float perBeat = timeLineWidth() / static_cast<float>(m * RhythmModel::MEASURE_BEATS);
+    const float perBeat = timeLineWidth() / static_cast<float>(m * RhythmModel::kMeasureBeats);
     const TapJudge::Judgement judgement =
         TapJudge::Judge(playLenghtList, lineTimeList, perBeat, oneBeatDuration);
     rightNumber = static_cast<float>(judgement.rightNumber);
     errorNumber = static_cast<float>(judgement.errorNumber);
     if (auto* correct = widgets.correctHitl.get()) {
         for (const TapJudge::Mark& tap : judgement.marks) {
-            mark(tap.right ? cHit : redCHit, *correct, {tap.x, kTapMarkY});
+            mark(tap.right ? cHit_ : redCHit_, *correct, {tap.x, kTapMarkY});
         }
     }
 }

@@ -20,7 +20,7 @@ struct PadColors {
 // its timeline, on which the expected and the learner's taps are marked when the run ends.
 class BothHandsController : public engine::Component {
   public:
-    static constexpr engine::Color PRESSED_COLOR{131 / 255.f, 212 / 255.f, 233 / 255.f, 1};
+    static constexpr engine::Color kPressedColor{131 / 255.f, 212 / 255.f, 233 / 255.f, 1};
 
     RhythmModel::HandsModel model = RhythmModel::HandsModel::None;
     SymbolList symbolList;
@@ -62,11 +62,11 @@ class BothHandsController : public engine::Component {
     float timeLineWidth() const;
     void mark(const std::string& templateName, engine::GameObject& parent, engine::Vec2 at);
 
-    std::string pHit;
-    std::string cHit;
-    std::string redCHit;
+    std::string pHit_;
+    std::string cHit_;
+    std::string redCHit_;
     // The next audition onset that has not sounded.
-    std::size_t nextOnset = 0;
+    std::size_t nextOnset_ = 0;
 };
 
 // The right hand: the upper staff and the right pad.

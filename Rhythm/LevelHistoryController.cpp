@@ -164,8 +164,8 @@ void LevelHistoryController::buildItem(const RhythmLevelBean& bean, int indexInB
 void LevelHistoryController::ChooseLevel(int modelType, int levelNumber) {
     const RhythmModel::HandsModel hands = static_cast<RhythmModel::HandsModel>(modelType);
     CacheUserParameter& settings = CacheUserParameter::Instance();
-    settings.SetCurrentModeAndKey(RhythmModel::MODE_NAME, RhythmModel::HandsName(hands));
-    settings.setModelCurrentLevel(RhythmModel::MODE_NAME, levelNumber);
+    settings.SetCurrentModeAndKey(RhythmModel::kModeName, RhythmModel::HandsName(hands));
+    settings.setModelCurrentLevel(RhythmModel::kModeName, levelNumber);
     engine().loadScene(engine().activeSceneIndex());
 }
 

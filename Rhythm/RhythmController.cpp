@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr const char* kModeName = RhythmModel::MODE_NAME;
 constexpr int kSoundStreams = 16;
 constexpr float kChangeStaveDelay = 1;
 constexpr float kToastDelay = 0.5f;
@@ -78,7 +77,7 @@ void RhythmController::awake() {
 }
 
 std::string RhythmController::levelKey() const {
-    return kModeName + RhythmModel::HandsName(rhythmModel->CurrenMode());
+    return RhythmModel::kModeName + RhythmModel::HandsName(rhythmModel->CurrenMode());
 }
 
 void RhythmController::start() {
@@ -93,7 +92,8 @@ void RhythmController::start() {
     if (canvas) {
         hands.NewModel(rhythmModel->CurrenMode(), *canvas);
     }
-    rhythmModel->currenLevel = CacheUserParameter::Instance().getModelCurrentLevel(kModeName);
+    rhythmModel->currenLevel =
+        CacheUserParameter::Instance().getModelCurrentLevel(RhythmModel::kModeName);
     // Nothing of a run of an earlier scene goes on.
     rhythmModel->oneBeatDuration = -1;
     rhythmModel->listenBeatCount = -1;
@@ -121,12 +121,12 @@ void RhythmController::loadSounds() {
     if (!services.mixer || !services.clips) {
         return;
     }
-    soundPool = std::make_unique<audio::SoundPool>(services.mixer, kSoundStreams);
-    rhythmModel->rhythmDrum1AudioFildId = soundPool->load(services.clips->load("RhythmDrum1.mp3"));
-    rhythmModel->rhythmDrum2AudioFildId = soundPool->load(services.clips->load("RhythmDrum2.mp3"));
-    rhythmModel->rightAudioFildId = soundPool->load(services.clips->load("C5.mp3"));
-    rhythmModel->leftAudioFildId = soundPool->load(services.clips->load("G4.mp3"));
-    BothHandsContext::Instance().SetSoundPool(soundPool.get());
+    soundPool_ = std::make_unique<audio::SoundPool>(services.mixer, kSoundStreams);
+    rhythmModel->rhythmDrum1AudioFildId = soundPool_->load(services.clips->load("RhythmDrum1.mp3"));
+    rhythmModel->rhythmDrum2AudioFildId = soundPool_->load(services.clips->load("RhythmDrum2.mp3"));
+    rhythmModel->rightAudioFildId = soundPool_->load(services.clips->load("C5.mp3"));
+    rhythmModel->leftAudioFildId = soundPool_->load(services.clips->load("G4.mp3"));
+    BothHandsContext::Instance().SetSoundPool(soundPool_.get());
 }
 
 void RhythmController::onDestroy() {
@@ -196,19 +196,19 @@ void RhythmController::ChangeStaveClick() {
     if (highest < rhythmModel->currenLevel) {
         // A stored level beyond the levels there are stands for the last one.
         rhythmModel->currenLevel = highest;
-        settings.setModelCurrentLevel(kModeName, highest);
+        settings.setModelCurrentLevel(RhythmModel::kModeName, highest);
         showLevel();
         openLastLevelPopup();
     }
     stopAll();
-    if (engine::GameObject* old = paragraph.get()) {
+    if (engine::GameObject* old = paragraph_.get()) {
         engine().destroy(*old);
     }
-    paragraph.reset();
+    paragraph_.reset();
     BothHandsContext::Instance().ClearSymbolList();
     xmlRead(kTemplateName);
     BothHandsContext::Instance().MoveRhythmClickArea(false);
-    StatlyManager::Event(kModeName, "换谱");
+    StatlyManager::Event(RhythmModel::kModeName, "换谱");
 }
 
 void RhythmController::xmlRead(const std::string& xmlFileName) {
@@ -238,8 +238,8 @@ void RhythmController::DrawScore() {
     _paramsGetter->SetUnifiedLenght(
         static_cast<int>(static_cast<float>(width - kRowMargins) /
                          static_cast<float>(rhythmModel->drawMeasureNumber) * 0.25f));
-    scoreDrawn = rhythmModel->CreateScore();
-    if (!scoreDrawn) {
+    scoreDrawn_ = rhythmModel->CreateScore();
+    if (!scoreDrawn_) {
         // No row for a hand the mode needs, weights that fill no measure, or no template.
         showFailure();
         return;
@@ -252,7 +252,7 @@ void RhythmController::DrawScore() {
     const auto& children = parent->transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->gameObject().name() == "Paragraph1") {
-            paragraph = (*it)->gameObject().handle();
+            paragraph_ = (*it)->gameObject().handle();
             break;
         }
     }
@@ -268,7 +268,7 @@ void RhythmController::stopAll() {
     rhythmModel->oneBeatDuration = -1;
     rhythmModel->listenBeatCount = -1;
     rhythmModel->audioBeatCount = -1;
-    runArmed = false;
+    runArmed_ = false;
     if (rhythmView) {
         SetText(rhythmView->scoreAmountText, "0");
     }
@@ -287,7 +287,7 @@ void RhythmController::stopAll() {
 }
 
 void RhythmController::StartButton() {
-    if (!scoreDrawn || !rhythmView) {
+    if (!scoreDrawn_ || !rhythmView) {
         return;
     }
     const std::string label =
@@ -324,12 +324,12 @@ void RhythmController::StartButton() {
     SetText(rhythmView->playButtonText, kRestartLabel);
     BothHandsContext::Instance().ClearLineTimeListAndPlayLenghtList();
     rhythmModel->theFirstPorint = false;
-    runArmed = true;
+    runArmed_ = true;
     setStatus(kStartedText);
     rhythmModel->progressBarColorAnimationStepping =
         kFillShare /
         (rhythmModel->oneBeatDuration *
-         static_cast<float>(rhythmModel->drawMeasureNumber * RhythmModel::MEASURE_BEATS));
+         static_cast<float>(rhythmModel->drawMeasureNumber * RhythmModel::kMeasureBeats));
     BothHandsContext::Instance().MoveRhythmClickArea(true);
 }
 
@@ -376,7 +376,7 @@ void RhythmController::showToast(const std::string& text, float height) {
 }
 
 void RhythmController::AuditionButClick() {
-    if (!scoreDrawn) {
+    if (!scoreDrawn_) {
         return;
     }
     stopAll();
@@ -406,7 +406,7 @@ void RhythmController::tap(bool rightHand) {
     if (!controller || !rhythmView) {
         return;
     }
-    if (!runArmed) {
+    if (!runArmed_) {
         // Outside a run (stopped, auditioning, judged) a tap only sounds.
         hands.PlaySound(rhythmModel->rhythmDrum2AudioFildId);
         return;
@@ -466,7 +466,7 @@ void RhythmController::fixedUpdate() {
         }
         if (m.audioBeatCount >= 0) {
             m.audioBeatCount += 1;
-            if (m.audioBeatCount >= m.drawMeasureNumber * RhythmModel::MEASURE_BEATS) {
+            if (m.audioBeatCount >= m.drawMeasureNumber * RhythmModel::kMeasureBeats) {
                 m.audioBeatCount = -1;
                 BeatEnd();
                 return;
@@ -492,7 +492,7 @@ void RhythmController::auditionBeat() {
     m.listenBeatCount = n + 1;
     if (n < kAuditionCountIn) {
         setStatus(kAuditionCountText + std::to_string(kAuditionCountIn - n));
-        engine::GameObject* row = paragraph.get();
+        engine::GameObject* row = paragraph_.get();
         if (!listenPHit.lock() && row && rhythmView) {
             if (engine::GameObject* marker =
                     engine().instantiate(rhythmView->pHit, &row->transform())) {
@@ -504,7 +504,7 @@ void RhythmController::auditionBeat() {
             }
         }
     }
-    if (m.listenBeatCount > m.drawMeasureNumber * RhythmModel::MEASURE_BEATS + kAuditionCountIn) {
+    if (m.listenBeatCount > m.drawMeasureNumber * RhythmModel::kMeasureBeats + kAuditionCountIn) {
         setStatus(kAuditionEndText);
         m.listenBeatCount = -1;
         m.oneBeatDuration = -1;
@@ -537,7 +537,7 @@ void RhythmController::BeatEnd() {
     hands.MoveRhythmClickArea(false);
     hands.MoveTimeLineBoxAnimator(true);
     m.oneBeatDuration = -1;
-    runArmed = false;
+    runArmed_ = false;
     resumeMusic();
     if (m.currenLevel == 1 && score.shown == 100 && rhythmView) {
         if (auto* button = rhythmView->nextLevelButtonAnimator.get()) {
@@ -571,19 +571,20 @@ void RhythmController::leftButton() {
     if (rhythmModel->currenLevel <= 1) {
         return;
     }
-    CacheUserParameter::Instance().setModelCurrentLevel(kModeName, rhythmModel->currenLevel - 1);
+    CacheUserParameter::Instance().setModelCurrentLevel(RhythmModel::kModeName,
+                                                        rhythmModel->currenLevel - 1);
     rhythmModel->currenLevel -= 1;
     ChangeStaveClick();
-    StatlyManager::Event(kModeName, "上一级");
+    StatlyManager::Event(RhythmModel::kModeName, "上一级");
 }
 
 void RhythmController::rightButton() {
     if (rhythmModel->currenLevel < CacheUserParameter::Instance().getModelMaxLevel(levelKey())) {
-        CacheUserParameter::Instance().setModelCurrentLevel(kModeName,
+        CacheUserParameter::Instance().setModelCurrentLevel(RhythmModel::kModeName,
                                                             rhythmModel->currenLevel + 1);
         rhythmModel->currenLevel += 1;
         ChangeStaveClick();
-        StatlyManager::Event(kModeName, "下一级");
+        StatlyManager::Event(RhythmModel::kModeName, "下一级");
         return;
     }
     openLastLevelPopup();

@@ -58,7 +58,7 @@ class RhythmController : public engine::Component {
     void RhythmWeightListCallBack(bool status, const std::string& message);
 
     // A run was started and has not ended yet: taps count.
-    bool RunArmed() const { return runArmed; }
+    bool RunArmed() const { return runArmed_; }
 
   protected:
     void awake() override;
@@ -98,11 +98,11 @@ class RhythmController : public engine::Component {
     RhythmModel* rhythmModel = nullptr;
     engine::Ref<audio::AudioSourceComponent> backgroundAudioSource;
     engine::Ref<engine::GameObject> parentObject;
-    engine::Ref<engine::GameObject> paragraph;
+    engine::Ref<engine::GameObject> paragraph_;
     engine::Ref<engine::GameObject> listenPHit;
     std::array<const char*, 4> countDownContent{"3", "2", "1", "GO"};
     int countDownContentIndex = 0;
-    std::unique_ptr<audio::SoundPool> soundPool;
-    bool runArmed = false;
-    bool scoreDrawn = false;
+    std::unique_ptr<audio::SoundPool> soundPool_;
+    bool runArmed_ = false;
+    bool scoreDrawn_ = false;
 };

@@ -28,7 +28,7 @@ float Beats(const SymbolList& cell) {
 }
 
 bool Full(float beats) {
-    return SymbolNoteUtil::IsSameTime(beats, RhythmModel::MEASURE_BEATS);
+    return SymbolNoteUtil::IsSameTime(beats, RhythmModel::kMeasureBeats);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::optional<RhythmModel::HandsModel> RhythmModel::ParseHands(const std::string
 
 RhythmModel::HandsModel RhythmModel::CurrenMode() const {
     const std::string saved = CacheUserParameter::Instance().GetCurrentModeAndKey(
-        MODE_NAME, HandsName(HandsModel::Right));
+        kModeName, HandsName(HandsModel::Right));
     const auto hands = ParseHands(saved);
     // A mode that plays no hand cannot be practised; it stands for the right hand.
     return hands && *hands != HandsModel::None ? *hands : HandsModel::Right;
@@ -82,7 +82,7 @@ float RhythmModel::RhythmSpeedValue() {
 void RhythmModel::SetModelMaxLevel(int max) {
     CacheUserParameter& settings = CacheUserParameter::Instance();
     for (HandsModel hands : {HandsModel::Right, HandsModel::Both}) {
-        settings.setModelMaxLevel(MODE_NAME + HandsName(hands), max);
+        settings.setModelMaxLevel(kModeName + HandsName(hands), max);
     }
 }
 
@@ -120,7 +120,7 @@ void RhythmModel::editNote(const std::shared_ptr<Symbol>& symbol) {
 
 RhythmModel::Draw RhythmModel::FillHand(const Pool& pool, SymbolList& list, float& sum, bool first,
                                         int& draws) {
-    if (++draws > MAX_DRAWS_PER_MEASURE) {
+    if (++draws > kMaxDrawsPerMeasure) {
         return Draw::Failed;
     }
     const int index = RandomScript::RandomByWeight(pool.weights);
@@ -138,7 +138,7 @@ RhythmModel::Draw RhythmModel::FillHand(const Pool& pool, SymbolList& list, floa
         return Draw::Restart;
     }
     const float beats = Beats(cell);
-    if (beats > 0 && (sum + beats < MEASURE_BEATS || Full(sum + beats))) {
+    if (beats > 0 && (sum + beats < kMeasureBeats || Full(sum + beats))) {
         list.insert(list.end(), cell.begin(), cell.end());
         sum += beats;
     }

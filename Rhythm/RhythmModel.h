@@ -20,10 +20,10 @@ class RhythmModel : public BaseSingletonManager<RhythmModel> {
     enum class HandsModel { None = 0, Left = 1, Right = 2, Both = 3 };
     using WeightList = std::vector<std::vector<int>>;
 
-    static constexpr const char* MODE_NAME = "rhythm";
-    static constexpr int MEASURE_BEATS = 4;
+    static constexpr const char* kModeName = "rhythm";
+    static constexpr int kMeasureBeats = 4;
     // Draws of one measure, redraws of a cell that starts with a rest included.
-    static constexpr int MAX_DRAWS_PER_MEASURE = 1000;
+    static constexpr int kMaxDrawsPerMeasure = 1000;
 
     static std::string HandsName(HandsModel hands);
     // Nothing for a text that names no hands mode.
@@ -49,7 +49,7 @@ class RhythmModel : public BaseSingletonManager<RhythmModel> {
     // Builds scoreList from CommonParams::xmlText. False, with scoreList empty, when the
     // template cannot be read or has no pool of a hand the mode needs, when the level has no
     // weight row for such a hand, or when the weights cannot fill a measure within
-    // MAX_DRAWS_PER_MEASURE draws.
+    // kMaxDrawsPerMeasure draws.
     bool CreateScore();
     // Links the beam groups of a cell's note again.
     static void editNote(const std::shared_ptr<Symbol>& symbol);

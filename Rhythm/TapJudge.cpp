@@ -11,7 +11,7 @@ TapJudge::Judgement TapJudge::Judge(std::vector<float> expectedX, const std::vec
     for (const float t : taps) {
         const float x = oneBeatDuration > 0 ? pixelsPerBeat * t / oneBeatDuration : 0;
         const auto taken = std::find_if(expectedX.begin(), expectedX.end(), [x](float e) {
-            return e - TOLERANCE_PX < x && x < e + TOLERANCE_PX;
+            return e - kTolerancePx < x && x < e + kTolerancePx;
         });
         const bool right = taken != expectedX.end();
         if (right) {

@@ -7,7 +7,7 @@
 // as wrong only by how many taps fall short of them.
 class TapJudge {
   public:
-    static constexpr float TOLERANCE_PX = 20;
+    static constexpr float kTolerancePx = 20;
 
     struct Mark {
         float x = 0;

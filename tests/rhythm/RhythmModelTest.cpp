@@ -64,7 +64,7 @@ class RhythmModelTest : public ::testing::Test {
 
     static RhythmModel& model() { return RhythmModel::Instance(); }
     static void hands(const std::string& name) {
-        CacheUserParameter::Instance().SetCurrentModeAndKey(RhythmModel::MODE_NAME, name);
+        CacheUserParameter::Instance().SetCurrentModeAndKey(RhythmModel::kModeName, name);
     }
     bool create() {
         CommonParams::Instance().xmlText = ShippedTemplate();

@@ -127,7 +127,7 @@ class RhythmSceneFixture : public ::testing::Test {
     }
 
     static void saveHands(const std::string& hands) {
-        CacheUserParameter::Instance().SetCurrentModeAndKey(RhythmModel::MODE_NAME, hands);
+        CacheUserParameter::Instance().SetCurrentModeAndKey(RhythmModel::kModeName, hands);
     }
 
     // Boots the scene and waits until the weights have come and the exercise is drawn.

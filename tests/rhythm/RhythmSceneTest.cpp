@@ -266,7 +266,7 @@ TEST_F(RhythmSceneTest, EveryNoteOfTheAuditionLightsItsPadAlsoBetweenFixedSteps)
     ASSERT_TRUE(driver.click("Canvas/AuditionButton"));
     const auto lit = [&](bool right) {
         auto* pad = driver.object(right ? kRightPad : kLeftPad);
-        return pad->getComponent<ui::Image>()->color == BothHandsController::PRESSED_COLOR;
+        return pad->getComponent<ui::Image>()->color == BothHandsController::kPressedColor;
     };
     int flashes[2] = {0, 0};
     bool was[2] = {false, false};
