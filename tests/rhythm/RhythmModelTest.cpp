@@ -8,11 +8,12 @@
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
 #include "foundation/Util/RandomScript.h"
+#include "platform/net/ShippedFiles.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/Rest.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
-#include "tests/practice/PracticeStores.h"
+#include "tests/support/TestStores.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ constexpr int kRightCells = 23;
 constexpr int kLeftCells = 22;
 
 std::string ShippedTemplate() {
-    const char* dir = std::getenv("SR_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : SR_SOURCE_DIR "/data") + "/rhythmDemo.xml");
+    std::ifstream in(net::ShippedFiles::defaultFolder() / "rhythmDemo.xml");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -48,6 +48,8 @@ std::vector<int> Only(std::initializer_list<std::pair<int, int>> weights, int si
 class RhythmModelTest : public ::testing::Test {
   protected:
     RhythmModelTest() {
+        CommonParams::ResetForTests();
+        CacheUserParameter::ResetForTests();
         RhythmModel::ResetForTests();
         ParamsGetter::ResetForTests();
         SymbolNoteUtil::ResetForTests();
@@ -58,6 +60,8 @@ class RhythmModelTest : public ::testing::Test {
         model().rhyhmLevelShowNoteLeftWeightList = {std::vector<int>(kLeftCells, 5)};
     }
     ~RhythmModelTest() override {
+        CommonParams::ResetForTests();
+        CacheUserParameter::ResetForTests();
         RhythmModel::ResetForTests();
         ParamsGetter::ResetForTests();
     }
@@ -89,7 +93,7 @@ class RhythmModelTest : public ::testing::Test {
         return out;
     }
 
-    PracticeStores stores;
+    TestStores stores;
 };
 
 TEST_F(RhythmModelTest, TheSpeedTypeGivesTheBeatsPerMinute) {

@@ -29,18 +29,13 @@
 #include "platform/render/Frame.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/Preferences.h"
-#include "platform/store/SaveData.h"
-#include "platform/store/SecretFileBackend.h"
-#include "platform/store/SecretStore.h"
 #include "platform/ui/Canvas.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 #include "tests/backend/TestBackend.h"
 #include "tests/support/SceneDriver.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestStores.h"
 
 // The Rhythm scene headless on the virtual clock, with stores in a temporary folder, the
 // shipped data folder and the test backend as the server, and a learner who taps the pads.
@@ -56,20 +51,12 @@ class RhythmSceneFixture : public ::testing::Test {
 
     RhythmSceneFixture() {
         resetSingletons();
-        database = std::move(store::Database::open(folder.path() / "store.db").database);
-        preferences = std::make_unique<store::Preferences>(*database);
-        saveData = std::make_unique<store::SaveData>(*database);
-        secrets = std::make_unique<store::SecretStore>(
-            std::make_unique<store::SecretFileBackend>(folder.path() / "secrets.json"));
         platform::Services table;
         table.engine = &driver.engine();
         table.screen = &screen;
         table.web = &web;
-        table.preferences = preferences.get();
-        table.saveData = saveData.get();
-        table.secrets = secrets.get();
         table.shippedFiles = &shipped;
-        previous = platform::Services::install(table);
+        stores.install(table);
         driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
         driver.engine().registerScene("Rhythm", app::buildRhythm);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
@@ -83,7 +70,6 @@ class RhythmSceneFixture : public ::testing::Test {
         driver.engine().loadScene("Home");
         driver.frames(1);
         backend.stop();
-        platform::Services::install(previous);
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
     }
@@ -100,10 +86,7 @@ class RhythmSceneFixture : public ::testing::Test {
         SymbolNoteUtil::ResetForTests();
     }
 
-    static std::string dataFolder() {
-        const char* dir = std::getenv("SR_DATA_DIR");
-        return dir ? dir : SR_SOURCE_DIR "/data";
-    }
+    static std::string dataFolder() { return net::ShippedFiles::defaultFolder().string(); }
 
     // Weights of one quarter-note cell for every level of both hands: an exercise of quarters.
     void quartersOnly(int levels) {
@@ -273,15 +256,11 @@ class RhythmSceneFixture : public ::testing::Test {
             << error;
     }
 
-    TempFolder folder;
-    std::unique_ptr<store::Database> database;
-    std::unique_ptr<store::Preferences> preferences;
-    std::unique_ptr<store::SaveData> saveData;
-    std::unique_ptr<store::SecretStore> secrets;
     net::WebClient web;
     backend::TestBackend backend;
     net::ShippedFiles shipped{dataFolder()};
     device::Screen screen;
-    platform::Services previous;
     testing_support::SceneDriver driver{{960, 540}};
+    // Last, so that the services table is put back before the scene goes.
+    TestStores stores;
 };

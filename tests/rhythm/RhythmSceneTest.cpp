@@ -314,7 +314,7 @@ TEST_F(RhythmSceneTest, BadOrMissingWeightsShowTheFailureViewUnlessTheDeviceKept
         resetSingletons();
         backend.clearFaults();
         backend.clearResult(kWeightPath);
-        saveData->deleteKey("rhythmWeightListRight");
+        stores.saveData().deleteKey("rhythmWeightListRight");
         if (c.cached) {
             CacheDataRhythm::Instance().SetRhythmWeightList({{5}}, "Right");
         }
