@@ -44,7 +44,14 @@ class BothHandsContext : public BaseSingletonManager<BothHandsContext> {
     // The pool the mode's short sounds play through, set by the scene that owns it; a
     // sound played without one is silent.
     void SetSoundPool(audio::SoundPool* pool) { soundPool_ = pool; }
+    // The scene that set `pool` is going; a later scene's pool stays.
+    void ReleaseSoundPool(const audio::SoundPool* pool) {
+        if (soundPool_ == pool) {
+            soundPool_ = nullptr;
+        }
+    }
     void PlaySound(int soundId) const;
+    const audio::SoundPool* SoundPool() const { return soundPool_; }
 
   private:
     friend class BaseSingletonManager<BothHandsContext>;

@@ -67,7 +67,7 @@ void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
 RhythmController::RhythmController() = default;
 
 RhythmController::~RhythmController() {
-    BothHandsContext::Instance().SetSoundPool(nullptr);
+    BothHandsContext::Instance().ReleaseSoundPool(soundPool_.get());
 }
 
 void RhythmController::awake() {
@@ -130,7 +130,7 @@ void RhythmController::loadSounds() {
 }
 
 void RhythmController::onDestroy() {
-    BothHandsContext::Instance().SetSoundPool(nullptr);
+    BothHandsContext::Instance().ReleaseSoundPool(soundPool_.get());
 }
 
 void RhythmController::RhythmWeightListCallBack(bool status, const std::string& message) {

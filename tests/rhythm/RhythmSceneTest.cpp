@@ -1,7 +1,11 @@
 #include "tests/rhythm/RhythmSceneFixture.h"
 
 #include "Rhythm/LevelHistoryController.h"
+#include "app/SoundCatalog.h"
 #include "foundation/Http/RhythmHttp.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundPool.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -154,6 +158,31 @@ TEST_F(RhythmSceneTest, AFullScoreAtLevelOneAndTheFirstStartAtLevelSevenGiveThei
     driver.seconds(4);
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     EXPECT_EQ(toast(), "");
+}
+
+TEST_F(RhythmSceneTest, ATapSoundsThroughThePoolOfTheSceneThatIsLoadedNow) {
+    // The sound pool plays into a mixer nobody pulls: its streams stay busy once started.
+    platform::Services table = platform::Services::current();
+    table.mixer = std::make_shared<audio::Mixer>();
+    audio::ClipLibrary clips(app::soundRecipe, stores.folder() / "sounds");
+    table.clips = &clips;
+    stores.install(table);
+    quartersOnly(1);
+    bootRhythm();
+    const audio::SoundPool* first = BothHandsContext::Instance().SoundPool();
+    ASSERT_TRUE(first);
+    // Loading the scene again (as a level choice does) leaves the new scene's pool in place,
+    // whatever order the old scene goes in.
+    driver.engine().loadScene("Rhythm");
+    bootRhythm();
+    const audio::SoundPool* pool = BothHandsContext::Instance().SoundPool();
+    ASSERT_TRUE(pool);
+    const int before = pool->activeStreams();
+    driver.pressKey(engine::Key::J);
+    EXPECT_EQ(pool->activeStreams(), before + 1);
+    driver.engine().loadScene("Home");
+    driver.frames(2);
+    EXPECT_FALSE(BothHandsContext::Instance().SoundPool());
 }
 
 TEST_F(RhythmSceneTest, TapsEarlyOnTimeAndLateAreJudgedPerHandWithinAFifthOfABeat) {
