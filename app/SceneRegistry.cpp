@@ -2,6 +2,7 @@
 
 #include "app/scenes/Gallery.h"
 #include "app/scenes/MicTestScenes.h"
+#include "app/scenes/RhythmScene.h"
 #include "app/scenes/SingleScene.h"
 #include "app/scenes/StaveScene.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +13,7 @@ void registerScenes(engine::Engine& engine) {
     // The first scene is where the program starts.
     engine.registerScene("Stave", buildStave);
     engine.registerScene("Single", buildSingle);
+    engine.registerScene("Rhythm", buildRhythm);
     engine.registerScene("Gallery", buildGallery);
     engine.registerScene("MicTest", buildMicTest);
     engine.registerScene("MicTest2", buildMicTest2);

@@ -64,6 +64,14 @@ void Mixer::mix(float* out, int frames) {
     for (int i = 0; i < 2 * frames; ++i) {
         out[i] = std::clamp(out[i], -1.f, 1.f);
     }
+    if (observer_) {
+        observer_(out, frames);
+    }
+}
+
+void Mixer::setBlockObserver(BlockObserver observer) {
+    const auto held = lock();
+    observer_ = std::move(observer);
 }
 
 void Mixer::mixVoice(Voice& voice, float listener, float* out, int frames) const {

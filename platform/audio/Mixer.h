@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -51,6 +52,10 @@ class Mixer {
     // Writes `frames` interleaved stereo frames (silence where nothing plays) and moves every
     // voice on; voices that reach their end leave the mixer with their position back at 0.
     void mix(float* out, int frames);
+    // Called from mix() with each finished block, on the thread that mixes: tools see when a
+    // sound leaves the mixer. The observer must return quickly.
+    using BlockObserver = std::function<void(const float* out, int frames)>;
+    void setBlockObserver(BlockObserver observer);
 
   private:
     void mixVoice(Voice& voice, float listener, float* out, int frames) const;
@@ -59,6 +64,7 @@ class Mixer {
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Voice>> voices_;
     float listenerVolume_ = 1.f;
+    BlockObserver observer_;
 };
 
 }  // namespace audio

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Return, Backspace, Left, Right, Up, Down, Other };
+enum class Key { Escape, Return, Backspace, Left, Right, Up, Down, Space, F, J, Other };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text };

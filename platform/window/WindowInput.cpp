@@ -26,12 +26,41 @@ std::optional<engine::Key> keyOf(SDL_Keycode code) {
             return engine::Key::Up;
         case SDLK_DOWN:
             return engine::Key::Down;
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_f:
+            return engine::Key::F;
+        case SDLK_j:
+            return engine::Key::J;
         default:
             return std::nullopt;
     }
 }
 
+SDL_Keycode codeOf(engine::Key key) {
+    for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT,
+                             SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_f, SDLK_j}) {
+        if (keyOf(code) == key) {
+            return code;
+        }
+    }
+    return SDLK_UNKNOWN;
+}
+
 }  // namespace
+
+bool postKey(engine::Key key, bool down) {
+    const SDL_Keycode code = codeOf(key);
+    if (code == SDLK_UNKNOWN) {
+        return false;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = code;
+    event.key.timestamp = SDL_GetTicks();
+    return SDL_PushEvent(&event) == 1;
+}
 
 void WindowInput::setSizes(engine::Vec2 windowSize, engine::Vec2 pixelSize) {
     scale_ = {windowSize.x > 0 ? pixelSize.x / windowSize.x : 1.f,

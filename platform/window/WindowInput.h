@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -27,5 +28,10 @@ class WindowInput {
     float pixelHeight_ = 0;
     bool held_ = false;
 };
+
+// Puts a press (down) or release of `key` into SDL's event queue, as the keyboard would; safe
+// from any thread. For tools that time the whole input path of the window. False when SDL
+// does not take it or the key has no SDL key.
+bool postKey(engine::Key key, bool down);
 
 }  // namespace window

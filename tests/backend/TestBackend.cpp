@@ -124,6 +124,16 @@ void TestBackend::clearFaults() {
     faults_.clear();
 }
 
+void TestBackend::setResult(const std::string& path, nlohmann::json result) {
+    std::lock_guard lock(faultMutex_);
+    results_[path] = std::move(result);
+}
+
+void TestBackend::clearResult(const std::string& path) {
+    std::lock_guard lock(faultMutex_);
+    results_.erase(path);
+}
+
 void TestBackend::releaseStalled() {
     {
         std::lock_guard lock(faultMutex_);
@@ -224,6 +234,12 @@ TestBackend::Reply TestBackend::dispatch(const Call& call) {
             case Fault::Stall:
                 stallUntilReleased();
                 break;
+        }
+    }
+    {
+        std::lock_guard lock(faultMutex_);
+        if (const auto result = results_.find(path); result != results_.end()) {
+            return ok(result->second);
         }
     }
     const auto handler = handlers().find(path);

@@ -56,6 +56,10 @@ class TestBackend {
     // The next `times` requests to `path` ("" any path; times < 0 for ever) get the fault.
     void inject(Fault fault, const std::string& path = "", int times = -1);
     void clearFaults();
+    // Every later request to `path` succeeds with this "result" in place of the endpoint's
+    // own data, for replies the built-in data does not cover.
+    void setResult(const std::string& path, nlohmann::json result);
+    void clearResult(const std::string& path);
     void releaseStalled();
     std::size_t stalledCount() const;
     // Every token issued so far stops being accepted.
@@ -135,6 +139,7 @@ class TestBackend {
     mutable std::mutex faultMutex_;
     std::condition_variable released_;
     std::vector<FaultRule> faults_;
+    std::map<std::string, nlohmann::json> results_;
     std::size_t stalled_ = 0;
     std::uint64_t releaseGeneration_ = 0;
     bool stopping_ = false;
