@@ -84,6 +84,7 @@ bool AppServices::openAudio(const Options& options, engine::Engine& engine, std:
                          : audio::realTimeClock();
     auto opened = audio::openMicRecorder(*options.mic, std::move(clock), kRecorderRate);
     recorder_ = std::move(opened.recorder);
+    follow_ = opened.follow;
     error = opened.error;
     return recorder_ != nullptr;
 }

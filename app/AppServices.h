@@ -26,6 +26,9 @@
 namespace engine {
 class Engine;
 }
+namespace audio {
+class FollowRecorder;
+}
 namespace device {
 class Screen;
 }
@@ -46,6 +49,8 @@ class AppServices {
     AppServices& operator=(const AppServices&) = delete;
 
     audio::AudioOutput& audioOutput() { return *output_; }
+    // The recorder of `--mic follow`, to be told what to play; null for any other.
+    audio::FollowRecorder* followRecorder() { return follow_; }
 
   private:
     AppServices() = default;
@@ -60,6 +65,7 @@ class AppServices {
     std::unique_ptr<audio::ClipLibrary> clips_;
     std::unique_ptr<audio::SoundPool> soundPool_;
     std::unique_ptr<audio::Recorder> recorder_;
+    audio::FollowRecorder* follow_ = nullptr;
     std::unique_ptr<store::Database> database_;
     std::unique_ptr<store::Preferences> preferences_;
     std::unique_ptr<store::SaveData> saveData_;

@@ -66,6 +66,12 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.mic = mic.option;
+        } else if (a == "--script") {
+            if (!value(o.script)) {
+                return std::nullopt;
+            }
+        } else if (a == "--log-run") {
+            o.logRun = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))
                 return std::nullopt;
@@ -92,7 +98,8 @@ std::string Options::usage(const std::vector<std::string>& sceneNames) {
     std::string s =
         "usage: sightreader [options]\n"
         "  --help            list the options and the names of the scenes\n"
-        "  --headless        run without a window, on a virtual clock\n"
+        "  --headless        run without a window, on a virtual clock (kept to real time\n"
+        "                    with --mic, since the detector works in real time)\n"
         "  --scene NAME      start in this scene (default: the first)\n"
         "  --seconds S       run S seconds, then quit\n"
         "  --frames N        run N frames, then quit\n"
@@ -100,6 +107,14 @@ std::string Options::usage(const std::vector<std::string>& sceneNames) {
         "  --mic wav:FILE    hear this WAV file instead of the microphone\n"
         "  --mic notes:LIST  hear these notes, e.g. notes:C4,E4+G4,A4:0.5 (one second a step,\n"
         "                    + joins a chord, :S gives a step S seconds)\n"
+        "  --mic follow[:SOUNDFONT]\n"
+        "                    hear a learner who plays, whenever a note halts at the judge\n"
+        "                    line, the notes it waits for (with this soundfont, default\n"
+        "                    the system's General MIDI one)\n"
+        "  --script FILE     play taps and keys into the run, one a line:\n"
+        "                    \"SECONDS tap OBJECT-PATH\" or \"SECONDS key NAME\" (Escape,\n"
+        "                    Return, Backspace, Left, Right, Up, Down); # starts a comment\n"
+        "  --log-run         print each judged note and the run's result\n"
         "  --data-dir DIR    keep preferences, saves and secrets in DIR\n"
         "                    (default: $XDG_DATA_HOME/sightreader or ~/.local/share/sightreader)\n"
         "  --server URL      the backend to talk to\n"

@@ -19,6 +19,8 @@ struct Options {
     std::optional<audio::MicOption> mic;  // instead of the microphone
     std::string dataDir;                  // "" : the user's data folder
     std::string server;                   // the backend's base address; "" : the default
+    std::string script;                   // taps and keys to play into the run; "" : none
+    bool logRun = false;                  // print each judged note and the run's result
 
     // Parses argv; on a bad option returns nothing and sets error.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);

@@ -1,10 +1,14 @@
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppServices.h"
 #include "app/Options.h"
+#include "app/RunObservers.h"
+#include "app/RunScript.h"
 #include "app/SceneRegistry.h"
 #include "app/Theme.h"
 #include "platform/canvas/CanvasRenderer.h"
@@ -38,14 +42,24 @@ engine::Vec2 fitScreen(engine::Engine& engine, device::Screen& screen) {
 }
 
 // Frames on the virtual clock at the engine's frame rate, the screen the size the window
-// would have, until the frames or seconds asked for have run.
+// would have, until the frames or seconds asked for have run. With a recorder standing in for
+// the microphone the clock keeps to real time: the detector works on its worker in real time
+// and would otherwise hear a second of sound in a few milliseconds.
 void runHeadless(engine::Engine& engine, device::Screen& screen, audio::AudioOutput& output,
                  const app::Options& options) {
     const float dt = 1.f / engine.targetFrameRate;
     const double until = engine.time().unscaledTime + options.seconds.value_or(1.f);
+    const auto started = std::chrono::steady_clock::now();
+    const double startedAt = engine.time().unscaledTime;
     for (int frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames ? frame >= *options.frames : engine.time().unscaledTime >= until)
             break;
+        if (options.mic) {
+            std::this_thread::sleep_until(
+                started +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(engine.time().unscaledTime - startedAt)));
+        }
         fitScreen(engine, screen);
         engine.runFrame(dt);
         output.advance(dt);
@@ -80,6 +94,9 @@ int main(int argc, char** argv) {
     // stops it), and the engine's frame hooks reach into them until the last frame.
     device::Screen screen;
     std::unique_ptr<app::AppServices> services;
+    std::unique_ptr<app::ScriptPlayer> script;
+    std::unique_ptr<app::FollowLearner> learner;
+    std::unique_ptr<app::RunLog> runLog;
     engine::Engine engine;
     ui::EventSystem events(engine);
     app::registerScenes(engine);
@@ -105,6 +122,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    app::RunScriptResult steps;
+    if (!options->script.empty()) {
+        steps = app::readRunScript(options->script);
+        if (!steps.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, steps.error.c_str());
+            return 2;
+        }
+    }
+
     auto renderer = canvas::CanvasRenderer::open();
     if (!renderer.renderer) {
         std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error.c_str());
@@ -126,6 +152,16 @@ int main(int argc, char** argv) {
     if (!services) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
+    }
+
+    if (!options->script.empty()) {
+        script = app::ScriptPlayer::attach(engine, std::move(steps.steps));
+    }
+    if (auto* follow = services->followRecorder()) {
+        learner = app::FollowLearner::attach(engine, *follow);
+    }
+    if (options->logRun) {
+        runLog = app::RunLog::attach(engine, stdout);
     }
 
     int status = 0;

@@ -3,6 +3,7 @@
 #include "platform/audio/ClipRecorder.h"
 #include "platform/audio/FileBytes.h"
 #include "platform/audio/FluidSynthRenderer.h"
+#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NotesText.h"
 #include "platform/audio/WavReader.h"
 
@@ -40,6 +41,16 @@ RecorderResult notesRecorder(const std::string& text, RecorderClock clock, int s
             ""};
 }
 
+RecorderResult followRecorder(const std::string& soundFont, RecorderClock clock, int sampleRate) {
+    Result<std::unique_ptr<FollowRecorder>> created =
+        FollowRecorder::create(soundFont, sampleRate, std::move(clock));
+    if (!created) {
+        return {nullptr, created.error()};
+    }
+    FollowRecorder* follow = created->get();
+    return {std::move(*created), "", follow};
+}
+
 }  // namespace
 
 MicOptionResult parseMicOption(std::string_view text) {
@@ -47,8 +58,14 @@ MicOptionResult parseMicOption(std::string_view text) {
     const std::string_view kind = text.substr(0, colon);
     const std::string_view argument =
         colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
+    if (kind == "follow") {
+        if (colon != std::string_view::npos && argument.empty()) {
+            return {std::nullopt, "--mic follow: needs a soundfont file, or no colon"};
+        }
+        return {MicOption{MicOption::Kind::Follow, std::string(argument)}, ""};
+    }
     if (colon == std::string_view::npos || (kind != "wav" && kind != "notes")) {
-        return {std::nullopt, "--mic takes wav:FILE or notes:C4,E4+G4,..."};
+        return {std::nullopt, "--mic takes wav:FILE, notes:C4,E4+G4,... or follow[:SOUNDFONT]"};
     }
     if (argument.empty()) {
         return {std::nullopt, kind == "wav" ? "--mic wav: needs a file name"
@@ -61,8 +78,13 @@ MicOptionResult parseMicOption(std::string_view text) {
 
 RecorderResult openMicRecorder(const MicOption& option, RecorderClock clock, int sampleRate,
                                const std::filesystem::path& soundFont) {
-    if (option.kind == MicOption::Kind::Wav) {
-        return wavRecorder(option.argument, std::move(clock));
+    switch (option.kind) {
+        case MicOption::Kind::Wav:
+            return wavRecorder(option.argument, std::move(clock));
+        case MicOption::Kind::Follow:
+            return followRecorder(option.argument, std::move(clock), sampleRate);
+        case MicOption::Kind::Notes:
+            break;
     }
     return notesRecorder(option.argument, std::move(clock), sampleRate, soundFont);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/audio/CaptureChunk.h"
+
 namespace audio {
 
 SdlCaptureRecorder::SdlCaptureRecorder() {
@@ -55,7 +57,7 @@ void SdlCaptureRecorder::audioRecordStart(int sampleRate, int bufferLength) {
     want.freq = sampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 512;
+    want.samples = static_cast<Uint16>(kCaptureChunk);
     want.callback = &SdlCaptureRecorder::capture;
     want.userdata = this;
     SDL_AudioSpec have{};

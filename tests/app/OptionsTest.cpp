@@ -10,10 +10,11 @@ namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
     std::string error;
-    const auto o = Options::parse(
-        {"--headless", "--scene", "Gallery", "--seconds", "2.5", "--screenshot", "out.png", "--mic",
-         "notes:C4,E4+G4", "--data-dir", "/tmp/sr", "--server", "http://127.0.0.1:8080"},
-        error);
+    const auto o =
+        Options::parse({"--headless", "--scene", "Gallery", "--seconds", "2.5", "--screenshot",
+                        "out.png", "--mic", "notes:C4,E4+G4", "--data-dir", "/tmp/sr", "--server",
+                        "http://127.0.0.1:8080", "--script", "run.txt", "--log-run"},
+                       error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->scene, "Gallery");
@@ -24,6 +25,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->mic->argument, "C4,E4+G4");
     EXPECT_EQ(o->dataDir, "/tmp/sr");
     EXPECT_EQ(o->server, "http://127.0.0.1:8080");
+    EXPECT_EQ(o->script, "run.txt");
+    EXPECT_TRUE(o->logRun);
 }
 
 TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
@@ -38,6 +41,8 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--seconds", "-1"}, "--seconds"},
         {{"--frames", "many"}, "--frames"},
         {{"--server"}, "needs a value"},
+        {{"--script"}, "needs a value"},
+        {{"--mic", "follow:"}, "soundfont"},
         {{"--server", "http://example.org/api/"}, "only to this machine"},
         {{"--window-size", "9"}, "unknown option"},
     };
@@ -51,7 +56,8 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
 TEST(OptionsTest, UsageListsTheOptionsAndScenes) {
     const std::string usage = Options::usage({"Gallery"});
     for (const char* option : {"--headless", "--scene", "--seconds", "--frames", "--screenshot",
-                               "--mic", "--data-dir", "--server", "Gallery"})
+                               "--mic", "follow[:SOUNDFONT]", "--script", "SECONDS tap",
+                               "--log-run", "--data-dir", "--server", "Gallery"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -77,6 +77,15 @@ TEST_F(ProgramTest, BadInputEndsWithAReason) {
     EXPECT_NE(errors().find("no scene \"Nowhere\""), std::string::npos) << errors();
     EXPECT_EQ(run("--headless --frames 1 --mic wav:/nonexistent/take.wav"), 1);
     EXPECT_NE(errors().find("/nonexistent/take.wav"), std::string::npos) << errors();
+    EXPECT_EQ(run("--headless --frames 1 --script /nonexistent/run.txt"), 2);
+    EXPECT_NE(errors().find("cannot read the script /nonexistent/run.txt"), std::string::npos)
+        << errors();
+    const auto script = folder / "bad.txt";
+    std::ofstream(script) << "1 tap Canvas/PlayButton\n2 press Canvas/PlayButton\n";
+    EXPECT_EQ(run("--headless --frames 1 --script '" + script.string() + "'"), 2);
+    EXPECT_NE(errors().find("bad.txt: line 2"), std::string::npos) << errors();
+    EXPECT_EQ(run("--headless --frames 1 --mic follow:/nonexistent/piano.sf2"), 1);
+    EXPECT_NE(errors().find("/nonexistent/piano.sf2"), std::string::npos) << errors();
 }
 
 }  // namespace

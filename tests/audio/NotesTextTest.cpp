@@ -61,7 +61,7 @@ TEST(NotesText, RejectsWhatIsNotANotesText) {
     }
 }
 
-TEST(MicOption, ReadsWavAndNotesAndRejectsTheRest) {
+TEST(MicOption, ReadsWavNotesAndFollowAndRejectsTheRest) {
     struct Case {
         const char* text;
         bool ok;
@@ -73,6 +73,11 @@ TEST(MicOption, ReadsWavAndNotesAndRejectsTheRest) {
         {"wav:/tmp/a:b.wav", true, MicOption::Kind::Wav, "/tmp/a:b.wav"},
         {"notes:C4,E4+G4", true, MicOption::Kind::Notes, "C4,E4+G4"},
         {"notes:A3:0.5", true, MicOption::Kind::Notes, "A3:0.5"},
+        {"follow", true, MicOption::Kind::Follow, ""},
+        {"follow:/usr/share/sounds/sf2/a:b.sf2", true, MicOption::Kind::Follow,
+         "/usr/share/sounds/sf2/a:b.sf2"},
+        {"follow:", false, MicOption::Kind::Wav, ""},
+        {"followme", false, MicOption::Kind::Wav, ""},
         {"wav:", false, MicOption::Kind::Wav, ""},
         {"notes:", false, MicOption::Kind::Wav, ""},
         {"mp3:x", false, MicOption::Kind::Wav, ""},

@@ -7,6 +7,7 @@
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/FluidSynthRenderer.h"
+#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/MicOption.h"
 #include "platform/audio/NotesText.h"
 
@@ -157,6 +158,41 @@ TEST_F(SynthTest, NotesRecorderHearsEachStepWhenTheClockGetsThere) {
 
     mic.audioRecordStop();
     EXPECT_EQ(mic.runRecord(), std::nullopt);
+}
+
+TEST_F(SynthTest, FollowRecorderSoundsEachStrokeFromItsMomentOn) {
+    double now = 5.0;
+    RecorderResult opened = openMicRecorder(
+        {MicOption::Kind::Follow, soundFont.string()}, [&now] { return now; }, 16000);
+    ASSERT_NE(opened.recorder, nullptr) << opened.error;
+    ASSERT_EQ(static_cast<Recorder*>(opened.follow), opened.recorder.get());
+    Recorder& mic = *opened.recorder;
+    mic.audioRecordStart(16000, 16000);
+    now += 0.5;
+    auto buffer = mic.runRecord();
+    ASSERT_TRUE(buffer.has_value());
+    // Nothing asked yet: the microphone's hiss only, and never twice the same buffer.
+    EXPECT_GT(rms(*buffer, 8000, 16000), 1e-5);
+    EXPECT_LT(rms(*buffer, 8000, 16000), 1e-3);
+    now += 0.02;
+    EXPECT_NE(mic.runRecord(), buffer);
+
+    EXPECT_FALSE(opened.follow->play({"H9"}));
+    ASSERT_TRUE(opened.follow->play({"A4"}));
+    now += 0.3;
+    buffer = mic.runRecord();
+    ASSERT_TRUE(buffer.has_value());
+    EXPECT_LT(rms(*buffer, 8000, 11000), 1e-3);  // before the stroke
+    EXPECT_GT(powerAt(*buffer, 12000, 4000, 440.0, 16000),
+              10.0 * powerAt(*buffer, 12000, 4000, 523.3, 16000));
+
+    // A new stroke stops what rang of the last one.
+    ASSERT_TRUE(opened.follow->play({"C5"}));
+    now += 0.3;
+    buffer = mic.runRecord();
+    EXPECT_GT(powerAt(*buffer, 12000, 4000, 523.3, 16000),
+              10.0 * powerAt(*buffer, 12000, 4000, 440.0, 16000));
+    EXPECT_EQ(opened.follow->notesPlayed(), 2);
 }
 
 }  // namespace

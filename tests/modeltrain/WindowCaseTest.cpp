@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,24 @@ std::vector<float> Sine(double hertz) {
     return audio;
 }
 
+// A sine for the first `sounding` samples of a second, silence after.
+std::vector<float> Burst(double hertz, std::size_t sounding) {
+    std::vector<float> audio = Sine(hertz);
+    std::fill(audio.begin() + static_cast<std::ptrdiff_t>(sounding), audio.end(), 0.0f);
+    return audio;
+}
+
+// How much faster the sound moves than its level: about 1.4 for white noise, less the more
+// its power lies low.
+double Roughness(const std::vector<float>& audio) {
+    double steps = 0.0;
+    for (std::size_t i = audio.size() / 2 + 1; i < audio.size(); ++i) {
+        const double step = double{audio[i]} - audio[i - 1];
+        steps += step * step;
+    }
+    return std::sqrt(steps / static_cast<double>(audio.size() / 2)) / SettledLevel(audio);
+}
+
 TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
     struct Case {
         const char* name;
@@ -37,12 +58,18 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
         std::vector<float> sound;
         double low, high;  // expected settled level
     };
-    WindowCase gain, lowCut, highCut, noise;
+    WindowCase gain, lowCut, highCut, noise, pink, brown, room, shortRoom;
     gain.gain = 0.5f;
     lowCut.lowCutHz = 200.0f;
     highCut.highCutHz = 1000.0f;
     noise.gain = 0.0f;
     noise.noiseLevel = 0.1f;
+    pink = noise;
+    pink.noiseColour = modeltrain::NoiseColour::Pink;
+    brown = noise;
+    brown.noiseColour = modeltrain::NoiseColour::Brown;
+    room.roomSeconds = 1.0f;
+    shortRoom.roomSeconds = 0.2f;
     const double sineLevel = std::sqrt(0.5);
     const std::vector<Case> cases{
         {"gain", gain, Sine(440), 0.49 * sineLevel, 0.51 * sineLevel},
@@ -51,6 +78,13 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
         {"high cut damps 6 kHz", highCut, Sine(6000), 0.0, 0.25 * sineLevel},
         {"high cut passes 100 Hz", highCut, Sine(100), 0.95 * sineLevel, 1.01 * sineLevel},
         {"noise", noise, Sine(440), 0.09, 0.11},
+        {"pink noise", pink, Sine(440), 0.09, 0.11},
+        {"brown noise", brown, Sine(440), 0.09, 0.11},
+        // A quarter second of sound, heard through a room: a second room still rings a
+        // quarter second after the sound, a fifth-of-a-second room hardly.
+        {"a room rings on", room, Burst(440, 4000), 0.01, 0.5},
+        {"a short room dies away", shortRoom, Burst(440, 4000), 0.0, 0.005},
+        {"a room leaves the direct sound", room, Sine(440), 0.9 * sineLevel, 3 * sineLevel},
     };
     std::mt19937 random(1);
     for (Case c : cases) {
@@ -59,6 +93,25 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
         EXPECT_GE(level, c.low) << c.name;
         EXPECT_LE(level, c.high) << c.name;
     }
+}
+
+TEST(SpoilRecordingTest, NoiseColoursLeanTowardsTheBass) {
+    double white = 0.0, pink = 0.0, brown = 0.0;
+    for (auto [colour, roughness] : {std::pair{modeltrain::NoiseColour::White, &white},
+                                     std::pair{modeltrain::NoiseColour::Pink, &pink},
+                                     std::pair{modeltrain::NoiseColour::Brown, &brown}}) {
+        WindowCase noise;
+        noise.gain = 0.0f;
+        noise.noiseLevel = 0.1f;
+        noise.noiseColour = colour;
+        std::vector<float> sound(16000, 0.0f);
+        std::mt19937 random(3);
+        modeltrain::SpoilRecording(noise, sound, random);
+        *roughness = Roughness(sound);
+    }
+    EXPECT_NEAR(white, std::sqrt(2.0), 0.1);
+    EXPECT_LT(pink, 0.8 * white);
+    EXPECT_LT(brown, 0.5 * pink);
 }
 
 TEST(WindowCaseTest, KeyIsOnInTheFramesWhoseCentreItSoundsAt) {

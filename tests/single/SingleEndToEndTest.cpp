@@ -1,10 +1,10 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/FollowRecorder.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "tests/single/SingleSceneFixture.h"
-#include "tests/support/LearnerRecorder.h"
 
 namespace {
 
@@ -19,9 +19,11 @@ class SingleEndToEndTest : public SingleSceneFixture {
     static constexpr float kStrikeAgainAfter = 1.5f;
 
     SingleEndToEndTest() {
-        learner = testing_support::LearnerRecorder::create(
-            GetMultiPitchComponent::kSampleRate,
-            [this] { return driver.engine().time().unscaledTime; }, learnerError);
+        auto created =
+            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
+                                          [this] { return driver.engine().time().unscaledTime; });
+        learnerError = created.error();
+        learner = std::move(created).valueOrNone().value_or(nullptr);
         platform::Services table = platform::Services::current();
         table.recorder = learner.get();
         table.jobs = &pool;
@@ -69,7 +71,7 @@ class SingleEndToEndTest : public SingleSceneFixture {
     nn::TfLiteRuntime runtime;
     jobs::ThreadPool pool;
     std::string learnerError;
-    std::unique_ptr<testing_support::LearnerRecorder> learner;
+    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(SingleEndToEndTest, BubblesPlayedOnAPianoAreHeardAndPopped) {

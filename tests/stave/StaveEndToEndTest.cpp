@@ -1,12 +1,12 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "score/NoteNameMatcher.h"
 #include "tests/stave/StaveSceneFixture.h"
-#include "tests/support/LearnerRecorder.h"
 
 namespace {
 
@@ -25,9 +25,11 @@ class StaveEndToEndTest : public StaveSceneFixture {
     static constexpr float kStrikeAgainAfter = 1.5f;
 
     StaveEndToEndTest() {
-        learner = testing_support::LearnerRecorder::create(
-            GetMultiPitchComponent::kSampleRate,
-            [this] { return driver.engine().time().unscaledTime; }, learnerError);
+        auto created =
+            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
+                                          [this] { return driver.engine().time().unscaledTime; });
+        learnerError = created.error();
+        learner = std::move(created).valueOrNone().value_or(nullptr);
         platform::Services table = platform::Services::current();
         table.recorder = learner.get();
         table.jobs = &pool;
@@ -92,7 +94,7 @@ class StaveEndToEndTest : public StaveSceneFixture {
     nn::TfLiteRuntime runtime;
     jobs::ThreadPool pool;
     std::string learnerError;
-    std::unique_ptr<testing_support::LearnerRecorder> learner;
+    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(StaveEndToEndTest, NotesPlayedOnAPianoAreHeardByTheDetectorAndJudgedRight) {

@@ -19,21 +19,34 @@ constexpr float kDetuneCents = 25.0f;
 // times louder.
 constexpr float kQuietNoise = 0.0005f;
 constexpr float kLoudNoise = 0.005f;
+// Every played case is heard; its keys are named in the queue about 110 to 125 ms after the
+// stroke at the median (the onset detector's peak test alone waits four frames).
+constexpr float kHeardGoal = 0.98f;
+constexpr float kMedianMsGoal = 150.0f;
 
-// One way to spoil a recording: the three together, and each alone to tell which one hurts.
+// A microphone on a stand in a small room, thin in the bass, with pink room noise.
+constexpr float kThinLowCutHz = 150.0f;
+constexpr float kRoomSeconds = 0.6f;
+
+// One way to spoil a recording: the phone's three together, each alone to tell which one
+// hurts, and a room with and without a thin microphone in pink noise.
 struct Spoiling {
     const char* name;
     bool noise;
-    bool lowCut;
+    float lowCutHz;
     bool detune;
+    modeltrain::NoiseColour colour = modeltrain::NoiseColour::White;
+    float roomSeconds = 0.0f;
 };
 
 HeldOutCase Spoiled(const Spoiling& spoiling, const std::vector<int>& keys, std::size_t index) {
     HeldOutCase heldOut{modeltrain::StruckTogether(keys), spoiling.noise ? kNoiseBelowDb : 0.0f};
     modeltrain::WindowCase& windowCase = heldOut.played;
-    windowCase.lowCutHz = spoiling.lowCut ? kLowCutHz : 0.0f;
+    windowCase.lowCutHz = spoiling.lowCutHz;
     const float detune = index % 2 == 0 ? kDetuneCents : -kDetuneCents;
     windowCase.detuneCents = spoiling.detune ? detune : 0.0f;
+    windowCase.noiseColour = spoiling.colour;
+    windowCase.roomSeconds = spoiling.roomSeconds;
     return heldOut;
 }
 
@@ -58,17 +71,25 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
         {"single notes C2-C6",
          EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), 0.97f},
         {"triads C3-C5", EveryNth(modeltrain::HeldOutTriads(), quick ? kQuickTriadStride : 1),
-         0.95f},
+         0.97f},
     };
+    using modeltrain::NoiseColour;
     const std::vector<Spoiling> spoilings{
-        {"plain", false, false, false},       {"noise+low-cut+detuned", true, true, true},
-        {"noise only", true, false, false},   {"low-cut only", false, true, false},
-        {"detuned only", false, false, true},
+        {"plain", false, 0.0f, false},
+        {"noise+low-cut+detuned", true, kLowCutHz, true},
+        {"noise only", true, 0.0f, false},
+        {"low-cut only", false, kLowCutHz, false},
+        {"detuned only", false, 0.0f, true},
+        {"pink noise+150 Hz low-cut", true, kThinLowCutHz, false, NoiseColour::Pink},
+        {"0.6 s room", false, 0.0f, false, NoiseColour::White, kRoomSeconds},
+        {"0.6 s room+pink noise+150 Hz low-cut", true, kThinLowCutHz, false, NoiseColour::Pink,
+         kRoomSeconds},
     };
     std::vector<HeldOutGroup> groups;
     for (const Spoiling& spoiling : spoilings) {
         for (const Chords& c : chords) {
-            HeldOutGroup group{std::string(c.name) + ", " + spoiling.name, {}, c.goal};
+            HeldOutGroup group{
+                std::string(c.name) + ", " + spoiling.name, {}, c.goal, kHeardGoal, kMedianMsGoal};
             for (const std::vector<int>& keys : c.keys) {
                 group.cases.push_back(Spoiled(spoiling, keys, group.cases.size()));
             }

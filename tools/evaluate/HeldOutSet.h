@@ -18,10 +18,15 @@ struct HeldOutCase {
 struct HeldOutGroup {
     std::string name;  // "single notes C2-C6, noise only"
     std::vector<HeldOutCase> cases;
-    float goal = 1.0f;  // the least share of windows to be named exactly
+    float goal = 1.0f;  // the least share of cases to be named exactly
+    // With keys played: the least share of cases heard at all, and the longest median time
+    // from the stroke until its keys were all named.
+    float heardGoal = 0.0f;
+    float medianMsGoal = 0.0f;  // 0: none
 };
 
 // The held-out chords (see HeldOutChords.h), each played plainly and again with noise, a
 // low-cut filter and 25 cents of detuning, and with each of those alone; silence and noise
-// alone. quick keeps a few windows of each.
+// alone. quick keeps a few cases of each. The goals are what the shipped model achieves
+// there, replayed at the program's timing, less a case or so.
 std::vector<HeldOutGroup> HeldOutSet(bool quick);

@@ -1,8 +1,13 @@
-// evaluate [--quick] [--threads N]: renders the held-out set with the piano of
-// MuseScore_General_Lite, which training never used, runs the shipped detector on each
-// one-second window exactly as the app does, and prints per group of cases the precision,
-// recall and share of windows named exactly, with every window named wrongly. Exits 3 when a
-// group falls short of its goal (1 when it could not measure). --quick measures a few windows
+// evaluate [--quick] [--threads N] [--fps N] [--chunk N] [--detection-ms MS]: renders the
+// held-out set with the piano of MuseScore_General_Lite, which training never used, each case
+// a stroke after a lead-in, replays the running program's detection pipeline over it (the
+// capture chunks, the frame clock, the onset gate, the worker's timing) and reads the queue as
+// a judge does: the names of the results after the stroke, gathered until they hold all its
+// keys (or a second passed), are what the case is named. The recordings carry a microphone's
+// hiss. Prints per group of cases the precision, recall and share named exactly, the share
+// heard at all and the time from the stroke until all its keys were named, with every case
+// named wrongly. Exits 3 when
+// a group falls short of its goal (1 when it could not measure). --quick measures a few cases
 // of each group.
 #include <fmt/format.h>
 
@@ -12,16 +17,20 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CaseScore.h"
 #include "HeldOutSet.h"
+#include "platform/audio/FollowRecorder.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "tools/pitchtools/DetectedKeys.h"
+#include "tools/pitchtools/DetectionSimulation.h"
 #include "tools/pitchtools/ShippedDetector.h"
 
 namespace {
@@ -30,25 +39,56 @@ constexpr const char* kHeldOutSoundfont = "/usr/share/sounds/sf3/MuseScore_Gener
 constexpr int kPiano = 0;
 constexpr std::uint32_t kNoiseSeed = 20261229;
 constexpr int kGoalMissed = 3;
+// Each case is a stroke after a lead-in that gives the onset detector its history, then the
+// stroke's sound (held 0.8 s) and its decay.
+constexpr double kStrokeAt = 0.7;
+constexpr double kRecordingSeconds = 2.0;
+constexpr double kHeldFor = 0.8;
 
 struct Options {
     bool quick = false;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
+    pitchtools::ProgramTiming timing;
 };
+
+bool ParseCount(std::string_view name, std::string_view value, int& out) {
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (error != std::errc{} || end != value.data() + value.size() || out < 1) {
+        fmt::print(stderr, "evaluate: {} needs a positive count, not {}\n", name, value);
+        return false;
+    }
+    return true;
+}
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (name == "--quick") {
             options.quick = true;
-        } else if (name == "--threads" && i + 1 < argc) {
-            const std::string_view value = argv[++i];
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), options.threads);
-            if (error != std::errc{} || end != value.data() + value.size() || options.threads < 1) {
-                fmt::print(stderr, "evaluate: --threads needs a positive count, not {}\n", value);
+        } else if (name == "--threads" && hasValue) {
+            if (!ParseCount(name, argv[++i], options.threads)) {
                 return false;
             }
+        } else if (name == "--fps" && hasValue) {
+            if (!ParseCount(name, argv[++i], options.timing.fps)) {
+                return false;
+            }
+        } else if (name == "--chunk" && hasValue) {
+            if (!ParseCount(name, argv[++i], options.timing.captureChunk)) {
+                return false;
+            }
+        } else if (name == "--detection-ms" && hasValue) {
+            const std::string_view value = argv[++i];
+            double ms = 0.0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), ms);
+            if (error != std::errc{} || end != value.data() + value.size() || !(ms > 0.0)) {
+                fmt::print(stderr, "evaluate: --detection-ms needs a positive time, not {}\n",
+                           value);
+                return false;
+            }
+            options.timing.detectionSeconds = ms / 1000.0;
         } else {
             fmt::print(stderr, "evaluate: unknown option {}\n", name);
             return false;
@@ -66,33 +106,89 @@ std::vector<int> PlayedKeys(const modeltrain::WindowCase& windowCase) {
     return keys;
 }
 
-float Rms(const std::vector<float>& audio) {
+// The loudness of the stroke while it is held.
+float StrokeRms(const std::vector<float>& audio) {
+    const auto from = static_cast<std::size_t>(kStrokeAt * modeltrain::NoteRenderer::kSampleRate);
+    const auto to =
+        std::min(audio.size(),
+                 from + static_cast<std::size_t>(kHeldFor * modeltrain::NoteRenderer::kSampleRate));
     double sum = 0.0;
-    for (float sample : audio) {
-        sum += static_cast<double>(sample) * sample;
+    for (std::size_t i = from; i < to; ++i) {
+        sum += static_cast<double>(audio[i]) * audio[i];
     }
-    return audio.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / audio.size()));
+    return to > from ? static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))) : 0.0f;
 }
 
-// Every window's sound, group after group, rendered in one order from one renderer.
+// Every case's sound, group after group, rendered in one order from one renderer.
 std::vector<std::vector<float>> Render(modeltrain::NoteRenderer& renderer,
                                        const std::vector<HeldOutGroup>& groups) {
     std::mt19937 noise(kNoiseSeed);
+    std::mt19937 hiss(kNoiseSeed + 1);
     std::vector<std::vector<float>> windows;
     for (const HeldOutGroup& group : groups) {
         for (const HeldOutCase& heldOut : group.cases) {
             modeltrain::WindowCase windowCase = heldOut.played;
-            std::vector<float> audio =
-                renderer.Render(windowCase.notes, kPiano, windowCase.detuneCents,
-                                modeltrain::NoteRenderer::kSampleRate);
+            for (modeltrain::NoteEvent& note : windowCase.notes) {
+                note.onset = kStrokeAt;
+                note.duration = kHeldFor;
+            }
+            std::vector<float> audio = renderer.Render(
+                windowCase.notes, kPiano, windowCase.detuneCents,
+                static_cast<int>(kRecordingSeconds * modeltrain::NoteRenderer::kSampleRate));
             if (heldOut.noiseBelowDb > 0.0f) {
-                windowCase.noiseLevel = Rms(audio) * std::pow(10.0f, -heldOut.noiseBelowDb / 20.0f);
+                windowCase.noiseLevel =
+                    StrokeRms(audio) * std::pow(10.0f, -heldOut.noiseBelowDb / 20.0f);
             }
             modeltrain::SpoilRecording(windowCase, audio, noise);
+            audio::addMicrophoneHiss(audio, hiss);
             windows.push_back(std::move(audio));
         }
     }
     return windows;
+}
+
+// What the queue made of one case.
+struct CaseHeard {
+    std::vector<int> named;  // gathered as a judge does; with nothing played, every name
+    bool heard = false;      // a result came after the stroke
+    std::optional<double> latency;
+};
+
+std::optional<CaseHeard> Replay(pitchtools::DetectionSimulation& simulation,
+                                const std::vector<int>& played, const std::vector<float>& audio) {
+    const pitchtools::Stroke stroke{kStrokeAt, played};
+    std::set<int> missing(played.begin(), played.end());
+    // With keys played, the replay may stop once they were all named since the stroke or a
+    // judge would have stopped waiting; with nothing played it runs to the end.
+    const auto enough = [&](const pitchtools::DetectionSimulation::Detection& detection) {
+        if (detection.seconds < kStrokeAt || played.empty()) {
+            return false;
+        }
+        for (int key : detection.keys) {
+            missing.erase(key);
+        }
+        return missing.empty() || detection.seconds > kStrokeAt + 1.0;
+    };
+    const auto replay = simulation.Run(audio, enough);
+    if (!replay) {
+        return std::nullopt;
+    }
+    CaseHeard heard;
+    if (played.empty()) {
+        std::set<int> all;
+        for (const auto& detection : replay->queue) {
+            all.insert(detection.keys.begin(), detection.keys.end());
+        }
+        heard.named.assign(all.begin(), all.end());
+        heard.heard = !replay->queue.empty();
+        return heard;
+    }
+    const pitchtools::StrokeHeard answer =
+        pitchtools::HeardStroke(replay->queue, stroke, kRecordingSeconds);
+    heard.named = answer.gathered;
+    heard.heard = answer.heard;
+    heard.latency = answer.latency;
+    return heard;
 }
 
 }  // namespace
@@ -113,7 +209,7 @@ int main(int argc, char** argv) {
     const std::vector<HeldOutGroup> groups = HeldOutSet(options.quick);
     const std::vector<std::vector<float>> windows = Render(*renderer, groups);
 
-    // A detector serves one thread; each thread takes every threads-th window. They are made
+    // A detector serves one thread; each thread takes every threads-th case. They are made
     // in turn, since the first one reads the model file for all.
     const nn::TfLiteRuntime runtime;
     std::vector<std::unique_ptr<ZoquenMultiFFT>> detectors;
@@ -125,47 +221,72 @@ int main(int argc, char** argv) {
         }
         detectors.push_back(std::move(created.detector));
     }
-    std::vector<std::vector<int>> named(windows.size());
-    std::vector<char> failed(windows.size(), 0);
+    std::vector<std::vector<int>> played;
+    for (const HeldOutGroup& group : groups) {
+        for (const HeldOutCase& heldOut : group.cases) {
+            played.push_back(PlayedKeys(heldOut.played));
+        }
+    }
+    std::vector<std::optional<CaseHeard>> heard(windows.size());
     jobs::ThreadPool pool(static_cast<std::size_t>(options.threads - 1));
     pool.forEach(detectors.size(), [&](std::size_t t) {
+        pitchtools::DetectionSimulation simulation(*detectors[t], options.timing);
         for (std::size_t w = t; w < windows.size(); w += detectors.size()) {
-            const std::optional<PitchDetectionResult> result = detectors[t]->GetPitch(windows[w]);
-            failed[w] = result ? 0 : 1;
-            named[w] = result ? pitchtools::DetectedKeys(*result) : std::vector<int>{};
+            heard[w] = Replay(simulation, played[w], windows[w]);
         }
     });
-    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
-        fmt::print(stderr, "evaluate: the detector failed on a window\n");
+    if (std::find(heard.begin(), heard.end(), std::nullopt) != heard.end()) {
+        fmt::print(stderr, "evaluate: the detector failed on a case\n");
         return 1;
     }
 
-    fmt::print("held-out piano {} program {}, {} windows{}\n", kHeldOutSoundfont, kPiano,
-               windows.size(), options.quick ? " (quick)" : "");
-    fmt::print("{:<44} {:>7} {:>9} {:>7} {:>7}  goal\n", "group", "windows", "precision", "recall",
-               "exact");
+    fmt::print("held-out piano {} program {}, {} cases{}; {}\n", kHeldOutSoundfont, kPiano,
+               windows.size(), options.quick ? " (quick)" : "",
+               pitchtools::Describe(options.timing));
+    fmt::print("{:<58} {:>5} {:>9} {:>6} {:>6} {:>6} {:>7} {:>7}  goal\n", "group", "cases",
+               "precision", "recall", "exact", "heard", "med ms", "p90 ms");
     bool allMet = true;
     std::size_t w = 0;
     for (const HeldOutGroup& group : groups) {
         CaseScore total;
+        int heardCases = 0;
+        std::vector<double> latencies;
         std::vector<std::string> misses;
-        for (const HeldOutCase& heldOut : group.cases) {
-            const std::vector<int> played = PlayedKeys(heldOut.played);
-            const CaseScore score = CaseScore::Of(played, named[w]);
+        for (std::size_t c = 0; c < group.cases.size(); ++c, ++w) {
+            const CaseHeard& answer = *heard[w];
+            const CaseScore score = CaseScore::Of(played[w], answer.named);
             total += score;
-            if (!score.exact) {
-                misses.push_back(fmt::format("  [{}] named [{}]: precision {:.2f}, recall {:.2f}",
-                                             pitchtools::KeyNames(played),
-                                             pitchtools::KeyNames(named[w]), score.Precision(),
-                                             score.Recall()));
+            heardCases += answer.heard ? 1 : 0;
+            if (answer.latency) {
+                latencies.push_back(*answer.latency * 1000.0);
             }
-            ++w;
+            if (!score.exact) {
+                misses.push_back(
+                    fmt::format("  [{}] named [{}]{}", pitchtools::KeyNames(played[w]),
+                                pitchtools::KeyNames(answer.named),
+                                answer.heard || played[w].empty() ? "" : ": not heard"));
+            }
         }
-        const bool met = total.ExactRate() >= group.goal;
+        const double heardShare =
+            static_cast<double>(heardCases) / static_cast<double>(group.cases.size());
+        const bool quickEnough =
+            group.medianMsGoal <= 0.0f ||
+            (!latencies.empty() && pitchtools::Percentile(latencies, 0.5) <= group.medianMsGoal);
+        const bool met =
+            total.ExactRate() >= group.goal && heardShare >= group.heardGoal && quickEnough;
         allMet = allMet && met;
-        fmt::print("{:<44} {:>7} {:>9.3f} {:>7.3f} {:>7.3f}  {:.2f} {}\n", group.name,
-                   total.windows, total.Precision(), total.Recall(), total.ExactRate(), group.goal,
-                   met ? "met" : "MISSED");
+        const std::string goals = group.medianMsGoal > 0.0f
+                                      ? fmt::format("{:.2f}, heard {:.2f}, median {:.0f} ms",
+                                                    group.goal, group.heardGoal, group.medianMsGoal)
+                                      : fmt::format("{:.2f}", group.goal);
+        const auto ms = [&latencies](double share) {
+            return latencies.empty()
+                       ? std::string("-")
+                       : fmt::format("{:.0f}", pitchtools::Percentile(latencies, share));
+        };
+        fmt::print("{:<58} {:>5} {:>9.3f} {:>6.3f} {:>6.3f} {:>6.3f} {:>7} {:>7}  {} {}\n",
+                   group.name, total.windows, total.Precision(), total.Recall(), total.ExactRate(),
+                   heardShare, ms(0.5), ms(0.9), goals, met ? "met" : "MISSED");
         for (const std::string& miss : misses) {
             fmt::print("{}\n", miss);
         }

@@ -1,7 +1,9 @@
 #include "tools/modeltrain/WindowCase.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "tools/modeltrain/FrameNetwork.h"
 
@@ -120,25 +122,124 @@ class FirstOrderFilter {
     float out_ = 0.0f;
 };
 
+// A small room after Schroeder: four feedback combs in parallel, whose gains make each decay
+// by 60 dB in the reverberation time, then two allpasses that thicken the echoes; the room's
+// sound joins the direct sound.
+class Room {
+  public:
+    explicit Room(float seconds) {
+        for (std::size_t i = 0; i < kCombDelays.size(); ++i) {
+            combs_[i].line.assign(static_cast<std::size_t>(kCombDelays[i]), 0.0f);
+            combs_[i].gain =
+                std::pow(10.0f, -3.0f * kCombDelays[i] / (seconds * NoteRenderer::kSampleRate));
+        }
+        for (std::size_t i = 0; i < kAllpassDelays.size(); ++i) {
+            allpasses_[i].line.assign(static_cast<std::size_t>(kAllpassDelays[i]), 0.0f);
+        }
+    }
+
+    float operator()(float in) {
+        float wet = 0.0f;
+        for (Delay& comb : combs_) {
+            const float delayed = comb.line[comb.at];
+            comb.line[comb.at] = in + comb.gain * delayed;
+            comb.at = (comb.at + 1) % comb.line.size();
+            wet += delayed;
+        }
+        wet /= static_cast<float>(combs_.size());
+        for (Delay& allpass : allpasses_) {
+            const float delayed = allpass.line[allpass.at];
+            const float fed = wet + kAllpassGain * delayed;
+            allpass.line[allpass.at] = fed;
+            allpass.at = (allpass.at + 1) % allpass.line.size();
+            wet = delayed - kAllpassGain * fed;
+        }
+        return in + kWetShare * wet;
+    }
+
+  private:
+    struct Delay {
+        std::vector<float> line;
+        std::size_t at = 0;
+        float gain = 0.0f;
+    };
+    // Delays in samples at 16 kHz: combs of 30 to 44 ms, allpasses of 5 and 1.7 ms.
+    static constexpr std::array<int, 4> kCombDelays{475, 594, 658, 699};
+    static constexpr std::array<int, 2> kAllpassDelays{80, 27};
+    static constexpr float kAllpassGain = 0.7f;
+    static constexpr float kWetShare = 0.6f;
+    std::array<Delay, 4> combs_;
+    std::array<Delay, 2> allpasses_;
+};
+
+// `count` samples of noise of the colour at the standard deviation `level`: white noise drawn
+// at that deviation, coloured noise scaled to it.
+std::vector<float> ColouredNoise(NoiseColour colour, float level, std::size_t count,
+                                 std::mt19937& random) {
+    std::normal_distribution<float> white(0.0f, 1.0f);
+    std::vector<float> noise(count);
+    // Pink after Paul Kellet's three-pole filter; brown a leaky running sum.
+    float b0 = 0.0f, b1 = 0.0f, b2 = 0.0f, brown = 0.0f;
+    double power = 0.0;
+    for (float& sample : noise) {
+        const float w = white(random);
+        switch (colour) {
+            case NoiseColour::White:
+                sample = level * w;
+                break;
+            case NoiseColour::Pink:
+                b0 = 0.99765f * b0 + w * 0.0990460f;
+                b1 = 0.96300f * b1 + w * 0.2965164f;
+                b2 = 0.57000f * b2 + w * 1.0526913f;
+                sample = b0 + b1 + b2 + w * 0.1848f;
+                break;
+            case NoiseColour::Brown:
+                brown = 0.995f * brown + w;
+                sample = brown;
+                break;
+        }
+        power += static_cast<double>(sample) * sample;
+    }
+    if (colour == NoiseColour::White) {
+        return noise;
+    }
+    const double rms = count > 0 ? std::sqrt(power / static_cast<double>(count)) : 0.0;
+    const float scale = rms > 0.0 ? level / static_cast<float>(rms) : 0.0f;
+    for (float& sample : noise) {
+        sample *= scale;
+    }
+    return noise;
+}
+
 }  // namespace
 
 void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std::mt19937& random) {
-    std::normal_distribution<float> noise(0.0f, 1.0f);
     // A corner of 0 means no filter; the 1 Hz given then is never used.
     FirstOrderFilter lowCut(windowCase.lowCutHz > 0.0f ? windowCase.lowCutHz : 1.0f, true);
     FirstOrderFilter highCut(windowCase.highCutHz > 0.0f ? windowCase.highCutHz : 1.0f, false);
-    for (float& sample : audio) {
-        float value = sample * windowCase.gain;
+    std::optional<Room> room;
+    if (windowCase.roomSeconds > 0.0f) {
+        room.emplace(windowCase.roomSeconds);
+    }
+    std::vector<float> noise;
+    if (windowCase.noiseLevel > 0.0f) {
+        noise = ColouredNoise(windowCase.noiseColour, windowCase.noiseLevel, audio.size(), random);
+    }
+    for (std::size_t i = 0; i < audio.size(); ++i) {
+        float value = audio[i] * windowCase.gain;
+        if (room) {
+            value = (*room)(value);
+        }
         if (windowCase.lowCutHz > 0.0f) {
             value = lowCut(value);
         }
         if (windowCase.highCutHz > 0.0f) {
             value = highCut(value);
         }
-        if (windowCase.noiseLevel > 0.0f) {
-            value += windowCase.noiseLevel * noise(random);
+        if (!noise.empty()) {
+            value += noise[i];
         }
-        sample = value;
+        audio[i] = value;
     }
 }
 

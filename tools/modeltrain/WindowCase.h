@@ -13,6 +13,9 @@ struct Instrument {
     int program = 0;    // 0 to 7 are the pianos
 };
 
+// The colour of a recording's noise: flat, or falling 3 dB (pink) or 6 dB (brown) an octave.
+enum class NoiseColour { White, Pink, Brown };
+
 // One second of training sound as it will be rendered: what is played, on which instrument,
 // and how the recording is spoiled.
 struct WindowCase {
@@ -20,8 +23,11 @@ struct WindowCase {
     Instrument instrument;
     float detuneCents = 0.0f;
     float gain = 1.0f;
-    // Standard deviation of white noise added after the gain.
+    // Standard deviation of the noise added after the gain, the room and the filters.
     float noiseLevel = 0.0f;
+    NoiseColour noiseColour = NoiseColour::White;
+    // Reverberation time (to -60 dB) of the small room the instrument is heard in, 0 for none.
+    float roomSeconds = 0.0f;
     // Corner of a first-order high-pass filter, 0 for none.
     float lowCutHz = 0.0f;
     // Corner of a first-order low-pass filter (a duller instrument or microphone), 0 for none.
@@ -47,7 +53,8 @@ class WindowCaseGenerator {
     std::mt19937 random_;
 };
 
-// Applies a case's gain, filters and noise to rendered sound; the noise comes from random.
+// Applies a case's gain, room, filters and noise to rendered sound; the noise comes from
+// random.
 void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std::mt19937& random);
 
 }  // namespace modeltrain
