@@ -1,17 +1,24 @@
 #include "app/SceneParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "foundation/Manager/MusicManager.h"
+#include "foundation/Manager/Popup.h"
+#include "foundation/Manager/PopupOpener.h"
+#include "foundation/Manager/SoundManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -142,6 +149,67 @@ ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const
     toggle.graphic = &check.gameObject();
     toggle.group = &group;
     return toggle;
+}
+
+// The button opens a popup of its own through an opener on it.
+void OpensPopup(ui::Button& button, const char* popup) {
+    auto& opener = button.gameObject().addComponent<PopupOpener>();
+    opener.popupMatrice = popup;
+    std::weak_ptr<PopupOpener> weak = opener.handle<PopupOpener>();
+    Bind(button, [weak] {
+        if (auto o = weak.lock()) {
+            o->OpenPopup();
+        }
+    });
+}
+
+// A settings card with its title, a cancel and a confirm button; the caller adds the rest.
+engine::Transform& SettingsCard(engine::GameObject& root, const std::string& title,
+                                engine::Vec2 size, std::function<void()> confirm) {
+    const auto& sh = kTheme.shapes;
+    auto& card =
+        *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
+    auto& popup = root.addComponent<Popup>();
+    AddPopupAnimator(root);
+    std::weak_ptr<Popup> weak = popup.handle<Popup>();
+    const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+    const float w = 300;
+    Bind(makeButton(card, "CancelButton", "取消", {-(w + sh.spacing) / 2, y}, {w, sh.buttonHeight},
+                    ButtonStyle::Secondary),
+         [weak] {
+             if (auto p = weak.lock()) {
+                 p->Close();
+             }
+         });
+    Bind(makeButton(card, "ConfirmButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight}),
+         std::move(confirm));
+    return card;
+}
+
+// A row of the settings card: its caption on the left, its control on the right.
+ui::Text& RowCaption(engine::Transform& card, const std::string& name, const std::string& text,
+                     float y) {
+    return makeText(card, name, text, {-300, y}, {220, 60}, kTheme.sizes.caption,
+                    ui::TextAnchor::MiddleLeft, kTheme.palette.mutedText);
+}
+
+float MakeSwitchRows(engine::Transform& card, float y, std::weak_ptr<engine::GameObject>& music,
+                     std::weak_ptr<engine::GameObject>& sounds) {
+    const std::array<std::tuple<const char*, const char*, bool>, 2> switches{
+        {{"Music", "背景音乐", true}, {"Sounds", "音效", false}}};
+    for (const auto& [name, caption, isMusic] : switches) {
+        RowCaption(card, std::string(name) + "Caption", caption, y);
+        auto& slider = MakeSlider(card, std::string("Slider") + name, {-10, y}, 160, 0, 1);
+        if (isMusic) {
+            slider.gameObject().addComponent<MusicManager>();
+            music = slider.gameObject().handle();
+        } else {
+            slider.gameObject().addComponent<SoundManager>();
+            sounds = slider.gameObject().handle();
+        }
+        y -= 120;
+    }
+    return y;
 }
 
 }  // namespace app

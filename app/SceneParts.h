@@ -16,6 +16,7 @@ struct Sprite;
 namespace ui {
 class Button;
 class Slider;
+class Text;
 class Toggle;
 class ToggleGroup;
 }  // namespace ui
@@ -44,5 +45,21 @@ ui::Slider& MakeSlider(engine::Transform& parent, const std::string& name, engin
 // A labelled choice that fills with the primary colour while it is on.
 ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vec2 centre, engine::Vec2 size, ui::ToggleGroup& group);
+
+// The button opens a popup of its own through an opener on it.
+void OpensPopup(ui::Button& button, const char* popup);
+
+// A settings card with its title, a cancel and a confirm button; the caller adds the rest.
+engine::Transform& SettingsCard(engine::GameObject& root, const std::string& title,
+                                engine::Vec2 size, std::function<void()> confirm);
+
+// A row of the settings card: its caption on the left, its control on the right.
+ui::Text& RowCaption(engine::Transform& card, const std::string& name, const std::string& text,
+                     float y);
+
+// The background music and sound switches of a settings card, from row y down; gives the y
+// below them.
+float MakeSwitchRows(engine::Transform& card, float y, std::weak_ptr<engine::GameObject>& music,
+                     std::weak_ptr<engine::GameObject>& sounds);
 
 }  // namespace app

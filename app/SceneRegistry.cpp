@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/scenes/ChordScene.h"
 #include "app/scenes/Gallery.h"
 #include "app/scenes/MicTestScenes.h"
 #include "app/scenes/RhythmScene.h"
@@ -14,6 +15,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Stave", buildStave);
     engine.registerScene("Single", buildSingle);
     engine.registerScene("Rhythm", buildRhythm);
+    engine.registerScene("Chord", buildChord);
     engine.registerScene("Gallery", buildGallery);
     engine.registerScene("MicTest", buildMicTest);
     engine.registerScene("MicTest2", buildMicTest2);

@@ -227,48 +227,6 @@ void RegisterConfirmPopup(engine::Engine& engine, const std::string& name) {
     });
 }
 
-// The button opens a popup of its own through an opener on it.
-void OpensPopup(ui::Button& button, const char* popup) {
-    auto& opener = button.gameObject().addComponent<PopupOpener>();
-    opener.popupMatrice = popup;
-    std::weak_ptr<PopupOpener> weak = opener.handle<PopupOpener>();
-    Bind(button, [weak] {
-        if (auto o = weak.lock()) {
-            o->OpenPopup();
-        }
-    });
-}
-
-// A settings card with its title, a cancel and a confirm button; the caller adds the rest.
-engine::Transform& SettingsCard(engine::GameObject& root, const std::string& title,
-                                engine::Vec2 size, std::function<void()> confirm) {
-    const auto& sh = kTheme.shapes;
-    auto& card =
-        *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
-    auto& popup = root.addComponent<Popup>();
-    AddPopupAnimator(root);
-    std::weak_ptr<Popup> weak = popup.handle<Popup>();
-    const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
-    const float w = 300;
-    Bind(makeButton(card, "CancelButton", "取消", {-(w + sh.spacing) / 2, y}, {w, sh.buttonHeight},
-                    ButtonStyle::Secondary),
-         [weak] {
-             if (auto p = weak.lock()) {
-                 p->Close();
-             }
-         });
-    Bind(makeButton(card, "ConfirmButton", "确定", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight}),
-         std::move(confirm));
-    return card;
-}
-
-// A row of the settings card: its caption on the left, its control on the right.
-ui::Text& RowCaption(engine::Transform& card, const std::string& name, const std::string& text,
-                     float y) {
-    return makeText(card, name, text, {-300, y}, {220, 60}, kTheme.sizes.caption,
-                    ui::TextAnchor::MiddleLeft, kTheme.palette.mutedText);
-}
-
 void RegisterHelpPopup(engine::Engine& engine) {
     engine.registerTemplate(kHelpPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
@@ -363,20 +321,7 @@ void RegisterSettingsPopup(engine::Engine& engine) {
                             .handle();
             y -= 130;
         }
-        const std::array<std::tuple<const char*, const char*, bool>, 2> switches{
-            {{"Music", "背景音乐", true}, {"Sounds", "音效", false}}};
-        for (const auto& [name, caption, music] : switches) {
-            RowCaption(card, std::string(name) + "Caption", caption, y);
-            auto& slider = MakeSlider(card, std::string("Slider") + name, {-10, y}, 160, 0, 1);
-            if (music) {
-                slider.gameObject().addComponent<MusicManager>();
-                settings.sliderMusic = slider.gameObject().handle();
-            } else {
-                slider.gameObject().addComponent<SoundManager>();
-                settings.sliderSounds = slider.gameObject().handle();
-            }
-            y -= 120;
-        }
+        MakeSwitchRows(card, y, settings.sliderMusic, settings.sliderSounds);
         root.setActive(false);
         return root;
     });

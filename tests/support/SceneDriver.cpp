@@ -34,10 +34,14 @@ engine::GameObject* SceneDriver::object(const std::string& path) const {
 
 bool SceneDriver::click(const std::string& path) {
     auto* o = object(path);
-    if (!o || !o->activeInHierarchy())
+    return o && click(*o);
+}
+
+bool SceneDriver::click(engine::GameObject& o) {
+    if (!o.activeInHierarchy())
         return false;
     engine_.step();  // layouts settle before the pointer lands
-    const engine::Rect r = ui::Canvas::screenRect(*o);
+    const engine::Rect r = ui::Canvas::screenRect(o);
     const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     engine_.input().pointerDown(centre);
     engine_.step();

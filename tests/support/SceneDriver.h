@@ -24,6 +24,8 @@ class SceneDriver {
     // Presses and releases the pointer at the centre of the object's rectangle (the object
     // must be active); false when it is not found.
     bool click(const std::string& path);
+    // The same on an object found otherwise (one whose name holds a "/", say).
+    bool click(engine::GameObject& object);
     bool drag(const std::string& path, engine::Vec2 delta, int steps = 5);
     void pressBack();
     void type(const std::string& utf8);

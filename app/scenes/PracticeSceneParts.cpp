@@ -1,0 +1,159 @@
+#include "app/scenes/PracticeSceneParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/SceneParts.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "foundation/Manager/Popup.h"
+#include "foundation/Manager/SceneOpener.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/services/Services.h"
+#include "platform/ui/BindClick.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "score/BaseNoteCollisionFlow.h"
+#include "score/KBInit88.h"
+#include "score/KeyboardLayout.h"
+#include "score/LevelUpPopupStaveController.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kHomeScene = "Home";
+constexpr int kNoteLayer = 6;
+constexpr int kLineLayer = 8;
+
+}  // namespace
+
+ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre) {
+    auto& back = makeButton(parent, "BackButton", "‹", centre, {76, 76}, ButtonStyle::Secondary);
+    auto& opener = back.gameObject().addComponent<SceneOpener>();
+    opener.scene = kHomeScene;
+    opener.checkBackKey = true;
+    ui::bindClick(back, opener.handle<SceneOpener>(), &SceneOpener::OpenScene);
+    return back;
+}
+
+engine::Transform& makeResultPopupFrame(engine::GameObject& root,
+                                        LevelUpPopupStaveController& popup, engine::Vec2 size) {
+    engine::Engine& e = root.engine();
+    const auto& sh = kTheme.shapes;
+    auto& card = *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
+    root.addComponent<Popup>();
+    AddPopupAnimator(root);
+    popup.headlineText = card.find("Title")->gameObject().handle();
+    popup.starYellow = YellowStar();
+    const float starsY = size.y / 2 - 250;
+    for (int i = 0; i < 3; ++i) {
+        auto& star = makePanel(card, "Star" + std::to_string(i + 1),
+                               {(static_cast<float>(i) - 1) * 150, starsY + (i == 1 ? 20.f : 0.f)},
+                               {120, 120}, engine::Color{1, 1, 1, 1}, 0);
+        star.sprite = GreyStar();
+        star.raycastTarget = false;
+        (i == 0 ? popup.star1 : i == 1 ? popup.star2 : popup.star3) = star.gameObject().handle();
+    }
+    const float w = 320;
+    const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+    auto& notPass =
+        makeText(card, "ExamNotPass", "未通过测试，再练习一下吧", {0, y + sh.buttonHeight / 2 + 24},
+                 {700, 60}, kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.danger);
+    notPass.gameObject().setActive(false);
+    popup.ExamNotPass = notPass.gameObject().handle();
+    auto& close = makeButton(card, "CloseButton", "关闭", {-(w + sh.spacing) / 2, y},
+                             {w, sh.buttonHeight}, ButtonStyle::Secondary);
+    auto& next =
+        makeButton(card, "NextButton", "下一级", {(w + sh.spacing) / 2, y}, {w, sh.buttonHeight});
+    popup.closeButton = close.gameObject().handle();
+    popup.nextButton = next.gameObject().handle();
+    popup.nextButtonText = next.gameObject().find("Text")->handle();
+    const auto controller = popup.handle<LevelUpPopupStaveController>();
+    ui::bindClick(close, controller, &LevelUpPopupStaveController::closeButtonClick);
+    ui::bindClick(next, controller, &LevelUpPopupStaveController::nextButtonClick);
+    auto& sound = e.create("WinOrFailSound", &root.transform());
+    sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
+    popup.winOrFailSound = sound.handle();
+    if (auto* clips = platform::Services::current().clips) {
+        popup.audios = {clips->load("Audio/combo-50"), clips->load("Audio/single-miss")};
+    }
+    root.setActive(false);
+    return card;
+}
+
+void registerFightLine(engine::Engine& engine, const std::string& name) {
+    engine.registerTemplate(name, [](engine::Engine& e) -> engine::GameObject& {
+        auto& line = e.create("FightLine");
+        line.setLayer(kLineLayer);
+        line.transform().setPivot({0.5f, 0});
+        line.transform().setSizeDelta({6, 560});
+        auto& image = line.addComponent<ui::Image>();
+        image.color = engine::Color::rgb(0xF0913A, 0.85f);
+        image.raycastTarget = false;
+        auto& box = line.addComponent<engine::BoxCollider2D>();
+        box.size = {10, 560};
+        box.offset = {0, 280};
+        return line;
+    });
+}
+
+void meetOnlyJudgeLine(engine::Engine& engine) {
+    engine.physics().resetLayerCollisions();
+    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
+        engine.physics().setLayerCollision(kNoteLayer, layer, layer == kLineLayer);
+    }
+}
+
+void registerKeys(engine::Engine& engine) {
+    for (const bool white : {true, false}) {
+        engine.registerTemplate(
+            white ? "WhiteKey" : "BlackKey", [white](engine::Engine& e) -> engine::GameObject& {
+                auto& key = e.create(white ? "WhiteKey" : "BlackKey");
+                key.transform().setPivot({0, 1});
+                key.transform().setSizeDelta(white ? engine::Vec2{40, 220} : engine::Vec2{26, 135});
+                auto& image = key.addComponent<ui::Image>();
+                image.color = white ? KBInit88::kPlainWhite : KBInit88::kPlainBlack;
+                image.cornerRadius = 4;
+                image.raycastTarget = false;
+                if (white) {
+                    auto& label =
+                        makeText(key.transform(), "StepShowText", "", {0, -92}, {40, 24}, 16);
+                    label.color = kTheme.palette.mutedText;
+                }
+                return key;
+            });
+    }
+}
+
+engine::GameObject& makeHintKeyboard(engine::Transform& canvas, float width) {
+    auto& slide =
+        makePanel(canvas, "KeyboardSlide", {0, -2000}, {width, 270}, kTheme.palette.ink, 0);
+    slide.raycastTarget = false;
+    auto& board = slide.gameObject().engine().create("KeyBoard88", &slide.transform());
+    board.transform().setPivot({0, 1});
+    board.transform().setSizeDelta({KeyboardLayout::boardWidth88, 220});
+    const float scale = (width - 40) / KeyboardLayout::boardWidth88;
+    board.transform().setLocalScale({scale, scale, 1});
+    board.transform().setAnchoredPosition({-(width - 40) / 2, 100});
+    board.addComponent<KBInit88>();
+    return board;
+}
+
+void makeHitEffect(engine::Engine& e) {
+    auto& effect = e.create(BaseNoteCollisionFlow::kHitEffect);
+    effect.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.primary;
+    effect.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
+    e.create("Sparq", &effect.transform()).addComponent<engine::ParticleSystem>();
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Transform;
+}  // namespace engine
+namespace render {
+struct Sprite;
+}
+namespace ui {
+class Button;
+}
+class LevelUpPopupStaveController;
+
+namespace app {
+
+// The pieces the scrolling-staff practice scenes share besides those of app/SceneParts.h, so
+// that every mode looks alike.
+
+// The round back button, also on the back key, that leads to the home scene.
+ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre);
+
+// The frame of a result popup under root: the card with its headline, three stars, the
+// failed-exam line, the close and next buttons and the win or fail sound, wired to popup;
+// left inactive, as templates are. Gives the card, for the numbers of the mode.
+engine::Transform& makeResultPopupFrame(engine::GameObject& root,
+                                        LevelUpPopupStaveController& popup, engine::Vec2 size);
+
+// The judge line's template, on its own physics layer; note heads meet only that layer.
+void registerFightLine(engine::Engine& engine, const std::string& name);
+void meetOnlyJudgeLine(engine::Engine& engine);
+// The key templates of the 88-key hint keyboard, and the keyboard itself, out of sight below
+// the screen until a note waits too long. Gives the keyboard's object.
+void registerKeys(engine::Engine& engine);
+engine::GameObject& makeHintKeyboard(engine::Transform& canvas, float width);
+// The effect played at the judge line on each answered note.
+void makeHitEffect(engine::Engine& engine);
+
+}  // namespace app
