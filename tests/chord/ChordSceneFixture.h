@@ -13,6 +13,7 @@
 #include "Chord/NoteCollisionChord.h"
 #include "Chord/SelectOptionController.h"
 #include "Pitch/GetMultiPitchComponent.h"
+#include "app/FoundationLinks.h"
 #include "app/scenes/ChordScene.h"
 #include "foundation/Bean/UserInfoBean.h"
 #include "foundation/CacheData/CacheDataChord.h"
@@ -23,6 +24,9 @@
 #include "foundation/Manager/EventManager.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/HostActivity.h"
+#include "platform/device/MicrophonePermission.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/ShippedFiles.h"
@@ -40,6 +44,7 @@
 #include "tests/backend/TestBackend.h"
 #include "tests/support/DetectedPitches.h"
 #include "tests/support/SceneDriver.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestStores.h"
 
 // The Chord scene headless on the virtual clock, with stores in a temporary folder, the
@@ -65,6 +70,7 @@ class ChordSceneFixture : public ::testing::Test {
         driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
         driver.engine().registerScene("Chord", app::buildChord);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
+        links = std::make_unique<app::FoundationLinks>(analytics, microphone, host);
         EXPECT_TRUE(backend.start());
         KestraNetworkManager::setServerBaseUrl(backend.baseUrl());
     }
@@ -73,6 +79,7 @@ class ChordSceneFixture : public ::testing::Test {
         backend.releaseStalled();
         driver.engine().loadScene("Home");
         backend.stop();
+        links.reset();
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
     }
@@ -262,6 +269,12 @@ class ChordSceneFixture : public ::testing::Test {
     backend::TestBackend backend;
     net::ShippedFiles shipped{dataFolder()};
     device::Screen screen;
+    // The app's own wiring of the device: the microphone permission above all.
+    TempFolder deviceFolder;
+    device::Analytics analytics{deviceFolder.path()};
+    device::MicrophonePermission microphone;
+    device::HostActivity host;
+    std::unique_ptr<app::FoundationLinks> links;
     testing_support::SceneDriver driver{{960, 540}};
     // Last, so that the services table is put back before the scene goes.
     TestStores stores;
