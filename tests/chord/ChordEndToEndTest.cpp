@@ -1,11 +1,11 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
 #include "tests/chord/ChordSceneFixture.h"
-#include "tests/support/LearnerRecorder.h"
 
 namespace {
 
@@ -22,9 +22,11 @@ class ChordEndToEndTest : public ChordSceneFixture {
     static constexpr float kStrikeAgainAfter = 1.5f;
 
     ChordEndToEndTest() {
-        learner = testing_support::LearnerRecorder::create(
-            GetMultiPitchComponent::kSampleRate,
-            [this] { return driver.engine().time().unscaledTime; }, learnerError);
+        auto created =
+            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
+                                          [this] { return driver.engine().time().unscaledTime; });
+        learnerError = created.error();
+        learner = std::move(created).valueOrNone().value_or(nullptr);
         platform::Services table = platform::Services::current();
         table.recorder = learner.get();
         table.jobs = &pool;
@@ -82,7 +84,7 @@ class ChordEndToEndTest : public ChordSceneFixture {
     nn::TfLiteRuntime runtime;
     jobs::ThreadPool pool;
     std::string learnerError;
-    std::unique_ptr<testing_support::LearnerRecorder> learner;
+    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(ChordEndToEndTest, TriadsPlayedOnAPianoAreHeardByTheDetectorAndJudgedRight) {
