@@ -27,6 +27,8 @@ namespace app {
 namespace {
 
 constexpr const char* kProgram = "sightreader";
+// The app's id, which keys the device's identifier (each app sees its own).
+constexpr const char* kAppId = "com.melvora.sightreader";
 constexpr int kRecorderRate = 16000;
 constexpr int kSoundPoolStreams = 8;
 
@@ -104,6 +106,9 @@ bool AppServices::openStores(const Options& options, std::string& error) {
 }
 
 void AppServices::openDevice(engine::Engine& engine) {
+    application_ =
+        std::make_unique<device::Application>(SR_APP_VERSION, dataFolder_, shippedDataFolder());
+    identity_ = std::make_unique<device::DeviceIdentity>(kAppId, dataFolder_);
     analytics_ = std::make_unique<device::Analytics>(dataFolder_);
     microphone_ = std::make_unique<device::MicrophonePermission>();
     host_ = std::make_unique<device::HostActivity>();
@@ -124,7 +129,9 @@ void AppServices::configureFoundation(const Options& options) {
 void AppServices::install(engine::Engine& engine, device::Screen& screen) {
     platform::Services services;
     services.engine = &engine;
+    services.application = application_.get();
     services.screen = &screen;
+    services.identity = identity_.get();
     services.mixer = mixer_;
     services.clips = clips_.get();
     services.recorder = recorder_.get();

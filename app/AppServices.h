@@ -11,6 +11,8 @@
 #include "platform/audio/Recorder.h"
 #include "platform/audio/SoundPool.h"
 #include "platform/device/Analytics.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceIdentity.h"
 #include "platform/device/HostActivity.h"
 #include "platform/device/MicrophonePermission.h"
 #include "platform/device/ShareSdk.h"
@@ -75,6 +77,8 @@ class AppServices {
     std::unique_ptr<jobs::ThreadPool> jobs_;
     std::unique_ptr<nn::InferenceRuntime> inference_;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<device::Application> application_;
+    std::unique_ptr<device::DeviceIdentity> identity_;
     std::unique_ptr<device::Analytics> analytics_;
     std::unique_ptr<device::MicrophonePermission> microphone_;
     std::unique_ptr<device::HostActivity> host_;

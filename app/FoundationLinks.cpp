@@ -52,6 +52,7 @@ FoundationLinks::FoundationLinks(device::Analytics& analytics,
     link.viewInPackage = [&host](const std::string& uri, const std::string& package) {
         host.startViewIntent(uri, package);
     };
+    link.installPackage = [&host](const std::string& path) { return host.installApk(path).error; };
     DeviceLink::install(std::move(link));
 
     SingleModeLink::install({[] { return CacheUserParameter::Instance().getSingleAudioSource(); },

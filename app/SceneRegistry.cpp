@@ -1,7 +1,9 @@
 #include "app/SceneRegistry.h"
 
 #include "app/scenes/ChordScene.h"
+#include "app/scenes/FirstScene.h"
 #include "app/scenes/Gallery.h"
+#include "app/scenes/HomeScene.h"
 #include "app/scenes/MicTestScenes.h"
 #include "app/scenes/RhythmScene.h"
 #include "app/scenes/SingleScene.h"
@@ -12,6 +14,8 @@ namespace app {
 
 void registerScenes(engine::Engine& engine) {
     // The first scene is where the program starts.
+    engine.registerScene("TheFirstScene", buildFirstScene);
+    engine.registerScene("Home", buildHome);
     engine.registerScene("Stave", buildStave);
     engine.registerScene("Single", buildSingle);
     engine.registerScene("Rhythm", buildRhythm);

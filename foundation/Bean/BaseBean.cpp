@@ -2,9 +2,7 @@
 
 #include <uuid/uuid.h>
 
-namespace {
-
-std::string newGuid() {
+std::string BaseBean::NewGuid() {
     uuid_t raw;
     uuid_generate_random(raw);
     char text[37];
@@ -12,6 +10,4 @@ std::string newGuid() {
     return text;
 }
 
-}  // namespace
-
-BaseBean::BaseBean() : uuid_(newGuid()) {}
+BaseBean::BaseBean() : uuid_(NewGuid()) {}

@@ -14,6 +14,9 @@ class BaseBean {
     BaseBean(const BaseBean&) = default;
     BaseBean& operator=(const BaseBean&) = default;
 
+    // A new random GUID in its 36-character hyphenated lower-case form.
+    static std::string NewGuid();
+
     const std::string& Uuid() const { return uuid_; }
     void Uuid(std::string value) { uuid_ = std::move(value); }
     const NullableText& MemberId() const { return memberId_; }

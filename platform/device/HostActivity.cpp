@@ -1,5 +1,7 @@
 #include "platform/device/HostActivity.h"
 
+#include "platform/services/Log.h"
+
 namespace device {
 
 HostActivity::Answer HostActivity::startViewIntent(const std::string& uri,
@@ -9,8 +11,11 @@ HostActivity::Answer HostActivity::startViewIntent(const std::string& uri,
 }
 
 HostActivity::Answer HostActivity::installApk(const std::string& path) {
+    // Nothing here can check a package's signature, so nothing is run, unpacked or made
+    // executable: the request is only recorded.
     installRequests_.push_back(path);
-    return {false, "packages cannot be installed on this desktop"};
+    platform::Log::write(kNoInstaller);
+    return {false, kNoInstaller};
 }
 
 }  // namespace device

@@ -10,6 +10,8 @@ namespace device {
 // the desktop, so each call is recorded and answered as a failure; nothing reaches a shell.
 class HostActivity {
   public:
+    static constexpr const char* kNoInstaller = "no package installer on this platform";
+
     struct ViewIntent {
         std::string uri;
         std::string package;

@@ -14,16 +14,29 @@ int ShareSdk::showShareContentEditor(int platform, const ShareContent& content) 
     return nextRequestId_++;
 }
 
+ShareSdk::Answer ShareSdk::userInfoAnswer(int platform) {
+    return {State::Fail,
+            {{"msg", platform == kWeChat ? kSignInUnavailable
+                                         : "sign-in is not available on this platform"},
+             {"stack", ""}}};
+}
+
 void ShareSdk::pump() {
     std::deque<Pending> due;
     due.swap(pending_);
-    const nlohmann::json failure = {
-        {"msg", "sign-in and sharing are not available on this desktop"}, {"stack", ""}};
-    for (const Pending& answer : due) {
+    const nlohmann::json shareFailure = {{"msg", "sharing is not available on this platform"},
+                                         {"stack", ""}};
+    for (const Pending& asked : due) {
         // Copied: a handler may replace itself while it runs.
-        const Handler handler = answer.share ? shareHandler_ : userInfoHandler_;
-        if (handler) {
-            handler(answer.requestId, State::Fail, answer.platform, failure);
+        const Handler handler = asked.share ? shareHandler_ : userInfoHandler_;
+        if (!handler) {
+            continue;
+        }
+        if (asked.share) {
+            handler(asked.requestId, State::Fail, asked.platform, shareFailure);
+        } else {
+            const Answer answer = userInfoAnswer(asked.platform);
+            handler(asked.requestId, answer.state, asked.platform, answer.result);
         }
     }
 }

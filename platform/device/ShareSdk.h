@@ -12,9 +12,14 @@ namespace device {
 
 // Stand-in for the phone's social share and sign-in SDK. It records what it is asked and
 // answers every sign-in and share with the SDK's failure state. As the real SDK, it answers
-// later, at pump() (once per frame), through the handler set at that time.
+// later, at pump() (once per frame), through the handler set at that time. A test may give
+// the sign-in answers of its own (a scripted provider) by overriding userInfoAnswer.
 class ShareSdk {
   public:
+    static constexpr int kWeChat = 22;
+    static constexpr const char* kSignInUnavailable =
+        "WeChat sign-in is not available on this platform";
+
     enum class State { Begin = 0, Success = 1, Fail = 2, Cancel = 3 };
     using Handler =
         std::function<void(int requestId, State state, int platform, const nlohmann::json& result)>;
@@ -27,6 +32,13 @@ class ShareSdk {
         ShareContent content;
     };
 
+    struct Answer {
+        State state = State::Fail;
+        nlohmann::json result;
+    };
+
+    virtual ~ShareSdk() = default;
+
     void submitPrivacyGrant(bool granted) { privacyGrant_ = granted; }
     void setUserInfoHandler(Handler handler) { userInfoHandler_ = std::move(handler); }
     void setShareHandler(Handler handler) { shareHandler_ = std::move(handler); }
@@ -38,6 +50,10 @@ class ShareSdk {
     std::optional<bool> privacyGrant() const { return privacyGrant_; }
     const std::vector<int>& userInfoRequests() const { return userInfoRequests_; }
     const std::vector<ShareRequest>& shareRequests() const { return shareRequests_; }
+
+  protected:
+    // What a user-info request of the platform answers.
+    virtual Answer userInfoAnswer(int platform);
 
   private:
     struct Pending {

@@ -53,6 +53,12 @@ class Animator : public Component {
     void setController(std::shared_ptr<const AnimatorController> c);
     void setTrigger(const std::string& name) { triggers_.insert(name); }
     void resetTrigger(const std::string& name) { triggers_.erase(name); }
+    // Bool parameters, read by the controller's clips; unset ones read false.
+    void setBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool getBool(const std::string& name) const {
+        const auto found = bools_.find(name);
+        return found != bools_.end() && found->second;
+    }
     void play(const std::string& state);
     const std::string& currentState() const { return state_; }
     bool isInState(const std::string& name) const { return state_ == name; }
@@ -70,6 +76,7 @@ class Animator : public Component {
     void enter(const std::string& state);
     std::shared_ptr<const AnimatorController> controller_;
     std::set<std::string> triggers_;
+    std::map<std::string, bool> bools_;
     std::string state_;
     float time_ = 0;
 };

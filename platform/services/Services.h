@@ -27,8 +27,10 @@ namespace nn {
 class InferenceRuntime;
 }
 namespace device {
+class Application;
 class Screen;
 class Analytics;
+class DeviceIdentity;
 class ShareSdk;
 }  // namespace device
 
@@ -39,7 +41,9 @@ namespace platform {
 // component reaches the services through current(). Absent services are null.
 struct Services {
     engine::Engine* engine = nullptr;
+    device::Application* application = nullptr;
     device::Screen* screen = nullptr;
+    device::DeviceIdentity* identity = nullptr;
     std::shared_ptr<audio::Mixer> mixer;
     audio::ClipLibrary* clips = nullptr;
     audio::Recorder* recorder = nullptr;

@@ -1,0 +1,326 @@
+#include "app/scenes/HomeScene.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "foundation/Manager/Popup.h"
+#include "foundation/Manager/PopupOpener.h"
+#include "foundation/Manager/SceneOpener.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/HomeModeButton.h"
+#include "shell/HomeSceneController.h"
+#include "shell/HomeView.h"
+#include "shell/LoingWx.h"
+#include "shell/MessageToastController.h"
+#include "shell/MountAPKInstall.h"
+#include "shell/MountConfirmPopup.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUpdatePopup = "Popups/UpdatePopup";
+constexpr const char* kQuestionnaire = "Popups/InformationCollectPopup";
+constexpr const char* kMessagePopup = "Popups/HomeMessagePopup";
+constexpr float kButtonWidth = 340;
+
+struct Mode {
+    const char* scene;
+    const char* title;
+    const char* caption;
+};
+constexpr Mode kModes[] = {
+    {"Single", "单音", "一个一个认音符"}, {"Stave", "五线谱", "看谱弹奏练习"},
+    {"Song", "乐曲", "弹奏完整的曲子"},   {"Course", "课程", "跟着课程学识谱"},
+    {"Chord", "和弦", "认识三和弦"},      {"Rhythm", "节奏", "跟着节拍打节奏"},
+};
+
+template <class T>
+void Bind(ui::Button& button, T& target, void (T::*handler)()) {
+    button.onClick.addListener([weak = target.template handle<T>(), handler] {
+        if (auto t = weak.lock())
+            ((*t).*handler)();
+    });
+}
+
+// The card of a popup, with its buttons at the bottom.
+engine::Transform& PopupCard(engine::GameObject& root, const std::string& title,
+                             engine::Vec2 size) {
+    return *makePopup(root.transform(), "Window", title, {0, 0}, size).transform().find("Panel");
+}
+
+float ButtonRowY(engine::Vec2 size) {
+    const auto& sh = kTheme.shapes;
+    return -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+}
+
+void RegisterMessagePopup(engine::Engine& engine) {
+    engine.registerTemplate(kMessagePopup, [](engine::Engine& e) -> engine::GameObject& {
+        const engine::Vec2 size{860, 520};
+        auto& root = e.create("HomeMessagePopup");
+        auto& card = PopupCard(root, "", size);
+        auto& popup = root.addComponent<Popup>();
+        addPopupAnimator(root);
+        auto& content = root.addComponent<MountConfirmPopup>();
+        content.TitleText = card.find("Title")->gameObject().handle();
+        content.ContentText = makeText(card, "ContentText", "", {0, 30},
+                                       {size.x - 2 * kTheme.shapes.margin, 200}, kTheme.sizes.body)
+                                  .gameObject()
+                                  .handle();
+        const float y = ButtonRowY(size);
+        const float dx = (kButtonWidth + kTheme.shapes.spacing) / 2;
+        auto& no = makeButton(card, "NoButton", "取消", {-dx, y}, {kButtonWidth, 128},
+                              ButtonStyle::Secondary);
+        auto& yes = makeButton(card, "YesButton", "确定", {dx, y}, {kButtonWidth, 128});
+        Bind(no, popup, &Popup::noCloseCallBack);
+        Bind(yes, popup, &Popup::yesCloseCallBack);
+        content.NoButton = no.gameObject().handle();
+        content.YesButton = yes.gameObject().handle();
+        root.setActive(false);
+        return root;
+    });
+}
+
+void RegisterUpdatePopup(engine::Engine& engine) {
+    engine.registerTemplate(kUpdatePopup, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sz = kTheme.sizes;
+        const engine::Vec2 size{900, 860};
+        auto& root = e.create("UpdatePopup");
+        auto& card = PopupCard(root, "发现新版本", size);
+        auto& popup = root.addComponent<Popup>();
+        addPopupAnimator(root);
+        auto& install = root.addComponent<MountAPKInstall>();
+        auto& text = makeText(card, "UpdateContent", "", {0, 60}, {size.x - 2 * 64, 420}, sz.body,
+                              ui::TextAnchor::UpperLeft);
+        install.updateContent = text.gameObject().handle();
+        auto& slider = makeProgressBar(card, "UpdateSlider", {0, -200}, {700, 32});
+        slider.minValue = 0;
+        slider.maxValue = 100;
+        install.updateSlider = slider.handle<ui::Slider>();
+        install.progressText = makeText(card, "ProgressText", "0%", {0, -270}, {400, 70}, sz.body,
+                                        ui::TextAnchor::MiddleCenter, kTheme.palette.primary)
+                                   .gameObject()
+                                   .handle();
+        const float y = ButtonRowY(size);
+        const float dx = (kButtonWidth + kTheme.shapes.spacing) / 2;
+        auto& skip = makeButton(card, "NotUpdateButton", "暂不更新", {-dx, y}, {kButtonWidth, 128},
+                                ButtonStyle::Secondary);
+        auto& update = makeButton(card, "UpdateButton", "立即更新", {dx, y}, {kButtonWidth, 128});
+        // Skipping also closes the popup.
+        Bind(skip, install, &MountAPKInstall::notUpdateClick);
+        Bind(skip, popup, &Popup::noCloseCallBack);
+        Bind(update, install, &MountAPKInstall::installApkClick);
+        install.notUpdateButton = skip.gameObject().handle();
+        install.updateButton = update.gameObject().handle();
+        root.setActive(false);
+        return root;
+    });
+}
+
+// The questionnaire is offered here; its questions are not part of this build yet.
+void RegisterQuestionnaire(engine::Engine& engine) {
+    engine.registerTemplate(kQuestionnaire, [](engine::Engine& e) -> engine::GameObject& {
+        const engine::Vec2 size{860, 520};
+        auto& root = e.create("InformationCollectPopup");
+        auto& card = PopupCard(root, "问卷调查", size);
+        auto& popup = root.addComponent<Popup>();
+        addPopupAnimator(root);
+        makeText(card, "ContentText", "即将开放", {0, 30}, {size.x - 2 * kTheme.shapes.margin, 200},
+                 kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        Bind(makeButton(card, "CloseButton", "关闭", {0, ButtonRowY(size)}, {kButtonWidth, 128},
+                        ButtonStyle::Secondary),
+             popup, &Popup::noCloseCallBack);
+        root.setActive(false);
+        return root;
+    });
+}
+
+// The message button pulses while "Is New Message" is set.
+void AddMessageAnimator(engine::GameObject& button) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller
+        ->addState("Idle", engine::AnimationClip{1, true,
+                                                 [](engine::GameObject& o, float t) {
+                                                     auto* a = o.getComponent<engine::Animator>();
+                                                     const bool on =
+                                                         a && a->getBool("Is New Message");
+                                                     const float s =
+                                                         on ? 1 + 0.06f * std::sin(t * 6.2832f) : 1;
+                                                     o.transform().setLocalScale({s, s, 1});
+                                                 }})
+        .setDefault("Idle");
+    button.addComponent<engine::Animator>().setController(controller);
+}
+
+void BuildUserPanel(engine::Transform& canvas, HomeView& view, HomeSceneController& home) {
+    const auto& p = kTheme.palette;
+    const auto& sz = kTheme.sizes;
+    auto& panel =
+        makePanel(canvas, "UserPanel", {0, 600}, {984, 360}, p.surface, kTheme.shapes.panelRadius);
+    panel.raycastTarget = false;
+    auto& t = panel.transform();
+    auto& avatar = makePanel(t, "Avatar", {-370, 60}, {150, 150}, p.secondary, 75);
+    avatar.raycastTarget = false;
+    view.avatar = avatar.gameObject().handle();
+    view.nameText = makeText(t, "Name Text", "未登录", {-20, 90}, {500, 80}, sz.heading,
+                             ui::TextAnchor::MiddleLeft)
+                        .gameObject()
+                        .handle();
+    makeText(t, "HintText", "登录后练习记录会同步到账号", {-20, 20}, {500, 56}, sz.caption,
+             ui::TextAnchor::MiddleLeft, p.mutedText);
+
+    auto& message =
+        makeButton(t, "Message Button", "消息", {390, 80}, {150, 110}, ButtonStyle::Secondary);
+    message.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
+    Bind(message, home, &HomeSceneController::MessageButtionClick);
+    AddMessageAnimator(message.gameObject());
+    view.messageButtonAnimator =
+        message.gameObject().getComponent<engine::Animator>()->handle<engine::Animator>();
+    auto& badge = makePanel(message.transform(), "Badge", {62, 42}, {54, 54}, p.danger, 27);
+    badge.raycastTarget = false;
+    view.messageButtonCountText =
+        makeText(badge.transform(), "Count Text", "", {0, 0}, {54, 54}, sz.caption - 6,
+                 ui::TextAnchor::MiddleCenter, p.onPrimary)
+            .gameObject()
+            .handle();
+    badge.gameObject().setActive(false);
+}
+
+void BuildLogin(engine::Engine& e, engine::Transform& canvas, HomeView& view) {
+    const auto& p = kTheme.palette;
+    auto& login = e.create("Login Button", &canvas);
+    login.transform().setAnchoredPosition({0, 500});
+    login.transform().setSizeDelta({984, 128});
+    auto& widget = login.addComponent<LoingWx>();
+    login.addComponent<PopupOpener>().popupMatrice = kMessagePopup;
+    auto& wx = makeButton(login.transform(), "Wx Login Button", "微信登录", {-220, 0}, {420, 112});
+    Bind(wx, widget, &LoingWx::wxUserInfoClick);
+    auto& apple = makeButton(login.transform(), "Apple Login Button", "Apple 登录", {220, 0},
+                             {420, 112}, ButtonStyle::Secondary);
+    Bind(apple, widget, &LoingWx::appleUserInfoClick);
+
+    auto& line = e.create("User Agreement", &canvas);
+    line.transform().setAnchoredPosition({0, 360});
+    line.transform().setSizeDelta({984, 70});
+    view.userAgreementText = line.handle();
+    // A square box: a primary frame around a white inside, with a primary mark when on.
+    auto& box = makePanel(line.transform(), "Agree Toggle", {-410, 0}, {52, 52}, p.primary, 10);
+    makePanel(box.transform(), "Inside", {0, 0}, {42, 42}, p.surface, 7).raycastTarget = false;
+    auto& check = makePanel(box.transform(), "Checkmark", {0, 0}, {28, 28}, p.primary, 5);
+    check.raycastTarget = false;
+    auto& toggle = box.gameObject().addComponent<ui::Toggle>();
+    toggle.graphic = &check.gameObject();
+    view.agreeToggle = toggle.handle<ui::Toggle>();
+    makeText(line.transform(), "AgreementText", "我已阅读并同意《用户协议》和《隐私政策》", {40, 0},
+             {840, 64}, kTheme.sizes.caption, ui::TextAnchor::MiddleLeft, p.mutedText);
+}
+
+// A padlock of two rounded shapes: the shackle (a ring cut by the card's colour) and the body.
+engine::GameObject& MakeLock(engine::Transform& parent, engine::Vec2 centre) {
+    const auto& p = kTheme.palette;
+    auto& lock = makePanel(parent, "Lock", centre, {60, 70}, {0, 0, 0, 0}, 0);
+    lock.raycastTarget = false;
+    auto& t = lock.transform();
+    makePanel(t, "Shackle", {0, 14}, {38, 44}, p.mutedText, 19).raycastTarget = false;
+    makePanel(t, "ShackleHole", {0, 12}, {22, 36}, p.surface, 11).raycastTarget = false;
+    makePanel(t, "Body", {0, -14}, {52, 38}, p.mutedText, 8).raycastTarget = false;
+    return lock.gameObject();
+}
+
+void BuildModes(engine::Transform& canvas) {
+    const auto& p = kTheme.palette;
+    const engine::Vec2 size{470, 300};
+    for (int i = 0; i < 6; ++i) {
+        const Mode& mode = kModes[i];
+        const engine::Vec2 centre{i % 2 == 0 ? -253.f : 253.f,
+                                  90 - static_cast<float>(i / 2) * 330};
+        auto& card = makePanel(canvas, std::string(mode.scene) + "Button", centre, size, p.surface,
+                               kTheme.shapes.panelRadius);
+        auto& button = card.gameObject().addComponent<ui::Button>();
+        makePanel(card.transform(), "Accent", {-size.x / 2 + 44, 40}, {16, 90}, p.primary, 8)
+            .raycastTarget = false;
+        makeText(card.transform(), "Text", mode.title, {10, 40}, {size.x - 120, 90},
+                 kTheme.sizes.heading, ui::TextAnchor::MiddleLeft, p.onSecondary);
+        makeText(card.transform(), "Caption", mode.caption, {10, -50}, {size.x - 120, 60},
+                 kTheme.sizes.caption, ui::TextAnchor::MiddleLeft, p.mutedText);
+        auto& opener = card.gameObject().addComponent<SceneOpener>();
+        opener.scene = mode.scene;
+        auto& entry = card.gameObject().addComponent<HomeModeButton>();
+        entry.lockIcon = MakeLock(card.transform(), {size.x / 2 - 60, size.y / 2 - 60}).handle();
+        Bind(button, entry, &HomeModeButton::OnClick);
+    }
+}
+
+void BuildToast(engine::Transform& canvas, HomeView& view) {
+    auto& toast = makePanel(canvas, "MessageToast", {0, -760}, {420, 110},
+                            engine::Color::rgb(0x1E2A3A, 0.85f), 55);
+    toast.raycastTarget = false;
+    auto& controller = toast.gameObject().addComponent<MessageToastController>();
+    controller.toastText =
+        makeText(toast.transform(), "ToastText", "", {0, 0}, {400, 100}, kTheme.sizes.body,
+                 ui::TextAnchor::MiddleCenter, kTheme.palette.onPrimary)
+            .gameObject()
+            .handle();
+    view.messageToast = controller.handle<MessageToastController>();
+    toast.gameObject().setActive(false);
+}
+
+void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& view,
+                       HomeSceneController& home) {
+    auto& question = e.create("ExitConfirmPopup", &canvas);
+    question.transform().fillParent();
+    auto& dim = question.addComponent<ui::Image>();
+    dim.color = engine::Color::rgb(0x0A0A0A, 0.6f);
+    const engine::Vec2 size{860, 480};
+    auto& card = PopupCard(question, "提示", size);
+    makeText(card, "ContentText", "确定要退出吗？", {0, 30}, {700, 120}, kTheme.sizes.body);
+    const float y = ButtonRowY(size);
+    const float dx = (kButtonWidth + kTheme.shapes.spacing) / 2;
+    Bind(
+        makeButton(card, "NoButton", "取消", {-dx, y}, {kButtonWidth, 128}, ButtonStyle::Secondary),
+        home, &HomeSceneController::CancelExit);
+    Bind(makeButton(card, "YesButton", "退出", {dx, y}, {kButtonWidth, 128}), home,
+         &HomeSceneController::EnterExit);
+    view.exitConfirmPopup = question.handle();
+    question.setActive(false);
+}
+
+}  // namespace
+
+void buildHome(engine::Engine& engine) {
+    RegisterMessagePopup(engine);
+    RegisterUpdatePopup(engine);
+    RegisterQuestionnaire(engine);
+    const auto& p = kTheme.palette;
+    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::Portrait);
+    auto& canvas = canvasObject.transform();
+    makeBackground(canvas);
+    auto& view = canvasObject.addComponent<HomeView>();
+    auto& opener = canvasObject.addComponent<PopupOpener>();
+    opener.popupMatrice = kUpdatePopup;
+    opener.confirmMatrice = kQuestionnaire;
+    auto& home = canvasObject.addComponent<HomeSceneController>();
+
+    makeText(canvas, "TitleText", "识谱练习", {0, 860}, {900, 110}, kTheme.sizes.title);
+    BuildUserPanel(canvas, view, home);
+    BuildLogin(engine, canvas, view);
+    makeText(canvas, "ModesCaption", "练习模式", {-250, 280}, {470, 70}, kTheme.sizes.body,
+             ui::TextAnchor::MiddleLeft, p.mutedText);
+    BuildModes(canvas);
+    view.versionScenob = makeText(canvas, "VersionText", "", {0, -900}, {600, 60},
+                                  kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, p.mutedText)
+                             .gameObject()
+                             .handle();
+    BuildToast(canvas, view);
+    BuildExitQuestion(engine, canvas, view, home);
+}
+
+}  // namespace app
