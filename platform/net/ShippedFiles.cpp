@@ -44,6 +44,16 @@ std::filesystem::path ShippedFiles::defaultFolder() {
     if (const char* dir = std::getenv("SR_DATA_DIR"); dir != nullptr && dir[0] != '\0') {
         return dir;
     }
+    // An installed program keeps its data in share/sightreader/data beside its bin folder.
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / "share" / "sightreader" / "data";
+        if (std::filesystem::is_directory(installed, ec)) {
+            return installed;
+        }
+    }
     return std::filesystem::path(SR_SOURCE_DIR) / "data";
 }
 

@@ -16,7 +16,8 @@ class ShippedFiles {
     };
 
     explicit ShippedFiles(std::filesystem::path folder);
-    // The program's data folder: the one SR_DATA_DIR names, else the source tree's.
+    // The program's data folder: the one SR_DATA_DIR names, else the installed program's,
+    // else the source tree's.
     static std::filesystem::path defaultFolder();
 
     Read read(const std::string& name) const;

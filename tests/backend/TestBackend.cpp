@@ -722,6 +722,9 @@ TestBackend::Reply TestBackend::lastTenSingle(const Call& call) {
 }
 
 TestBackend::Reply TestBackend::version() {
+    if (versionResult_) {
+        return ok(*versionResult_);
+    }
     // The reply's result is an array holding the newest release.
     return ok(nlohmann::json::array({{{"version", latestVersion_},
                                       {"apkUrl", fileUrl("app.apk")},

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,9 @@ class TestBackend {
     // Every token issued so far stops being accepted.
     void expireTokens() { store_.revokeAllTokens(); }
     void setLatestVersion(const std::string& version) { latestVersion_ = version; }
+    // The version check's `result` as given (an empty array: no newer version), instead of
+    // the newest release built from setLatestVersion.
+    void setVersionResult(nlohmann::json result) { versionResult_ = std::move(result); }
     void setNewMessageCount(int count) { newMessageCount_ = count; }
 
     // Registers a member directly and logs them in; answers (member id, token).
@@ -134,6 +138,7 @@ class TestBackend {
     std::thread thread_;
     int port_ = 0;
     std::string latestVersion_ = "1.0.0";
+    std::optional<nlohmann::json> versionResult_;
     int newMessageCount_ = 0;
 
     mutable std::mutex faultMutex_;

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/Http/ZqReplyWrapper.h"
+#include "platform/engine/Animator.h"
+#include "platform/ui/Controls.h"
+#include "shell/HomeModeButton.h"
+#include "tests/shell/HomeSceneFixture.h"
+
+namespace {
+
+class HomeSceneTest : public HomeSceneFixture {};
+
+TEST_F(HomeSceneTest, FirstSceneFillsTheBarToOneHundredBeforeHomeOpens) {
+    ASSERT_TRUE(driver.boot("TheFirstScene"));
+    EXPECT_EQ(driver.text("Canvas/VersionText"), "v1.0.0");
+    auto* bar = driver.object("Canvas/Loading/LoadingBar")->getComponent<ui::Slider>();
+    driver.seconds(0.9f);
+    EXPECT_EQ(bar->value(), 0);
+    float highest = 0;
+    float homeAt = 0;
+    for (float t = 0.9f; t < 6 && driver.engine().activeSceneName() != "Home"; t += 1 / 60.f) {
+        highest = std::max(highest, bar->value());
+        homeAt = t;
+        driver.frames(1);
+    }
+    EXPECT_EQ(highest, 100);
+    ASSERT_EQ(driver.engine().activeSceneName(), "Home");
+    // 1 s delay, 101 ticks of 0.02 s, then the fade's first half of 1 s.
+    EXPECT_GT(homeAt, 3.8f);
+    EXPECT_LT(homeAt, 4.4f);
+}
+
+TEST_F(HomeSceneTest, AFirstRunMakesTheMachineCodeReportsItAndOffersTheQuestionnaire) {
+    ASSERT_TRUE(bootHome());
+    const std::string code = CacheDataUser::Instance().getMachineCode();
+    // The device's identifier, "*-*", and a GUID in its 36-character lower-case form.
+    ASSERT_EQ(code.size(), 64u + 3u + 36u) << code;
+    EXPECT_EQ(code.substr(64, 3), "*-*");
+    const std::string guid = code.substr(67);
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        EXPECT_TRUE(dash ? guid[i] == '-' : std::isxdigit(guid[i]) && !std::isupper(guid[i]))
+            << guid;
+    }
+    EXPECT_EQ(code.substr(0, 64), identity.uniqueIdentifier());
+    ASSERT_TRUE(waitFor([&] { return received("/mvapi/member/addFirstOpenAppLog") == 1; }));
+    EXPECT_EQ(
+        backend.received("/mvapi/member/addFirstOpenAppLog")[0].field("deviceUniqueIdentifier"),
+        code);
+    ASSERT_EQ(analytics.starts().size(), 2u);
+    EXPECT_EQ(analytics.starts()[0].service, "crash-report");
+    EXPECT_EQ(analytics.starts()[1].service, "analytics");
+    EXPECT_EQ(analytics.starts()[1].channel, CommonParams::kStatlyChannel);
+    EXPECT_EQ(CommonParams::RunModel, ModelName::Home);
+    EXPECT_EQ(driver.engine().targetFrameRate, 60);
+    EXPECT_EQ(screen.sleepTimeout(), device::Screen::kNeverSleep);
+
+    driver.seconds(0.8f);
+    EXPECT_EQ(popup("InformationCollectPopup"), nullptr);
+    driver.seconds(0.4f);
+    EXPECT_NE(popup("InformationCollectPopup"), nullptr);
+    shoot("home-first-run");
+
+    // The next home start makes no new code, reports nothing and offers nothing.
+    ASSERT_TRUE(bootHome());
+    driver.seconds(1.5f);
+    settle();
+    EXPECT_EQ(CacheDataUser::Instance().getMachineCode(), code);
+    EXPECT_EQ(received("/mvapi/member/addFirstOpenAppLog"), 1u);
+    EXPECT_EQ(popup("InformationCollectPopup"), nullptr);
+}
+
+TEST_F(HomeSceneTest, AnAnsweredQuestionnaireIsNotOfferedOnAFirstRun) {
+    CacheDataOther::Instance().setCacheInt(
+        CacheDataOther::MODEL_STRING_OTHER_INFORMATION_COLLECT_TIMES, 1);
+    ASSERT_TRUE(bootHome());
+    driver.seconds(1.5f);
+    EXPECT_FALSE(CacheDataUser::Instance().getMachineCode().empty());
+    EXPECT_EQ(popup("InformationCollectPopup"), nullptr);
+}
+
+TEST_F(HomeSceneTest, ModeButtonsOpenTheModesThisBuildHasAndOtherwiseSayComingSoon) {
+    notFirstRun();
+    // A mode's scene that lands later lights its button up.
+    driver.engine().registerScene("Chord", [](engine::Engine& e) { e.create("ChordRoot"); });
+    ASSERT_TRUE(bootHome());
+    struct Case {
+        const char* scene;
+        bool open;
+    };
+    for (const Case c : {Case{"Single", false}, Case{"Song", false}, Case{"Course", false},
+                         Case{"Rhythm", false}, Case{"Chord", true}, Case{"Stave", true}}) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(bootHome());
+        const std::string button = std::string("Canvas/") + c.scene + "Button";
+        EXPECT_EQ(driver.active(button + "/Lock"), !c.open);
+        ASSERT_TRUE(driver.click(button));
+        driver.frames(1);
+        EXPECT_EQ(driver.active("Canvas/MessageToast"), !c.open);
+        if (!c.open) {
+            EXPECT_EQ(driver.text("Canvas/MessageToast/ToastText"), HomeModeButton::kComingSoon);
+            shoot("home-coming-soon");
+            driver.seconds(2.5f);
+            EXPECT_FALSE(driver.active("Canvas/MessageToast"));
+            EXPECT_EQ(driver.engine().activeSceneName(), "Home");
+        } else {
+            // A second press during the fade changes the scene once.
+            ASSERT_TRUE(driver.click(button));
+            driver.seconds(1.2f);
+            EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
+            driver.seconds(1.5f);
+            EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
+        }
+    }
+}
+
+TEST_F(HomeSceneTest, BackKeyAsksBeforeQuittingAndNoHidesTheQuestion) {
+    notFirstRun();
+    ASSERT_TRUE(bootHome());
+    EXPECT_FALSE(driver.active("Canvas/ExitConfirmPopup"));
+    driver.pressBack();
+    driver.frames(1);
+    ASSERT_TRUE(driver.active("Canvas/ExitConfirmPopup"));
+    ASSERT_TRUE(driver.click("Canvas/ExitConfirmPopup/Window/Panel/NoButton"));
+    driver.seconds(0.05f);
+    EXPECT_TRUE(driver.active("Canvas/ExitConfirmPopup"));
+    driver.seconds(0.1f);
+    EXPECT_FALSE(driver.active("Canvas/ExitConfirmPopup"));
+    EXPECT_FALSE(driver.engine().quitRequested());
+
+    driver.pressBack();
+    driver.frames(1);
+    ASSERT_TRUE(driver.click("Canvas/ExitConfirmPopup/Window/Panel/YesButton"));
+    EXPECT_TRUE(driver.engine().quitRequested());
+}
+
+TEST_F(HomeSceneTest, BackKeyInTheStaveSceneGoesHome) {
+    notFirstRun();
+    ASSERT_TRUE(bootHome());
+    ASSERT_TRUE(driver.boot("Stave"));
+    driver.seconds(1.2f);
+    driver.pressBack();
+    driver.seconds(1.5f);
+    EXPECT_EQ(driver.engine().activeSceneName(), "Home");
+    EXPECT_TRUE(driver.active("Canvas/StaveButton"));
+}
+
+TEST_F(HomeSceneTest, MessagePollShowsTheBadgeForNewMessagesEveryTenSeconds) {
+    notFirstRun();
+    backend.setNewMessageCount(3);
+    ASSERT_TRUE(bootHome());
+    auto* animator =
+        driver.object("Canvas/UserPanel/Message Button")->getComponent<engine::Animator>();
+    EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 0u);
+    driver.seconds(1.1f);
+    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/UserPanel/Message Button/Badge"); }));
+    EXPECT_EQ(driver.text("Canvas/UserPanel/Message Button/Badge/Count Text"), "3");
+    EXPECT_TRUE(animator->getBool("Is New Message"));
+    EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 1u);
+
+    // A failed poll changes nothing; a count of 0 hides the badge.
+    backend.inject(backend::TestBackend::Fault::HttpError, "/mvapi/mvFeedback/newCountNoLogin", 1);
+    driver.seconds(10);
+    settle();
+    EXPECT_TRUE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    backend.setNewMessageCount(0);
+    driver.seconds(10);
+    settle();
+    EXPECT_FALSE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    EXPECT_FALSE(animator->getBool("Is New Message"));
+    EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 3u);
+
+    // The message button clears the badge.
+    backend.setNewMessageCount(2);
+    driver.seconds(10);
+    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/UserPanel/Message Button/Badge"); }));
+    ASSERT_TRUE(driver.click("Canvas/UserPanel/Message Button"));
+    EXPECT_FALSE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    EXPECT_FALSE(animator->getBool("Is New Message"));
+}
+
+TEST_F(HomeSceneTest, APollThatIsStillUnansweredIsNotAskedAgain) {
+    notFirstRun();
+    backend.inject(backend::TestBackend::Fault::Stall, "/mvapi/mvFeedback/newCountNoLogin", 1);
+    ASSERT_TRUE(bootHome());
+    driver.seconds(1.1f);
+    ASSERT_TRUE(waitFor([&] { return backend.stalledCount() == 1; }));
+    driver.seconds(20);
+    EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 1u);
+    EXPECT_EQ(backend.stalledCount(), 1u);
+    backend.releaseStalled();
+    settle();
+    driver.seconds(10);
+    EXPECT_TRUE(waitFor([&] { return received("/mvapi/mvFeedback/newCountNoLogin") >= 2; }));
+}
+
+}  // namespace
