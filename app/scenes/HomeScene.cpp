@@ -92,20 +92,20 @@ void RegisterMessagePopup(engine::Engine& engine) {
 void RegisterUpdatePopup(engine::Engine& engine) {
     engine.registerTemplate(kUpdatePopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sz = kTheme.sizes;
-        const engine::Vec2 size{900, 860};
+        const engine::Vec2 size{900, 760};
         auto& root = e.create("UpdatePopup");
         auto& card = PopupCard(root, "发现新版本", size);
         auto& popup = root.addComponent<Popup>();
         addPopupAnimator(root);
         auto& install = root.addComponent<MountAPKInstall>();
-        auto& text = makeText(card, "UpdateContent", "", {0, 60}, {size.x - 2 * 64, 420}, sz.body,
+        auto& text = makeText(card, "UpdateContent", "", {0, 60}, {size.x - 2 * 64, 320}, sz.body,
                               ui::TextAnchor::UpperLeft);
         install.updateContent = text.gameObject().handle();
-        auto& slider = makeProgressBar(card, "UpdateSlider", {0, -200}, {700, 32});
+        auto& slider = makeProgressBar(card, "UpdateSlider", {0, -150}, {700, 32});
         slider.minValue = 0;
         slider.maxValue = 100;
         install.updateSlider = slider.handle<ui::Slider>();
-        install.progressText = makeText(card, "ProgressText", "0%", {0, -270}, {400, 70}, sz.body,
+        install.progressText = makeText(card, "ProgressText", "0%", {0, -215}, {400, 70}, sz.body,
                                         ui::TextAnchor::MiddleCenter, kTheme.palette.primary)
                                    .gameObject()
                                    .handle();
@@ -164,27 +164,25 @@ void BuildUserPanel(engine::Transform& canvas, HomeView& view, HomeSceneControll
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
     auto& panel =
-        makePanel(canvas, "UserPanel", {0, 600}, {984, 360}, p.surface, kTheme.shapes.panelRadius);
+        makePanel(canvas, "UserPanel", {0, 640}, {984, 260}, p.surface, kTheme.shapes.panelRadius);
     panel.raycastTarget = false;
     auto& t = panel.transform();
-    auto& avatar = makePanel(t, "Avatar", {-370, 60}, {150, 150}, p.secondary, 75);
+    auto& avatar = makePanel(t, "Avatar", {-380, 0}, {150, 150}, p.secondary, 75);
     avatar.raycastTarget = false;
     view.avatar = avatar.gameObject().handle();
-    view.nameText = makeText(t, "Name Text", "未登录", {-20, 90}, {500, 80}, sz.heading,
+    view.nameText = makeText(t, "Name Text", "未登录", {-70, 30}, {430, 80}, sz.heading,
                              ui::TextAnchor::MiddleLeft)
                         .gameObject()
                         .handle();
-    makeText(t, "HintText", "登录后练习记录会同步到账号", {-20, 20}, {500, 56}, sz.caption,
-             ui::TextAnchor::MiddleLeft, p.mutedText);
 
-    auto& message =
-        makeButton(t, "Message Button", "消息", {390, 80}, {150, 110}, ButtonStyle::Secondary);
+    auto& message = makeButton(canvas, "Message Button", "消息", {420, 860}, {150, 100},
+                               ButtonStyle::Secondary);
     message.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
     Bind(message, home, &HomeSceneController::MessageButtionClick);
     AddMessageAnimator(message.gameObject());
     view.messageButtonAnimator =
         message.gameObject().getComponent<engine::Animator>()->handle<engine::Animator>();
-    auto& badge = makePanel(message.transform(), "Badge", {62, 42}, {54, 54}, p.danger, 27);
+    auto& badge = makePanel(message.transform(), "Badge", {66, 40}, {54, 54}, p.danger, 27);
     badge.raycastTarget = false;
     view.messageButtonCountText =
         makeText(badge.transform(), "Count Text", "", {0, 0}, {54, 54}, sz.caption - 6,
@@ -194,21 +192,27 @@ void BuildUserPanel(engine::Transform& canvas, HomeView& view, HomeSceneControll
     badge.gameObject().setActive(false);
 }
 
+// The sign-in buttons stand at the right of the user panel; the home start hides the Apple
+// one and moves the WeChat one to the middle of their row.
 void BuildLogin(engine::Engine& e, engine::Transform& canvas, HomeView& view) {
     const auto& p = kTheme.palette;
     auto& login = e.create("Login Button", &canvas);
-    login.transform().setAnchoredPosition({0, 500});
-    login.transform().setSizeDelta({984, 128});
+    login.transform().setAnchoredPosition({300, 640});
+    login.transform().setSizeDelta({340, 128});
     auto& widget = login.addComponent<LoingWx>();
     login.addComponent<PopupOpener>().popupMatrice = kMessagePopup;
-    auto& wx = makeButton(login.transform(), "Wx Login Button", "微信登录", {-220, 0}, {420, 112});
+    auto& wx = makeButton(login.transform(), "Wx Login Button", "微信登录", {-200, 0}, {300, 110});
     Bind(wx, widget, &LoingWx::wxUserInfoClick);
-    auto& apple = makeButton(login.transform(), "Apple Login Button", "Apple 登录", {220, 0},
-                             {420, 112}, ButtonStyle::Secondary);
+    // Under the name, on the button (at its place in the middle of the row), so that it goes
+    // with the button once someone is signed in.
+    makeText(wx.transform(), "HintText", "登录后练习记录会同步到账号", {-370, -40}, {430, 56},
+             kTheme.sizes.caption, ui::TextAnchor::MiddleLeft, p.mutedText);
+    auto& apple = makeButton(login.transform(), "Apple Login Button", "Apple 登录", {200, 0},
+                             {300, 110}, ButtonStyle::Secondary);
     Bind(apple, widget, &LoingWx::appleUserInfoClick);
 
     auto& line = e.create("User Agreement", &canvas);
-    line.transform().setAnchoredPosition({0, 360});
+    line.transform().setAnchoredPosition({0, 470});
     line.transform().setSizeDelta({984, 70});
     view.userAgreementText = line.handle();
     // A square box: a primary frame around a white inside, with a primary mark when on.
@@ -237,11 +241,11 @@ engine::GameObject& MakeLock(engine::Transform& parent, engine::Vec2 centre) {
 
 void BuildModes(engine::Transform& canvas) {
     const auto& p = kTheme.palette;
-    const engine::Vec2 size{470, 300};
+    const engine::Vec2 size{470, 330};
     for (int i = 0; i < 6; ++i) {
         const Mode& mode = kModes[i];
         const engine::Vec2 centre{i % 2 == 0 ? -253.f : 253.f,
-                                  90 - static_cast<float>(i / 2) * 330};
+                                  210 - static_cast<float>(i / 2) * 350};
         auto& card = makePanel(canvas, std::string(mode.scene) + "Button", centre, size, p.surface,
                                kTheme.shapes.panelRadius);
         auto& button = card.gameObject().addComponent<ui::Button>();
@@ -312,7 +316,7 @@ void buildHome(engine::Engine& engine) {
     makeText(canvas, "TitleText", "识谱练习", {0, 860}, {900, 110}, kTheme.sizes.title);
     BuildUserPanel(canvas, view, home);
     BuildLogin(engine, canvas, view);
-    makeText(canvas, "ModesCaption", "练习模式", {-250, 280}, {470, 70}, kTheme.sizes.body,
+    makeText(canvas, "ModesCaption", "练习模式", {-250, 400}, {470, 70}, kTheme.sizes.body,
              ui::TextAnchor::MiddleLeft, p.mutedText);
     BuildModes(canvas);
     view.versionScenob = makeText(canvas, "VersionText", "", {0, -900}, {600, 60},

@@ -151,11 +151,11 @@ TEST_F(HomeSceneTest, MessagePollShowsTheBadgeForNewMessagesEveryTenSeconds) {
     backend.setNewMessageCount(3);
     ASSERT_TRUE(bootHome());
     auto* animator =
-        driver.object("Canvas/UserPanel/Message Button")->getComponent<engine::Animator>();
+        driver.object("Canvas/Message Button")->getComponent<engine::Animator>();
     EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 0u);
     driver.seconds(1.1f);
-    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/UserPanel/Message Button/Badge"); }));
-    EXPECT_EQ(driver.text("Canvas/UserPanel/Message Button/Badge/Count Text"), "3");
+    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/Message Button/Badge"); }));
+    EXPECT_EQ(driver.text("Canvas/Message Button/Badge/Count Text"), "3");
     EXPECT_TRUE(animator->getBool("Is New Message"));
     EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 1u);
 
@@ -163,20 +163,20 @@ TEST_F(HomeSceneTest, MessagePollShowsTheBadgeForNewMessagesEveryTenSeconds) {
     backend.inject(backend::TestBackend::Fault::HttpError, "/mvapi/mvFeedback/newCountNoLogin", 1);
     driver.seconds(10);
     settle();
-    EXPECT_TRUE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    EXPECT_TRUE(driver.active("Canvas/Message Button/Badge"));
     backend.setNewMessageCount(0);
     driver.seconds(10);
     settle();
-    EXPECT_FALSE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    EXPECT_FALSE(driver.active("Canvas/Message Button/Badge"));
     EXPECT_FALSE(animator->getBool("Is New Message"));
     EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 3u);
 
     // The message button clears the badge.
     backend.setNewMessageCount(2);
     driver.seconds(10);
-    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/UserPanel/Message Button/Badge"); }));
-    ASSERT_TRUE(driver.click("Canvas/UserPanel/Message Button"));
-    EXPECT_FALSE(driver.active("Canvas/UserPanel/Message Button/Badge"));
+    ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/Message Button/Badge"); }));
+    ASSERT_TRUE(driver.click("Canvas/Message Button"));
+    EXPECT_FALSE(driver.active("Canvas/Message Button/Badge"));
     EXPECT_FALSE(animator->getBool("Is New Message"));
 }
 
