@@ -21,10 +21,7 @@ void HomeModeButton::OnClick() {
         showComingSoon();
         return;
     }
-    // One scene change per press, however often the button is hit during the fade.
-    if (opening_)
-        return;
-    opening_ = true;
+    // The fade's overlay takes the presses that follow, so this changes the scene once.
     gameObject().getComponent<SceneOpener>()->OpenScene();
 }
 

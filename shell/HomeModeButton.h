@@ -23,5 +23,4 @@ class HomeModeButton : public engine::Component {
 
   private:
     void showComingSoon();
-    bool opening_ = false;
 };

@@ -83,7 +83,11 @@ TEST_F(HomeSceneTest, AnAnsweredQuestionnaireIsNotOfferedOnAFirstRun) {
 TEST_F(HomeSceneTest, ModeButtonsOpenTheModesThisBuildHasAndOtherwiseSayComingSoon) {
     notFirstRun();
     // A mode's scene that lands later lights its button up.
-    driver.engine().registerScene("Chord", [](engine::Engine& e) { e.create("ChordRoot"); });
+    int chordLoads = 0;
+    driver.engine().registerScene("Chord", [&chordLoads](engine::Engine& e) {
+        e.create("ChordRoot");
+        ++chordLoads;
+    });
     ASSERT_TRUE(bootHome());
     struct Case {
         const char* scene;
@@ -111,6 +115,8 @@ TEST_F(HomeSceneTest, ModeButtonsOpenTheModesThisBuildHasAndOtherwiseSayComingSo
             EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
             driver.seconds(1.5f);
             EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
+            if (std::string(c.scene) == "Chord")
+                EXPECT_EQ(chordLoads, 1);
         }
     }
 }
@@ -150,8 +156,7 @@ TEST_F(HomeSceneTest, MessagePollShowsTheBadgeForNewMessagesEveryTenSeconds) {
     notFirstRun();
     backend.setNewMessageCount(3);
     ASSERT_TRUE(bootHome());
-    auto* animator =
-        driver.object("Canvas/Message Button")->getComponent<engine::Animator>();
+    auto* animator = driver.object("Canvas/Message Button")->getComponent<engine::Animator>();
     EXPECT_EQ(received("/mvapi/mvFeedback/newCountNoLogin"), 0u);
     driver.seconds(1.1f);
     ASSERT_TRUE(waitFor([&] { return driver.active("Canvas/Message Button/Badge"); }));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/ui/Controls.h"
 #include "shell/MountAPKInstall.h"
@@ -24,6 +25,11 @@ class PackageServer {
                                 sawToken = sawToken || req.has_header("X-Access-Token");
                                 res.set_content(kPackage, "application/octet-stream");
                             });
+        // Answers late enough for the popup to go first.
+        server.routes().Get("/slow.apk", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content(kPackage, "application/octet-stream");
+        });
         server.routes().Get("/gone.apk", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -69,6 +75,17 @@ class UpdateTest : public HomeSceneFixture {
         ASSERT_TRUE(waitFor([this] { return !offered(); }));
     }
 
+    // The package file holds the served bytes and only its owner may read it.
+    void expectNewPackage() {
+        std::ifstream in(packageFile(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_EQ(bytes.str(), kPackage);
+        struct stat info {};
+        ASSERT_EQ(::stat(packageFile().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+
     PackageServer packages;
 };
 
@@ -89,25 +106,13 @@ TEST_F(UpdateTest, AnOfferedUpdateDownloadsOwnerOnlyAndTheStandInInstallsNothing
     EXPECT_FALSE(driver.active(std::string(kPanel) + "NotUpdateButton"));
     EXPECT_TRUE(driver.active(std::string(kPanel) + "UpdateSlider"));
     shoot("home-update-downloading");
-    std::string lastProgress;
-    ASSERT_TRUE(waitFor([&] {
-        if (!host.installRequests().empty())
-            return true;
-        lastProgress = driver.text(std::string(kPanel) + "ProgressText");
-        return false;
-    }));
+    ASSERT_TRUE(waitFor([&] { return !host.installRequests().empty(); }));
     EXPECT_EQ(driver.text(std::string(kPanel) + "ProgressText"), "100%");
     EXPECT_EQ(host.installRequests(), std::vector<std::string>{packageFile().string()});
     EXPECT_TRUE(logged(device::HostActivity::kNoInstaller));
     ASSERT_TRUE(waitFor([this] { return !offered(); }));
 
-    std::ifstream in(packageFile(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), kPackage);
-    struct stat info {};
-    ASSERT_EQ(::stat(packageFile().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    expectNewPackage();
     EXPECT_FALSE(packages.sawToken);
     // Nothing but the package itself is left in the data folder.
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -120,13 +125,7 @@ TEST_F(UpdateTest, ALaterDownloadOverwritesThePackage) {
     ::chmod(packageFile().c_str(), 0644);
     offer(Release(packages.url("/app.apk")));
     download();
-    std::ifstream in(packageFile(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), kPackage);
-    struct stat info {};
-    ASSERT_EQ(::stat(packageFile().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    expectNewPackage();
 }
 
 TEST_F(UpdateTest, AFailedDownloadWritesNothingAndClosesThePopup) {
@@ -254,10 +253,11 @@ TEST_F(UpdateTest, ASecondCheckWhileOneIsPendingOpensOnePopup) {
 }
 
 TEST_F(UpdateTest, ADownloadWhosePopupIsGoneInstallsNothing) {
-    offer(Release(packages.url("/app.apk")));
+    offer(Release(packages.url("/slow.apk")));
     ASSERT_TRUE(driver.click(std::string(kPanel) + "UpdateButton"));
     driver.engine().destroy(*popup(kPopupName));
     driver.frames(1);
+    ASSERT_EQ(popup(kPopupName), nullptr);
     settle();
     driver.seconds(0.5f);
     EXPECT_TRUE(host.installRequests().empty());
