@@ -12,8 +12,9 @@ bool HomeModeButton::available() const {
 }
 
 void HomeModeButton::start() {
-    if (auto lock = lockIcon.lock())
+    if (auto lock = lockIcon.lock()) {
         lock->setActive(!available());
+    }
 }
 
 void HomeModeButton::OnClick() {
@@ -28,13 +29,15 @@ void HomeModeButton::OnClick() {
 void HomeModeButton::showComingSoon() {
     HomeView* view = HomeView::Instance();
     auto toast = view ? view->messageToast.lock() : nullptr;
-    if (!toast)
+    if (!toast) {
         return;
+    }
     toast->gameObject().setActive(true);
     toast->setToastText(kComingSoon);
     cancelInvoke("closeToast");
     invoke("closeToast", kToastSeconds, [weak = view->messageToast] {
-        if (auto t = weak.lock())
+        if (auto t = weak.lock()) {
             t->closeToast();
+        }
     });
 }

@@ -13,7 +13,7 @@ class HomeModeButton : public engine::Component {
     static constexpr const char* kComingSoon = "即将开放";
     static constexpr float kToastSeconds = 2;
 
-    std::weak_ptr<engine::GameObject> lockIcon;
+    engine::Ref<engine::GameObject> lockIcon;
 
     bool available() const;
     void OnClick();

@@ -26,19 +26,23 @@ constexpr const char* kWxButton = "Canvas/Login Button/Wx Login Button";
 }  // namespace
 
 void HomeSceneController::awake() {
-    if (device::Screen* screen = platform::Services::current().screen)
+    if (device::Screen* screen = platform::Services::current().screen) {
         screen->setOrientation(device::Screen::Orientation::Portrait);
+    }
 }
 
 void HomeSceneController::start() {
     engine().targetFrameRate = 60;
-    if (device::Screen* screen = platform::Services::current().screen)
+    if (device::Screen* screen = platform::Services::current().screen) {
         screen->setSleepTimeout(device::Screen::kNeverSleep);
-    if (HomeView* view = HomeView::Instance())
+    }
+    if (HomeView* view = HomeView::Instance()) {
         PopupLayout::SetText(view->versionScenob, AppVersionText::Label());
+    }
     InitApplication::Instance().checkUpdateVersion(true, {});
-    if (engine::GameObject* apple = engine().find(kAppleButton))
+    if (engine::GameObject* apple = engine().find(kAppleButton)) {
         apple->setActive(false);
+    }
     if (engine::GameObject* wx = engine().find(kWxButton)) {
         engine::Vec3 p = wx->transform().localPosition();
         p.x = 0;
@@ -72,35 +76,42 @@ void HomeSceneController::openInformationCollect() {
 
 void HomeSceneController::NewMessageConunt() {
     // A poll still unanswered is not asked again.
-    if (poll_.pending())
+    if (poll_.pending()) {
         return;
+    }
     poll_.begin();
-    std::weak_ptr<HomeSceneController> self = handle<HomeSceneController>();
+    engine::Ref<HomeSceneController> self = handle<HomeSceneController>();
     FeedbackHttp::Instance().NewCount([self](bool ok, const std::string& text) {
         auto home = self.lock();
-        if (!home)
+        if (!home) {
             return;
+        }
         home->poll_.end();
         const auto result = ok ? ReplyFields::Result(text) : std::nullopt;
         const auto count = result ? ReplyFields::Integer(*result) : std::nullopt;
-        if (count)
+        if (count) {
             setMessageBadge(*count > 0,
                             result->is_string() ? result->get<std::string>() : result->dump());
+        }
     });
 }
 
 void HomeSceneController::setMessageBadge(bool shown, const std::string& count) {
     HomeView* view = HomeView::Instance();
-    if (!view)
+    if (!view) {
         return;
-    if (auto label = view->messageButtonCountText.lock()) {
-        if (shown)
-            PopupLayout::SetText(view->messageButtonCountText, count);
-        if (engine::Transform* badge = label->transform().parent())
-            badge->gameObject().setActive(shown);
     }
-    if (auto animator = view->messageButtonAnimator.lock())
+    if (auto label = view->messageButtonCountText.lock()) {
+        if (shown) {
+            PopupLayout::SetText(view->messageButtonCountText, count);
+        }
+        if (engine::Transform* badge = label->transform().parent()) {
+            badge->gameObject().setActive(shown);
+        }
+    }
+    if (auto animator = view->messageButtonAnimator.lock()) {
         animator->setBool(kNewMessage, shown);
+    }
 }
 
 void HomeSceneController::MessageButtionClick() {
@@ -108,11 +119,14 @@ void HomeSceneController::MessageButtionClick() {
 }
 
 void HomeSceneController::update() {
-    if (!engine().input().backKeyDown())
+    if (!engine().input().backKeyDown()) {
         return;
-    if (HomeView* view = HomeView::Instance())
-        if (auto question = view->exitConfirmPopup.lock())
+    }
+    if (HomeView* view = HomeView::Instance()) {
+        if (auto question = view->exitConfirmPopup.lock()) {
             question->setActive(true);
+        }
+    }
 }
 
 void HomeSceneController::EnterExit() {
@@ -124,7 +138,9 @@ void HomeSceneController::CancelExit() {
 }
 
 void HomeSceneController::CancelExitInvoke() {
-    if (HomeView* view = HomeView::Instance())
-        if (auto question = view->exitConfirmPopup.lock())
+    if (HomeView* view = HomeView::Instance()) {
+        if (auto question = view->exitConfirmPopup.lock()) {
             question->setActive(false);
+        }
+    }
 }

@@ -15,17 +15,17 @@ class MessageToastController;
 // The objects of the home scene that its controllers reach.
 class HomeView : public StaticInstance<HomeView> {
   public:
-    std::weak_ptr<engine::GameObject> versionScenob;
+    engine::Ref<engine::GameObject> versionScenob;
     // Bool parameter "Is New Message".
-    std::weak_ptr<engine::Animator> messageButtonAnimator;
+    engine::Ref<engine::Animator> messageButtonAnimator;
     // Its parent is the count badge.
-    std::weak_ptr<engine::GameObject> messageButtonCountText;
-    std::weak_ptr<engine::GameObject> exitConfirmPopup;
-    std::weak_ptr<engine::GameObject> avatar;
-    std::weak_ptr<engine::GameObject> nameText;
+    engine::Ref<engine::GameObject> messageButtonCountText;
+    engine::Ref<engine::GameObject> exitConfirmPopup;
+    engine::Ref<engine::GameObject> avatar;
+    engine::Ref<engine::GameObject> nameText;
     // The agreement line beside the login button; the toggle stands on it.
-    std::weak_ptr<engine::GameObject> userAgreementText;
-    std::weak_ptr<ui::Toggle> agreeToggle;
+    engine::Ref<engine::GameObject> userAgreementText;
+    engine::Ref<ui::Toggle> agreeToggle;
     // Tells that a practice mode is not open yet.
-    std::weak_ptr<MessageToastController> messageToast;
+    engine::Ref<MessageToastController> messageToast;
 };

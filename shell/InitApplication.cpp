@@ -40,8 +40,9 @@ struct Release {
     static std::optional<Release> Read(const nlohmann::json& element) {
         const auto size = ReplyFields::Decimal(element, "apkSize");
         const auto enforced = ReplyFields::Integer(element, "enforced");
-        if (!element.is_object() || !size || !enforced)
+        if (!element.is_object() || !size || !enforced) {
             return std::nullopt;
+        }
         return Release{ReplyFields::Text(element, "version"), ReplyFields::Text(element, "apkUrl"),
                        ReplyFields::Text(element, "content"), *size, *enforced};
     }
@@ -55,21 +56,25 @@ using StoredLevel = std::pair<std::string, int>;
 bool ReadLevels(const nlohmann::json& result, const char* list, const char* keyName,
                 const std::string& mode, std::vector<StoredLevel>& out) {
     const auto found = result.find(list);
-    if (found == result.end() || found->is_null())
+    if (found == result.end() || found->is_null()) {
         return true;
-    if (!found->is_array())
+    }
+    if (!found->is_array()) {
         return false;
+    }
     for (const nlohmann::json& element : *found) {
         const auto level = ReplyFields::Integer(element, "maxLevel");
         const std::string key = ReplyFields::Text(element, keyName);
-        if (!level || *level < 0)
+        if (!level || *level < 0) {
             return false;
+        }
         // The key names a settings entry: an instrument number, or a mode-and-key text.
         const bool keyOk = mode == CacheUserParameter::MODEL_SINGLE
                                ? ReplyFields::Integer(nlohmann::json(key)).value_or(0) > 0
                                : ModeAndKey::Parse(key).has_value();
-        if (!keyOk)
+        if (!keyOk) {
             return false;
+        }
         out.emplace_back(mode + key, *level);
     }
     return true;
@@ -84,8 +89,9 @@ PopupOpener* InitApplication::CanvasOpener() {
 }
 
 void InitApplication::checkUpdateVersion(bool saveVersion, std::function<void()> callback) {
-    if (!checkedUpdateBool || versionRequest_.pending())
+    if (!checkedUpdateBool || versionRequest_.pending()) {
         return;
+    }
     isSaveVersion = saveVersion;
     parentCheckVersionCallBack = std::move(callback);
     versionRequest_.begin();
@@ -97,27 +103,32 @@ void InitApplication::checkUpdateVersion(bool saveVersion, std::function<void()>
 void InitApplication::checkVersionCallBack(bool ok, const std::string& text) {
     versionRequest_.end();
     const auto result = ok ? ReplyFields::Result(text) : std::nullopt;
-    if (!result)
+    if (!result) {
         return;
+    }
     if (!result->is_array() || result->empty()) {
         checkedUpdateBool = false;
-        if (parentCheckVersionCallBack)
+        if (parentCheckVersionCallBack) {
             parentCheckVersionCallBack();
+        }
         return;
     }
     const auto release = Release::Read((*result)[0]);
-    if (!release)
+    if (!release) {
         return;
+    }
     checkedUpdateBool = false;
     const std::string skipped = CacheDataOther::Instance().getCacheString(
         CacheDataOther::MODEL_STRING_OTHER_NOT_UPDATE_VERSION);
-    if (skipped != "0" && skipped == release->version && isSaveVersion)
+    if (skipped != "0" && skipped == release->version && isSaveVersion) {
         return;
+    }
     PopupOpener* opener = CanvasOpener();
     engine::GameObject* popup = opener ? opener->engine().prototype(opener->popupMatrice) : nullptr;
     auto* install = popup ? popup->getComponent<MountAPKInstall>() : nullptr;
-    if (!install)
+    if (!install) {
         return;
+    }
     install->apkSize = release->apkSize;
     install->apkUrl = release->apkUrl;
     install->enforced = release->enforced;
@@ -129,22 +140,26 @@ void InitApplication::checkVersionCallBack(bool ok, const std::string& text) {
 
 void InitApplication::openInformationCollect() {
     if (CacheDataOther::Instance().getCacheInt(
-            CacheDataOther::MODEL_STRING_OTHER_INFORMATION_COLLECT_TIMES) != 0)
+            CacheDataOther::MODEL_STRING_OTHER_INFORMATION_COLLECT_TIMES) != 0) {
         return;
-    if (PopupOpener* opener = CanvasOpener())
+    }
+    if (PopupOpener* opener = CanvasOpener()) {
         opener->OpenComfirmPopup();
+    }
 }
 
 void InitApplication::initLoginOAuth(const std::string& oauthId, const std::string& loginType,
                                      std::function<void()> initLoginWxCallBack) {
     CacheDataUser& user = CacheDataUser::Instance();
     if (!loginWxBool && !user.getXAccessToken().empty()) {
-        if (initLoginWxCallBack)
+        if (initLoginWxCallBack) {
             initLoginWxCallBack();
+        }
         return;
     }
-    if (loginRequest_.pending())
+    if (loginRequest_.pending()) {
         return;
+    }
     user.setXAccessToken("");
     parentInitLoginWxCallBack = std::move(initLoginWxCallBack);
     loginRequest_.begin();
@@ -174,8 +189,9 @@ void InitApplication::loginOAuthCallBack(bool ok, const std::string& text) {
     user.NickName(ReplyFields::Text(member, "nickName"));
     user.HeadImgUrl(ReplyFields::Text(member, "headImgUrl"));
     store.setUser(user);
-    if (parentInitLoginWxCallBack)
+    if (parentInitLoginWxCallBack) {
         parentInitLoginWxCallBack();
+    }
     uploadData();
     downLoadData();
     loginWxBool = false;
@@ -196,14 +212,17 @@ void InitApplication::downLoadData() {
 
 void InitApplication::getCacheDataCallBack(bool ok, const std::string& text) {
     const auto result = ok ? ReplyFields::Result(text) : std::nullopt;
-    if (!result || !result->is_object())
+    if (!result || !result->is_object()) {
         return;
+    }
     std::vector<StoredLevel> levels;
     if (!ReadLevels(*result, "maxLevelList", "musical_instruments",
                     CacheUserParameter::MODEL_SINGLE, levels) ||
         !ReadLevels(*result, "maxLevelModeKeyList", "modeKey", CacheUserParameter::MODEL_STAVE,
-                    levels))
+                    levels)) {
         return;
-    for (const auto& [mode, level] : levels)
+    }
+    for (const auto& [mode, level] : levels) {
         CacheUserParameter::Instance().setModelMaxLevel(mode, level);
+    }
 }

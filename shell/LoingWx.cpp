@@ -29,34 +29,40 @@ device::ShareSdk* Sdk() {
 
 // Cancel and failure of a sign-in go to the log only.
 void LogUnfinished(State state, const nlohmann::json& result) {
-    if (state == State::Cancel)
+    if (state == State::Cancel) {
         platform::Log::write("cancel !");
-    else if (state == State::Fail)
+    } else if (state == State::Fail) {
         platform::Log::write("fail! throwable stack = " + ReplyFields::Text(result, "stack") +
                              "; error msg = " + ReplyFields::Text(result, "msg"));
+    }
 }
 
 }  // namespace
 
 void LoingWx::start() {
-    if (device::ShareSdk* sdk = Sdk())
+    if (device::ShareSdk* sdk = Sdk()) {
         sdk->submitPrivacyGrant(true);
+    }
     CacheDataUser& user = CacheDataUser::Instance();
     const std::string openId = user.getOpenId();
     const std::string appleUserId = user.getAppleUserId();
     const std::string loginType = user.getLoginType();
-    if (user.isLogin())
+    if (user.isLogin()) {
         setUserInfoToUI();
-    if (loginType == "1" && !openId.empty())
+    }
+    if (loginType == "1" && !openId.empty()) {
         InitApplication::Instance().initLoginOAuth(openId, "1", showUser());
-    if (loginType == "2" && !appleUserId.empty())
+    }
+    if (loginType == "2" && !appleUserId.empty()) {
         InitApplication::Instance().initLoginOAuth(appleUserId, "2", showUser());
+    }
 }
 
 std::function<void()> LoingWx::showUser() {
     return [self = handle<LoingWx>()] {
-        if (auto widget = self.lock())
+        if (auto widget = self.lock()) {
             widget->setUserInfoToUI();
+        }
     };
 }
 
@@ -67,13 +73,15 @@ bool LoingWx::Agreed() {
 }
 
 void LoingWx::setUserInfoHandler(Handler handler) {
-    if (device::ShareSdk* sdk = Sdk())
+    if (device::ShareSdk* sdk = Sdk()) {
         sdk->setUserInfoHandler([self = handle<LoingWx>(), handler](int id, State state,
                                                                     int platform,
                                                                     const nlohmann::json& result) {
-            if (auto widget = self.lock())
+            if (auto widget = self.lock()) {
                 ((*widget).*handler)(id, state, platform, result);
+            }
         });
+    }
 }
 
 void LoingWx::wxUserInfoClick() {
@@ -82,16 +90,18 @@ void LoingWx::wxUserInfoClick() {
         return;
     }
     device::ShareSdk* sdk = Sdk();
-    if (signingIn_ || !sdk)
+    if (signingIn_ || !sdk) {
         return;
+    }
     signingIn_ = true;
     setUserInfoHandler(&LoingWx::GetUserInfoResultHandler);
     sdk->getUserInfo(device::ShareSdk::kWeChat);
 }
 
 void LoingWx::GetUserInfoResultHandler(int, State state, int, const nlohmann::json& result) {
-    if (state == State::Begin)
+    if (state == State::Begin) {
         return;
+    }
     if (state != State::Success) {
         signingIn_ = false;
         LogUnfinished(state, result);
@@ -107,8 +117,9 @@ void LoingWx::GetUserInfoResultHandler(int, State state, int, const nlohmann::js
     user.HeadImgUrl(ReplyFields::Text(result, "headimgurl"));
     UserHttp::Instance().memberRegister(
         user, [self = handle<LoingWx>()](bool ok, const std::string& message) {
-            if (auto widget = self.lock())
+            if (auto widget = self.lock()) {
                 widget->registerWxCallBack(ok, message);
+            }
         });
 }
 
@@ -122,8 +133,9 @@ void LoingWx::appleUserInfoClick() {
 }
 
 void LoingWx::GetUserInfoAppleResultHandler(int, State state, int, const nlohmann::json& result) {
-    if (state == State::Begin)
+    if (state == State::Begin) {
         return;
+    }
     if (state == State::Cancel) {
         LogUnfinished(state, result);
         return;
@@ -132,18 +144,21 @@ void LoingWx::GetUserInfoAppleResultHandler(int, State state, int, const nlohman
         noSelectUserAgreementPopup(kInfoTitle, kAppleFailed);
         return;
     }
-    if (signingIn_)
+    if (signingIn_) {
         return;
+    }
     std::string nickName;
-    if (const auto name = result.find("fullName"); name != result.end() && name->is_object())
+    if (const auto name = result.find("fullName"); name != result.end() && name->is_object()) {
         nickName = ReplyFields::Text(*name, "firstName") + ReplyFields::Text(*name, "lastName");
+    }
     signingIn_ = true;
     UserHttp::Instance().memberRegisterApple(
         ReplyFields::Text(result, "user"), ReplyFields::Text(result, "token"),
         ReplyFields::Text(result, "authCode"), nickName,
         [self = handle<LoingWx>()](bool ok, const std::string& message) {
-            if (auto widget = self.lock())
+            if (auto widget = self.lock()) {
                 widget->registerAppleCallBack(ok, message);
+            }
         });
 }
 
@@ -170,29 +185,35 @@ void LoingWx::registered(bool ok, const std::string& message, const char* idName
 
 void LoingWx::setUserInfoToUI() {
     HomeView* view = HomeView::Instance();
-    if (!view)
+    if (!view) {
         return;
-    if (auto line = view->userAgreementText.lock())
+    }
+    if (auto line = view->userAgreementText.lock()) {
         line->setActive(false);
-    if (engine::GameObject* wx = engine().find(kWxButton))
+    }
+    if (engine::GameObject* wx = engine().find(kWxButton)) {
         wx->setActive(false);
+    }
     CacheDataUser& user = CacheDataUser::Instance();
     PopupLayout::SetText(view->nameText, user.getNickName());
     const std::string url = user.getHeadImgUrl();
-    if (url.empty())
+    if (url.empty()) {
         return;
+    }
     startRoutine(LoadImageManager::Instance().LoadImage(
         url, [avatar = view->avatar](const render::Texture& texture) {
             auto o = avatar.lock();
             auto* image = o ? o->getComponent<ui::Image>() : nullptr;
-            if (image)
+            if (image) {
                 image->sprite =
                     std::make_shared<const render::Sprite>(render::Sprite::whole(texture));
+            }
         }));
 }
 
 void LoingWx::noSelectUserAgreementPopup(const std::string& titleText,
                                          const std::string& contentText) {
-    if (auto* opener = gameObject().getComponent<PopupOpener>())
+    if (auto* opener = gameObject().getComponent<PopupOpener>()) {
         PopupLayout::OpenNotice(*opener, titleText, contentText);
+    }
 }

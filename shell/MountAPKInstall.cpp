@@ -22,9 +22,10 @@ bool HttpOrHttps(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://");
 }
 
-void Show(const std::weak_ptr<engine::GameObject>& object, bool on) {
-    if (auto o = object.lock())
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (auto o = object.lock()) {
         o->setActive(on);
+    }
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ void MountAPKInstall::copySettingsFrom(const engine::Component& prototype) {
 
 void MountAPKInstall::start() {
     PopupLayout::SetText(updateContent, content);
-    if (auto slider = updateSlider.lock())
+    if (auto slider = updateSlider.lock()) {
         slider->gameObject().setActive(false);
+    }
     Show(progressText, false);
     if (enforced == 1) {
         Show(notUpdateButton, false);
@@ -55,19 +57,22 @@ void MountAPKInstall::start() {
 }
 
 void MountAPKInstall::notUpdateClick() {
-    if (isSaveVersion)
+    if (isSaveVersion) {
         CacheDataOther::Instance().setCacheString(
             CacheDataOther::MODEL_STRING_OTHER_NOT_UPDATE_VERSION, version);
+    }
 }
 
 void MountAPKInstall::installApkClick() {
-    if (downloading_)
+    if (downloading_) {
         return;
+    }
     downloading_ = true;
     Show(updateButton, false);
     Show(notUpdateButton, false);
-    if (auto slider = updateSlider.lock())
+    if (auto slider = updateSlider.lock()) {
         slider->gameObject().setActive(true);
+    }
     Show(progressText, true);
     setProgress(0);
     startRoutine(DownloadApk(), "DownloadApk");
@@ -75,16 +80,18 @@ void MountAPKInstall::installApkClick() {
 
 void MountAPKInstall::setProgress(float progress) {
     const float value = progress * 100;
-    if (auto slider = updateSlider.lock())
+    if (auto slider = updateSlider.lock()) {
         slider->setValue(value, false);
+    }
     PopupLayout::SetText(progressText,
                          std::to_string(static_cast<int>(std::nearbyint(value))) + "%");
 }
 
 std::string MountAPKInstall::SavePackage(const std::string& bytes, std::filesystem::path& file) {
     const device::Application* app = platform::Services::current().application;
-    if (!app || app->persistentDataPath().empty())
+    if (!app || app->persistentDataPath().empty()) {
         return "no data folder to save the package in";
+    }
     file = app->persistentDataPath() / kPackageFile;
     return store::OwnerOnlyFile::write(file, bytes);
 }
@@ -123,10 +130,12 @@ engine::Routine MountAPKInstall::DownloadApk() {
             platform::Log::write("the update package cannot be saved: " + error);
         } else if (const auto& install = DeviceLink::current().installPackage) {
             // The installer says itself why it refused.
-            if (const std::string refusal = install(file.string()); !refusal.empty())
+            if (const std::string refusal = install(file.string()); !refusal.empty()) {
                 Debug::LogError(refusal);
+            }
         }
     }
-    if (auto* popup = gameObject().getComponent<Popup>())
+    if (auto* popup = gameObject().getComponent<Popup>()) {
         popup->Close();
+    }
 }

@@ -25,8 +25,8 @@ class MountAPKInstall : public engine::Component {
     std::string version;
     bool isSaveVersion = true;
 
-    std::weak_ptr<engine::GameObject> updateButton, notUpdateButton, updateContent, progressText;
-    std::weak_ptr<ui::Slider> updateSlider;
+    engine::Ref<engine::GameObject> updateButton, notUpdateButton, updateContent, progressText;
+    engine::Ref<ui::Slider> updateSlider;
 
     void notUpdateClick();
     void installApkClick();

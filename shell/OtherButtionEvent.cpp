@@ -10,8 +10,9 @@
 
 void OtherButtionEvent::reportIfOn(const char* label) {
     const auto* toggle = gameObject().getComponentInChildren<ui::Toggle>(true);
-    if (toggle && toggle->isOn())
+    if (toggle && toggle->isOn()) {
         StatlyManager::Event("single", label);
+    }
 }
 
 void OtherButtionEvent::selectRealPiano() {
@@ -24,11 +25,14 @@ void OtherButtionEvent::selectVirtualPinao() {
 
 void OtherButtionEvent::OpenPopupSetPauseBool() {
     auto* opener = gameObject().getComponent<PopupOpener>();
-    if (!opener)
+    if (!opener) {
         return;
-    if (engine::GameObject* popup = engine().prototype(opener->popupMatrice))
-        if (auto* p = popup->getComponent<Popup>())
+    }
+    if (engine::GameObject* popup = engine().prototype(opener->popupMatrice)) {
+        if (auto* p = popup->getComponent<Popup>()) {
             p->setIsPauseBool = false;
+        }
+    }
     opener->OpenPopup();
 }
 
@@ -41,6 +45,7 @@ void OtherButtionEvent::AgreeUserAgreement() {
                                            1);
     engine::Transform* parent = transform().parent();
     auto* popup = parent ? parent->gameObject().getComponent<Popup>() : nullptr;
-    if (popup && popup->callBack)
+    if (popup && popup->callBack) {
         popup->callBack(true, "");
+    }
 }

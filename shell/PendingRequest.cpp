@@ -8,6 +8,7 @@ bool PendingRequest::pending() const {
 }
 
 void PendingRequest::begin() {
-    if (const engine::Engine* engine = engine::Engine::current())
+    if (const engine::Engine* engine = engine::Engine::current()) {
         scene_ = engine->sceneGeneration();
+    }
 }

@@ -11,25 +11,29 @@ void RankingParams::getRankingMySelf(std::function<void(bool)> callback) {
         [callback = std::move(callback)](bool ok, const std::string& text) {
             std::map<std::string, RankingBean> read;
             ok = ok && Read(text, read);
-            if (ok)
+            if (ok) {
                 Instance().rankingBeanMySelfDict = std::move(read);
-            if (callback)
+            }
+            if (callback) {
                 callback(ok);
+            }
         });
 }
 
 bool RankingParams::Read(const std::string& body, std::map<std::string, RankingBean>& out) {
     const auto result = ReplyFields::Result(body);
-    if (!result || !result->is_object())
+    if (!result || !result->is_object()) {
         return false;
+    }
     for (const char* key : DICT_KEY_ARRAY) {
         RankingBean bean;
         const auto found = result->find(key);
         // "" (or nothing) is no ranking in that list.
         const bool none = found == result->end() || found->is_null() ||
                           (found->is_string() && found->get_ref<const std::string&>().empty());
-        if (!none && !BeanJson::FromJson(*found, bean))
+        if (!none && !BeanJson::FromJson(*found, bean)) {
             return false;
+        }
         out.emplace(key, std::move(bean));
     }
     return true;

@@ -13,8 +13,8 @@ class Slider;
 // opens the home scene through the scene opener on the same object.
 class TheFirstSceneSceneController : public engine::Component {
   public:
-    std::weak_ptr<engine::GameObject> versionScenob;
-    std::weak_ptr<ui::Slider> loadingBar;
+    engine::Ref<engine::GameObject> versionScenob;
+    engine::Ref<ui::Slider> loadingBar;
     int time = 0;
 
     void setLoadingBarValue();
@@ -24,5 +24,5 @@ class TheFirstSceneSceneController : public engine::Component {
     void start() override;
 
   private:
-    std::weak_ptr<SceneOpener> sceneOpen;
+    engine::Ref<SceneOpener> sceneOpen;
 };

@@ -21,10 +21,11 @@ void buildFirstScene(engine::Engine& engine) {
     makeBackground(canvas);
 
     // A staff of five lines under the name, drawn from the theme.
-    for (int line = 0; line < 5; ++line)
+    for (int line = 0; line < 5; ++line) {
         makePanel(canvas, "StaffLine" + std::to_string(line + 1),
                   {0, 330 + static_cast<float>(line) * 36}, {620, 5}, p.ink, 2)
             .raycastTarget = false;
+    }
     makePanel(canvas, "NoteHead", {60, 384}, {66, 50}, p.primary, 25).raycastTarget = false;
     makePanel(canvas, "NoteStem", {90, 466}, {7, 170}, p.primary, 3).raycastTarget = false;
     makeText(canvas, "TitleText", "识谱练习", {0, 120}, {900, 120}, sz.title);

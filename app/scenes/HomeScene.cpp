@@ -12,6 +12,7 @@
 #include "foundation/Manager/SceneOpener.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -43,12 +44,10 @@ constexpr Mode kModes[] = {
     {"Chord", "和弦", "认识三和弦"},      {"Rhythm", "节奏", "跟着节拍打节奏"},
 };
 
+// Binds through the target's handle, so a click after the target is gone does nothing.
 template <class T>
 void Bind(ui::Button& button, T& target, void (T::*handler)()) {
-    button.onClick.addListener([weak = target.template handle<T>(), handler] {
-        if (auto t = weak.lock())
-            ((*t).*handler)();
-    });
+    ui::bindClick(button, target.template handle<T>(), handler);
 }
 
 // The card of a popup, with its buttons at the bottom.

@@ -8,8 +8,9 @@ void Log::write(const std::string& line) {
     std::fprintf(stderr, "sightreader: %s\n", line.c_str());
     auto& k = kept();
     k.push_back(line);
-    if (k.size() > kKeptLines)
+    if (k.size() > kKeptLines) {
         k.pop_front();
+    }
 }
 
 const std::deque<std::string>& Log::lines() {

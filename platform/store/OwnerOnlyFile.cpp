@@ -16,10 +16,12 @@ namespace {
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n <= 0)
+        }
+        if (n <= 0) {
             return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -38,19 +40,23 @@ std::string OwnerOnlyFile::write(const std::filesystem::path& file, std::string_
     name.push_back('\0');
     // mkstemp makes the file with mode 0600 and O_EXCL, so nothing can be waiting there.
     const int fd = ::mkstemp(name.data());
-    if (fd < 0)
+    if (fd < 0) {
         return failure("cannot create a temporary file");
+    }
     std::string error;
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
         error = failure("cannot set the file mode");
-    else if (!writeAll(fd, bytes))
+    } else if (!writeAll(fd, bytes)) {
         error = failure("cannot write");
-    else if (::fsync(fd) != 0)
+    } else if (::fsync(fd) != 0) {
         error = failure("cannot sync");
-    if (::close(fd) != 0 && error.empty())
+    }
+    if (::close(fd) != 0 && error.empty()) {
         error = failure("cannot close");
-    if (error.empty() && std::rename(name.data(), file.c_str()) != 0)
+    }
+    if (error.empty() && std::rename(name.data(), file.c_str()) != 0) {
         error = failure("cannot rename");
+    }
     if (!error.empty()) {
         ::unlink(name.data());
         return error;

@@ -155,8 +155,9 @@ class HomeSceneFixture : public ::testing::Test {
         user.NickName(std::string("小明"));
         CacheDataUser::Instance().setUser(user);
         CacheDataUser::Instance().setLoginType("1");
-        if (withToken)
+        if (withToken) {
             CacheDataUser::Instance().setXAccessToken(token);
+        }
         return id;
     }
 
@@ -173,8 +174,9 @@ class HomeSceneFixture : public ::testing::Test {
     bool waitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
+            if (std::chrono::steady_clock::now() > deadline) {
                 return false;
+            }
             web.waitForActivity(std::chrono::milliseconds(5));
             driver.frames(1);
         }
@@ -194,21 +196,25 @@ class HomeSceneFixture : public ::testing::Test {
     }
 
     bool logged(const std::string& line) const {
-        for (const auto& l : platform::Log::lines())
-            if (l.find(line) != std::string::npos)
+        for (const auto& l : platform::Log::lines()) {
+            if (l.find(line) != std::string::npos) {
                 return true;
+            }
+        }
         return false;
     }
 
     // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
     void shoot(const std::string& name) {
         const char* dir = std::getenv("SR_SCREENSHOT_DIR");
-        if (!dir)
+        if (!dir) {
             return;
+        }
         auto opened = canvas::CanvasRenderer::open();
         ASSERT_TRUE(opened.renderer) << opened.error;
-        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>())
+        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
             c->fitToScreen();
+        }
         render::Frame frame(540, 960);
         opened.renderer->draw(driver.engine(), frame, render::Color::white());
         std::string error;

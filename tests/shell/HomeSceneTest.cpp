@@ -115,8 +115,9 @@ TEST_F(HomeSceneTest, ModeButtonsOpenTheModesThisBuildHasAndOtherwiseSayComingSo
             EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
             driver.seconds(1.5f);
             EXPECT_EQ(driver.engine().activeSceneName(), c.scene);
-            if (std::string(c.scene) == "Chord")
+            if (std::string(c.scene) == "Chord") {
                 EXPECT_EQ(chordLoads, 1);
+            }
         }
     }
 }

@@ -111,8 +111,9 @@ TEST_F(LoginTest, SignInRegistersLogsInShowsTheUserAndSendsEveryQueuedResultOnce
     ASSERT_TRUE(waitFor([] { return queued() == 0; }));
     settle();
     for (const char* path : {"/mvapi/single/add", "/mvapi/stave/add", "/mvapi/song/add",
-                             "/mvapi/chord/add", "/mvapi/rhythm/add"})
+                             "/mvapi/chord/add", "/mvapi/rhythm/add"}) {
         EXPECT_EQ(received(path), 1u) << path;
+    }
     EXPECT_EQ(CacheDataCourse::Instance().GetNotSubmitBeanList().size(), 1u);
     EXPECT_EQ(received("/mvapi/member/v111/getCacheData"), 1u);
     EXPECT_EQ(received("/mvapi/member/rankingMySelf"), 1u);

@@ -115,9 +115,10 @@ TEST_F(UpdateTest, AnOfferedUpdateDownloadsOwnerOnlyAndTheStandInInstallsNothing
     expectNewPackage();
     EXPECT_FALSE(packages.sawToken);
     // Nothing but the package itself is left in the data folder.
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().filename().string().find("test.apk."), std::string::npos)
             << entry.path();
+    }
 }
 
 TEST_F(UpdateTest, ALaterDownloadOverwritesThePackage) {

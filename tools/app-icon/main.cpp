@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     render::Painter painter(frame);
     painter.fillRoundedRect({8, 8, kSize - 16.f, kSize - 16.f}, 48, toPixel(p.primary));
     const render::Color ink = toPixel(p.onPrimary);
-    for (int line = 0; line < 5; ++line)
+    for (int line = 0; line < 5; ++line) {
         painter.fillRect({40, 78 + line * 26.f, kSize - 80.f, 5}, ink);
+    }
     // A quarter note on the third space, its stem up.
     painter.fillCircle({140, 146}, 19, toPixel(p.accent));
     painter.fillRect({154, 58, 7, 88}, toPixel(p.accent));
