@@ -106,8 +106,7 @@ bool AppServices::openStores(const Options& options, std::string& error) {
 }
 
 void AppServices::openDevice(engine::Engine& engine) {
-    application_ =
-        std::make_unique<device::Application>(SR_APP_VERSION, dataFolder_,
+    application_ = std::make_unique<device::Application>(SR_APP_VERSION, dataFolder_,
                                                          net::ShippedFiles::defaultFolder());
     identity_ = std::make_unique<device::DeviceIdentity>(kAppId, dataFolder_);
     analytics_ = std::make_unique<device::Analytics>(dataFolder_);

@@ -39,11 +39,6 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/Preferences.h"
-#include "platform/store/SaveData.h"
-#include "platform/store/SecretFileBackend.h"
-#include "platform/store/SecretStore.h"
 #include "platform/ui/Canvas.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/DrawSymbol/ParamsGetter.h"
@@ -53,7 +48,7 @@
 #include "shell/RankingParams.h"
 #include "tests/backend/TestBackend.h"
 #include "tests/support/SceneDriver.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestStores.h"
 
 // A sign-in provider that answers WeChat sign-ins with a user of its script instead of the
 // desktop's failure.
@@ -76,21 +71,17 @@ class HomeSceneFixture : public ::testing::Test {
 
     HomeSceneFixture() {
         resetSingletons();
-        openStores();
-        std::ofstream(folder.path() / "machine-id") << "0123456789abcdef0123456789abcdef\n";
+        std::ofstream(stores.folder() / "machine-id") << "0123456789abcdef0123456789abcdef\n";
         platform::Services table;
         table.engine = &driver.engine();
         table.application = &application;
         table.screen = &screen;
         table.identity = &identity;
         table.web = &web;
-        table.preferences = preferences.get();
-        table.saveData = saveData.get();
-        table.secrets = secrets.get();
         table.shippedFiles = &shipped;
         table.analytics = &analytics;
         table.shareSdk = &share;
-        previous = platform::Services::install(table);
+        stores.install(table);
         DeviceLink link;
         link.installPackage = [this](const std::string& path) {
             return host.installApk(path).error;
@@ -113,7 +104,6 @@ class HomeSceneFixture : public ::testing::Test {
         driver.engine().loadScene("Gallery");
         backend.stop();
         DeviceLink::install(std::move(previousLink));
-        platform::Services::install(previous);
         KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
         resetSingletons();
     }
@@ -138,11 +128,6 @@ class HomeSceneFixture : public ::testing::Test {
         InitApplication::ResetForTests();
         RankingParams::ResetForTests();
         HomeView::ResetForTests();
-    }
-
-    static std::string dataFolder() {
-        const char* dir = std::getenv("SR_DATA_DIR");
-        return dir ? dir : SR_SOURCE_DIR "/data";
     }
 
     // A member registered at the backend; stored on the device as a WeChat login, with a
@@ -223,30 +208,17 @@ class HomeSceneFixture : public ::testing::Test {
             << error;
     }
 
-    void openStores() {
-        database = std::move(store::Database::open(folder.path() / "store.db").database);
-        preferences = std::make_unique<store::Preferences>(*database);
-        saveData = std::make_unique<store::SaveData>(*database);
-        secrets = std::make_unique<store::SecretStore>(
-            std::make_unique<store::SecretFileBackend>(folder.path() / "secrets.json"));
-    }
-
-    TempFolder folder;
-    std::unique_ptr<store::Database> database;
-    std::unique_ptr<store::Preferences> preferences;
-    std::unique_ptr<store::SaveData> saveData;
-    std::unique_ptr<store::SecretStore> secrets;
-    device::Application application{kVersion, folder.path(), dataFolder()};
-    device::DeviceIdentity identity{"com.melvora.sightreader", folder.path(),
-                                    folder.path() / "machine-id"};
-    device::Analytics analytics{folder.path()};
+    TestStores stores;
+    const std::filesystem::path& folder = stores.folder();
+    device::Application application{kVersion, folder, net::ShippedFiles::defaultFolder()};
+    device::DeviceIdentity identity{"com.melvora.sightreader", folder, folder / "machine-id"};
+    device::Analytics analytics{folder};
     device::HostActivity host;
     ScriptedShareSdk share;
     net::WebClient web;
     backend::TestBackend backend;
-    net::ShippedFiles shipped{dataFolder()};
+    net::ShippedFiles shipped{net::ShippedFiles::defaultFolder()};
     device::Screen screen;
-    platform::Services previous;
     DeviceLink previousLink;
     testing_support::SceneDriver driver{{540, 960}};
 };

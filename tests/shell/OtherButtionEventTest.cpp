@@ -10,13 +10,11 @@
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/StatlyManager.h"
 #include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/SaveData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "shell/OtherButtionEvent.h"
 #include "tests/support/SceneDriver.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestStores.h"
 
 namespace {
 
@@ -26,12 +24,9 @@ using engine::GameObject;
 class OtherButtionEventTest : public ::testing::Test {
   protected:
     OtherButtionEventTest() {
-        database = std::move(store::Database::open(folder.path() / "store.db").database);
-        saveData = std::make_unique<store::SaveData>(*database);
         platform::Services table;
         table.engine = &driver.engine();
-        table.saveData = saveData.get();
-        previous = platform::Services::install(table);
+        stores.install(table);
         CacheDataOther::ResetForTests();
         previousReporter =
             StatlyManager::SetReporter([this](const std::string& key, const std::string& value) {
@@ -60,7 +55,6 @@ class OtherButtionEventTest : public ::testing::Test {
     }
     ~OtherButtionEventTest() override {
         StatlyManager::SetReporter(std::move(previousReporter));
-        platform::Services::install(previous);
         CacheDataOther::ResetForTests();
     }
 
@@ -68,13 +62,10 @@ class OtherButtionEventTest : public ::testing::Test {
         return *driver.object(path)->getComponent<OtherButtionEvent>();
     }
 
-    TempFolder folder;
-    std::unique_ptr<store::Database> database;
-    std::unique_ptr<store::SaveData> saveData;
-    platform::Services previous;
     StatlyManager::Reporter previousReporter;
     std::vector<std::pair<std::string, std::string>> events;
     testing_support::SceneDriver driver;
+    TestStores stores;
 };
 
 TEST_F(OtherButtionEventTest, ThePianoChoiceIsReportedOnlyWhenItsToggleIsOn) {

@@ -65,9 +65,7 @@ class UpdateTest : public HomeSceneFixture {
         driver.seconds(0.5f);
     }
 
-    std::filesystem::path packageFile() const {
-        return folder.path() / MountAPKInstall::kPackageFile;
-    }
+    std::filesystem::path packageFile() const { return folder / MountAPKInstall::kPackageFile; }
 
     // Downloads through the update button until the popup is gone.
     void download() {
@@ -115,7 +113,7 @@ TEST_F(UpdateTest, AnOfferedUpdateDownloadsOwnerOnlyAndTheStandInInstallsNothing
     expectNewPackage();
     EXPECT_FALSE(packages.sawToken);
     // Nothing but the package itself is left in the data folder.
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename().string().find("test.apk."), std::string::npos)
             << entry.path();
     }
