@@ -1,9 +1,5 @@
 #include "app/Widgets.h"
 
-#include <algorithm>
-#include <memory>
-
-#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
@@ -86,21 +82,6 @@ engine::GameObject& makePopup(engine::Transform& parent, const std::string& name
     makeText(card.transform(), "Title", title, {0, size.y / 2 - s.margin - 40},
              {size.x - 2 * s.margin, 80}, kTheme.sizes.heading);
     return root;
-}
-
-void addPopupAnimator(engine::GameObject& popup) {
-    constexpr float kTime = 0.25f;
-    const auto scale = [](float from, float to) {
-        return engine::AnimationClip{kTime, false, [from, to](engine::GameObject& o, float t) {
-                                         const float k = std::min(t / kTime, 1.f);
-                                         const float eased = 1 - (1 - k) * (1 - k);
-                                         const float v = from + (to - from) * eased;
-                                         o.transform().setLocalScale({v, v, 1});
-                                     }};
-    };
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->addState("Open", scale(0, 1)).addState("Close", scale(1, 0)).setDefault("Open");
-    popup.addComponent<engine::Animator>().setController(controller);
 }
 
 ui::Slider& makeProgressBar(engine::Transform& parent, const std::string& name, engine::Vec2 centre,

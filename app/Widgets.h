@@ -57,10 +57,6 @@ ui::Button& makeButton(engine::Transform& parent, const std::string& name, const
 engine::GameObject& makePopup(engine::Transform& parent, const std::string& name,
                               const std::string& title, engine::Vec2 centre, engine::Vec2 size);
 
-// Makes a popup grow from nothing when it opens and shrink away when it closes (the states
-// "Open" and "Close" that popups play).
-void addPopupAnimator(engine::GameObject& popup);
-
 // A rounded bar that fills from the left as its value goes from minValue to maxValue; it
 // shows progress and takes no input.
 ui::Slider& makeProgressBar(engine::Transform& parent, const std::string& name, engine::Vec2 centre,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
@@ -46,7 +47,7 @@ constexpr Mode kModes[] = {
 
 // Binds through the target's handle, so a click after the target is gone does nothing.
 template <class T>
-void Bind(ui::Button& button, T& target, void (T::*handler)()) {
+void BindTo(ui::Button& button, T& target, void (T::*handler)()) {
     ui::bindClick(button, target.template handle<T>(), handler);
 }
 
@@ -67,7 +68,7 @@ void RegisterMessagePopup(engine::Engine& engine) {
         auto& root = e.create("HomeMessagePopup");
         auto& card = PopupCard(root, "", size);
         auto& popup = root.addComponent<Popup>();
-        addPopupAnimator(root);
+        AddPopupAnimator(root);
         auto& content = root.addComponent<MountConfirmPopup>();
         content.TitleText = card.find("Title")->gameObject().handle();
         content.ContentText = makeText(card, "ContentText", "", {0, 30},
@@ -79,8 +80,8 @@ void RegisterMessagePopup(engine::Engine& engine) {
         auto& no = makeButton(card, "NoButton", "取消", {-dx, y}, {kButtonWidth, 128},
                               ButtonStyle::Secondary);
         auto& yes = makeButton(card, "YesButton", "确定", {dx, y}, {kButtonWidth, 128});
-        Bind(no, popup, &Popup::noCloseCallBack);
-        Bind(yes, popup, &Popup::yesCloseCallBack);
+        BindTo(no, popup, &Popup::noCloseCallBack);
+        BindTo(yes, popup, &Popup::yesCloseCallBack);
         content.NoButton = no.gameObject().handle();
         content.YesButton = yes.gameObject().handle();
         root.setActive(false);
@@ -95,7 +96,7 @@ void RegisterUpdatePopup(engine::Engine& engine) {
         auto& root = e.create("UpdatePopup");
         auto& card = PopupCard(root, "发现新版本", size);
         auto& popup = root.addComponent<Popup>();
-        addPopupAnimator(root);
+        AddPopupAnimator(root);
         auto& install = root.addComponent<MountAPKInstall>();
         auto& text = makeText(card, "UpdateContent", "", {0, 60}, {size.x - 2 * 64, 320}, sz.body,
                               ui::TextAnchor::UpperLeft);
@@ -114,9 +115,9 @@ void RegisterUpdatePopup(engine::Engine& engine) {
                                 ButtonStyle::Secondary);
         auto& update = makeButton(card, "UpdateButton", "立即更新", {dx, y}, {kButtonWidth, 128});
         // Skipping also closes the popup.
-        Bind(skip, install, &MountAPKInstall::notUpdateClick);
-        Bind(skip, popup, &Popup::noCloseCallBack);
-        Bind(update, install, &MountAPKInstall::installApkClick);
+        BindTo(skip, install, &MountAPKInstall::notUpdateClick);
+        BindTo(skip, popup, &Popup::noCloseCallBack);
+        BindTo(update, install, &MountAPKInstall::installApkClick);
         install.notUpdateButton = skip.gameObject().handle();
         install.updateButton = update.gameObject().handle();
         root.setActive(false);
@@ -131,12 +132,12 @@ void RegisterQuestionnaire(engine::Engine& engine) {
         auto& root = e.create("InformationCollectPopup");
         auto& card = PopupCard(root, "问卷调查", size);
         auto& popup = root.addComponent<Popup>();
-        addPopupAnimator(root);
+        AddPopupAnimator(root);
         makeText(card, "ContentText", "即将开放", {0, 30}, {size.x - 2 * kTheme.shapes.margin, 200},
                  kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
-        Bind(makeButton(card, "CloseButton", "关闭", {0, ButtonRowY(size)}, {kButtonWidth, 128},
-                        ButtonStyle::Secondary),
-             popup, &Popup::noCloseCallBack);
+        BindTo(makeButton(card, "CloseButton", "关闭", {0, ButtonRowY(size)}, {kButtonWidth, 128},
+                          ButtonStyle::Secondary),
+               popup, &Popup::noCloseCallBack);
         root.setActive(false);
         return root;
     });
@@ -177,7 +178,7 @@ void BuildUserPanel(engine::Transform& canvas, HomeView& view, HomeSceneControll
     auto& message = makeButton(canvas, "Message Button", "消息", {420, 860}, {150, 100},
                                ButtonStyle::Secondary);
     message.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
-    Bind(message, home, &HomeSceneController::MessageButtionClick);
+    BindTo(message, home, &HomeSceneController::MessageButtionClick);
     AddMessageAnimator(message.gameObject());
     view.messageButtonAnimator =
         message.gameObject().getComponent<engine::Animator>()->handle<engine::Animator>();
@@ -201,14 +202,14 @@ void BuildLogin(engine::Engine& e, engine::Transform& canvas, HomeView& view) {
     auto& widget = login.addComponent<LoingWx>();
     login.addComponent<PopupOpener>().popupMatrice = kMessagePopup;
     auto& wx = makeButton(login.transform(), "Wx Login Button", "微信登录", {-200, 0}, {300, 110});
-    Bind(wx, widget, &LoingWx::wxUserInfoClick);
+    BindTo(wx, widget, &LoingWx::wxUserInfoClick);
     // Under the name, on the button (at its place in the middle of the row), so that it goes
     // with the button once someone is signed in.
     makeText(wx.transform(), "HintText", "登录后练习记录会同步到账号", {-370, -40}, {430, 56},
              kTheme.sizes.caption, ui::TextAnchor::MiddleLeft, p.mutedText);
     auto& apple = makeButton(login.transform(), "Apple Login Button", "Apple 登录", {200, 0},
                              {300, 110}, ButtonStyle::Secondary);
-    Bind(apple, widget, &LoingWx::appleUserInfoClick);
+    BindTo(apple, widget, &LoingWx::appleUserInfoClick);
 
     auto& line = e.create("User Agreement", &canvas);
     line.transform().setAnchoredPosition({0, 470});
@@ -258,7 +259,7 @@ void BuildModes(engine::Transform& canvas) {
         opener.scene = mode.scene;
         auto& entry = card.gameObject().addComponent<HomeModeButton>();
         entry.lockIcon = MakeLock(card.transform(), {size.x / 2 - 60, size.y / 2 - 60}).handle();
-        Bind(button, entry, &HomeModeButton::OnClick);
+        BindTo(button, entry, &HomeModeButton::OnClick);
     }
 }
 
@@ -287,11 +288,11 @@ void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& v
     makeText(card, "ContentText", "确定要退出吗？", {0, 30}, {700, 120}, kTheme.sizes.body);
     const float y = ButtonRowY(size);
     const float dx = (kButtonWidth + kTheme.shapes.spacing) / 2;
-    Bind(
+    BindTo(
         makeButton(card, "NoButton", "取消", {-dx, y}, {kButtonWidth, 128}, ButtonStyle::Secondary),
         home, &HomeSceneController::CancelExit);
-    Bind(makeButton(card, "YesButton", "退出", {dx, y}, {kButtonWidth, 128}), home,
-         &HomeSceneController::EnterExit);
+    BindTo(makeButton(card, "YesButton", "退出", {dx, y}, {kButtonWidth, 128}), home,
+           &HomeSceneController::EnterExit);
     view.exitConfirmPopup = question.handle();
     question.setActive(false);
 }
