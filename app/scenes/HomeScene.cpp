@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneParts.h"
+#include "app/PopupTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
@@ -23,7 +23,6 @@
 #include "shell/LoingWx.h"
 #include "shell/MessageToastController.h"
 #include "shell/MountAPKInstall.h"
-#include "shell/MountConfirmPopup.h"
 
 namespace app {
 
@@ -62,41 +61,11 @@ float ButtonRowY(engine::Vec2 size) {
     return -size.y / 2 + sh.margin + sh.buttonHeight / 2;
 }
 
-void RegisterMessagePopup(engine::Engine& engine) {
-    engine.registerTemplate(kMessagePopup, [](engine::Engine& e) -> engine::GameObject& {
-        const engine::Vec2 size{860, 520};
-        auto& root = e.create("HomeMessagePopup");
-        auto& card = PopupCard(root, "", size);
-        auto& popup = root.addComponent<Popup>();
-        AddPopupAnimator(root);
-        auto& content = root.addComponent<MountConfirmPopup>();
-        content.TitleText = card.find("Title")->gameObject().handle();
-        content.ContentText = makeText(card, "ContentText", "", {0, 30},
-                                       {size.x - 2 * kTheme.shapes.margin, 200}, kTheme.sizes.body)
-                                  .gameObject()
-                                  .handle();
-        const float y = ButtonRowY(size);
-        const float dx = (kButtonWidth + kTheme.shapes.spacing) / 2;
-        auto& no = makeButton(card, "NoButton", "取消", {-dx, y}, {kButtonWidth, 128},
-                              ButtonStyle::Secondary);
-        auto& yes = makeButton(card, "YesButton", "确定", {dx, y}, {kButtonWidth, 128});
-        BindTo(no, popup, &Popup::noCloseCallBack);
-        BindTo(yes, popup, &Popup::yesCloseCallBack);
-        content.NoButton = no.gameObject().handle();
-        content.YesButton = yes.gameObject().handle();
-        root.setActive(false);
-        return root;
-    });
-}
-
 void RegisterUpdatePopup(engine::Engine& engine) {
     engine.registerTemplate(kUpdatePopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sz = kTheme.sizes;
         const engine::Vec2 size{900, 760};
-        auto& root = e.create("UpdatePopup");
-        auto& card = PopupCard(root, "发现新版本", size);
-        auto& popup = root.addComponent<Popup>();
-        AddPopupAnimator(root);
+        auto [root, card, popup] = makePopupFrame(e, "UpdatePopup", "发现新版本", size);
         auto& install = root.addComponent<MountAPKInstall>();
         auto& text = makeText(card, "UpdateContent", "", {0, 60}, {size.x - 2 * 64, 320}, sz.body,
                               ui::TextAnchor::UpperLeft);
@@ -129,10 +98,7 @@ void RegisterUpdatePopup(engine::Engine& engine) {
 void RegisterQuestionnaire(engine::Engine& engine) {
     engine.registerTemplate(kQuestionnaire, [](engine::Engine& e) -> engine::GameObject& {
         const engine::Vec2 size{860, 520};
-        auto& root = e.create("InformationCollectPopup");
-        auto& card = PopupCard(root, "问卷调查", size);
-        auto& popup = root.addComponent<Popup>();
-        AddPopupAnimator(root);
+        auto [root, card, popup] = makePopupFrame(e, "InformationCollectPopup", "问卷调查", size);
         makeText(card, "ContentText", "即将开放", {0, 30}, {size.x - 2 * kTheme.shapes.margin, 200},
                  kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
         BindTo(makeButton(card, "CloseButton", "关闭", {0, ButtonRowY(size)}, {kButtonWidth, 128},
@@ -300,7 +266,7 @@ void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& v
 }  // namespace
 
 void buildHome(engine::Engine& engine) {
-    RegisterMessagePopup(engine);
+    registerMessagePopup(engine, kMessagePopup);
     RegisterUpdatePopup(engine);
     RegisterQuestionnaire(engine);
     const auto& p = kTheme.palette;

@@ -134,12 +134,10 @@ TEST_F(LoginTest, SignInNeedsTheAgreementFirst) {
     ASSERT_TRUE(driver.click(kWxButton));
     driver.frames(2);
     EXPECT_TRUE(share.userInfoRequests().empty());
-    ASSERT_NE(driver.engine().find("Canvas/HomeMessagePopup(Clone)"), nullptr);
-    EXPECT_EQ(driver.text("Canvas/HomeMessagePopup(Clone)/Window/Panel/Title"),
-              LoingWx::kInfoTitle);
-    EXPECT_EQ(driver.text("Canvas/HomeMessagePopup(Clone)/Window/Panel/ContentText"),
-              LoingWx::kAgreeFirst);
-    EXPECT_FALSE(driver.active("Canvas/HomeMessagePopup(Clone)/Window/Panel/NoButton"));
+    ASSERT_NE(driver.engine().find("Canvas/MessagePopup(Clone)"), nullptr);
+    EXPECT_EQ(driver.text("Canvas/MessagePopup(Clone)/Window/Panel/Title"), LoingWx::kInfoTitle);
+    EXPECT_EQ(driver.text("Canvas/MessagePopup(Clone)/Window/Panel/Content"), LoingWx::kAgreeFirst);
+    EXPECT_FALSE(driver.active("Canvas/MessagePopup(Clone)/Window/Panel/NoButton"));
 }
 
 TEST_F(LoginTest, TheDesktopSignInAnswersItsFailureToTheLogAndRegistersNobody) {
