@@ -72,6 +72,23 @@ TEST_F(ProgramTest, MicrophoneTestScenesRunHeadlessOnTheMicOption) {
     }
 }
 
+// The portrait home scene after the Stave scene (landscape) was left with the back key.
+TEST_F(ProgramTest, AScriptGoesFromTheFirstSceneHomeIntoStaveAndBackHome) {
+    const auto png = folder / "home.png";
+    ASSERT_EQ(run("--headless --seconds 14 --script '" SR_SOURCE_DIR "/tests/app/runs/home.txt' "
+                  "--screenshot '" +
+                  png.string() + "'"),
+              0)
+        << errors();
+    EXPECT_EQ(errors().find("tap"), std::string::npos) << errors();
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const render::DecodedImage image = render::decodeImage(bytes);
+    ASSERT_TRUE(image.ok()) << image.error;
+    EXPECT_EQ(image.texture.width(), 540);
+    EXPECT_EQ(image.texture.height(), 960);
+}
+
 TEST_F(ProgramTest, BadInputEndsWithAReason) {
     EXPECT_EQ(run("--headless --scene Nowhere"), 2);
     EXPECT_NE(errors().find("no scene \"Nowhere\""), std::string::npos) << errors();
