@@ -2,23 +2,25 @@
 
 #include "foundation/Bean/BeanJson.h"
 #include "foundation/CacheData/CacheDataUser.h"
-#include "foundation/CacheData/InFlightTicket.h"
+#include "foundation/CacheData/UploadDrain.h"
 #include "foundation/Http/IZqHttp.h"
 #include "foundation/Util/BaseSingletonManager.h"
 #include "platform/services/Services.h"
 #include "platform/store/SaveData.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The unsent results of one mode, kept in the save data under `esKey` until the server has
 // accepted them. A record joins the list before it is sent and leaves it only on a confirmed
-// success; a record whose upload is under way is not sent again by an overlapping submit.
-// The list is changed element by element on its stored JSON, so an element this build
-// cannot read stays in place instead of being lost by a rewrite.
+// success; the list holds one entry per uuid, and a record already waiting or in flight is
+// not sent again by an overlapping submit. The list is changed element by element on its
+// stored JSON, so an element this build cannot read stays in place instead of being lost by
+// a rewrite; an entry that cannot be sent as it is stays too, and is never sent.
 template <class T, class K>
 class BaseCacheData : public BaseSingletonManager<T> {
   public:
@@ -27,12 +29,18 @@ class BaseCacheData : public BaseSingletonManager<T> {
     // The endpoint that uploads K records; none means the list is only kept.
     virtual IZqHttp* GetZqHttp() { return nullptr; }
 
+    // A record whose uuid is already in the list changes nothing.
     void AddNotSubmitBeanList(const K& record) {
         store::SaveData* save = saveData();
         if (save == nullptr) {
             return;
         }
         nlohmann::json list = storedArray(*save, esKey);
+        for (const nlohmann::json& entry : list) {
+            if (uuidOf(entry) == record.Uuid()) {
+                return;
+            }
+        }
         list.push_back(BeanJson::ToJson(record));
         save->setJson(esKey, list);
     }
@@ -45,37 +53,57 @@ class BaseCacheData : public BaseSingletonManager<T> {
                                : std::vector<K>{};
     }
 
-    void RemoveNotSubmitBeanList(const K& record) { removeStored(esKey, record.Uuid()); }
+    void RemoveNotSubmitBeanList(const K& record) { removeStored(esKey, {record.Uuid()}); }
 
-    // Uploads every record of the current member and every member-less one, side by side.
+    // Uploads every sendable record of the current member and every member-less one, a few
+    // at a time; nothing while a confirmed success is still to be written.
     void CacheDataHttpSubmit() {
-        if (GetZqHttp() == nullptr) {
+        const store::SaveData* save = saveData();
+        if (GetZqHttp() == nullptr || save == nullptr || !drain_->flush()) {
             return;
         }
         const std::string member = CacheDataUser::Instance().getId();
-        for (const K& record : GetNotSubmitBeanList()) {
+        for (const nlohmann::json& entry : storedArray(*save, esKey)) {
+            K record;
+            if (!BeanJson::FromJson(entry, record)) {
+                continue;
+            }
             const std::string owner = record.MemberId().value_or("");
-            if (owner.empty() || owner == member) {
-                send(record, {});
+            if ((owner.empty() || owner == member) && sendable(record, uuidOf(entry))) {
+                drain_->enqueue(record.Uuid(), upload(record), {});
             }
         }
     }
 
-    // Queues a new result and sends it at once; the caller hears the upload's outcome.
-    // Should the app end before the reply, the record is still in the list.
+    // Queues a new result and sends it at once; the caller hears the upload's outcome while
+    // its scene is loaded. Should the app end before the reply, the record is still in the
+    // list. A record that cannot be sent, or a queue that cannot record its successes,
+    // answers false at once.
     void SubmitRecord(const K& record, actionResult callback) {
         AddNotSubmitBeanList(record);
-        send(record, std::move(callback));
+        if (GetZqHttp() == nullptr) {
+            return;
+        }
+        if (!sendable(record, record.Uuid()) || !drain_->flush()) {
+            if (callback) {
+                callback(false, "{error:result not sent}");
+            }
+            return;
+        }
+        drain_->enqueue(record.Uuid(), upload(record), std::move(callback));
     }
 
-    bool IsInFlight(const std::string& uuid) const { return inFlight_->contains(uuid); }
+    bool IsInFlight(const std::string& uuid) const { return drain_->inFlight(uuid); }
+    const UploadDrain& drain() const { return *drain_; }
 
     const std::string esKey;
 
   protected:
-    explicit BaseCacheData(std::string key) : esKey(std::move(key)) {}
+    explicit BaseCacheData(std::string key)
+        : esKey(key),
+          drain_(std::make_shared<UploadDrain>(
+              [key](const std::set<std::string>& uuids) { return removeStored(key, uuids); })) {}
 
-  protected:
     static store::SaveData* saveData() { return platform::Services::current().saveData; }
 
   private:
@@ -84,41 +112,50 @@ class BaseCacheData : public BaseSingletonManager<T> {
         return list.is_array() ? list : nlohmann::json::array();
     }
 
-    // Re-reads the list, so records added while an upload ran stay in it.
-    static void removeStored(const std::string& key, const std::string& uuid) {
+    static std::string uuidOf(const nlohmann::json& entry) {
+        const auto id = entry.is_object() ? entry.find("uuid") : entry.end();
+        return id != entry.end() && id->is_string() ? id->template get<std::string>() : "";
+    }
+
+    // Re-reads the list, so records added while an upload ran stay in it. False when the
+    // changed list could not be written.
+    static bool removeStored(const std::string& key, const std::set<std::string>& uuids) {
         store::SaveData* save = saveData();
         if (save == nullptr || !save->hasKey(key)) {
-            return;
+            return true;
         }
         nlohmann::json list = storedArray(*save, key);
-        const auto found = std::find_if(list.begin(), list.end(), [&uuid](const nlohmann::json& e) {
-            const auto id = e.is_object() ? e.find("uuid") : e.end();
-            return id != e.end() && *id == uuid;
-        });
-        if (found != list.end()) {
-            list.erase(found);
+        nlohmann::json kept = nlohmann::json::array();
+        for (nlohmann::json& entry : list) {
+            if (const std::string id = uuidOf(entry); id.empty() || !uuids.contains(id)) {
+                kept.push_back(std::move(entry));
+            }
         }
-        save->setJson(key, list);
+        return save->setJson(key, kept);
     }
 
-    void send(const K& record, actionResult then) {
-        IZqHttp* endpoint = GetZqHttp();
-        if (endpoint == nullptr || IsInFlight(record.Uuid())) {
-            return;
+    // An entry without a uuid (as stored: reading one makes it a new uuid) could never be
+    // removed, and one the endpoint refuses would be refused at every try: both stay in the
+    // list, told once in the log.
+    bool sendable(const K& record, const std::string& storedUuid) {
+        const std::string reason =
+            storedUuid.empty() ? "it has no uuid" : GetZqHttp()->Refusal(record);
+        if (reason.empty()) {
+            return true;
         }
-        inFlight_->insert(record.Uuid());
-        auto ticket = std::make_shared<InFlightTicket>(inFlight_, record.Uuid());
-        endpoint->Add(record, [key = esKey, uuid = record.Uuid(), ticket, then = std::move(then)](
-                                  bool ok, const std::string& text) {
-            if (ok) {
-                removeStored(key, uuid);
-            }
-            ticket->release();
-            if (then) {
-                then(ok, text);
-            }
-        });
+        if (toldAside_.insert(storedUuid).second) {
+            std::fprintf(stderr, "queue %s: a stored result is kept but not sent: %s\n",
+                         esKey.c_str(), reason.c_str());
+        }
+        return false;
     }
 
-    std::shared_ptr<InFlightTicket::Set> inFlight_ = std::make_shared<InFlightTicket::Set>();
+    UploadDrain::Start upload(const K& record) {
+        return [endpoint = GetZqHttp(), record](UploadDrain::Done done) {
+            endpoint->Add(record, std::move(done));
+        };
+    }
+
+    std::shared_ptr<UploadDrain> drain_;
+    std::set<std::string> toldAside_;
 };

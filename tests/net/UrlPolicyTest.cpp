@@ -33,4 +33,23 @@ TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
     }
 }
 
+TEST(UrlPolicy, DownloadsTakePlainHttpAnywhereButNoOtherScheme) {
+    struct Case {
+        const char* url;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"http://cdn.example.com/avatar/1.png", ""},
+        {"http://10.0.0.1/song.xml", ""},
+        {"https://cdn.example.com/package.zip", ""},
+        {"http://127.0.0.1:8181/files/a.png", ""},
+        {"ftp://cdn.example.com/a.png", "unsupported scheme ftp"},
+        {"file:///etc/passwd", "unsupported scheme file"},
+        {"no address", "malformed address"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(net::UrlPolicy::refusal(c.url, net::Destination::Download), c.refusal) << c.url;
+    }
+}
+
 }  // namespace
