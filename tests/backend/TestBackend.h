@@ -45,10 +45,12 @@ class TestBackend {
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
 
-    // Listens on 127.0.0.1 (port 0: a free one). False when the port cannot be had.
+    // Listens on 127.0.0.1 (port 0: a free one). False when the port cannot be had or the
+    // database cannot be used (its reason in error()).
     bool start(int port = 0);
     void stop();
     int port() const { return port_; }
+    const std::string& error() const { return store_.error(); }
     // "http://127.0.0.1:PORT/melvoraapi/", the client's base URL.
     std::string baseUrl() const;
     std::string fileUrl(const std::string& name) const;
@@ -125,6 +127,10 @@ class TestBackend {
     Reply version();
     Reply feedbackAdd(const Call& call);
     Reply feedbackList(const Call& call);
+    static std::string feedbackOwner(const Call& call);
+
+    static constexpr std::chrono::seconds kReadTimeout{2};
+    static constexpr int kThreads = 64;
 
     // Ranking rows of a mode: by total score and by number of results.
     nlohmann::json rankingRows(const std::string& mode, bool byCount) const;

@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     backend::TestBackend server(database);
+    if (!server.error().empty()) {
+        std::fprintf(stderr, "sightreader-backend: %s\n", server.error().c_str());
+        return 1;
+    }
     if (port <= 0 || !server.start(port)) {
         std::fprintf(stderr, "sightreader-backend: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
