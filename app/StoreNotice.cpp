@@ -2,6 +2,7 @@
 
 #include "app/Widgets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
@@ -35,10 +36,10 @@ void StoreNotice::show(engine::Engine& engine) {
              ui::TextAnchor::MiddleCenter, kTheme.palette.onPrimary);
     auto& close = makeButton(panel.transform(), "CloseButton", "关闭", {size.x / 2 - 130, 0},
                              {200, sh.buttonHeight}, ButtonStyle::Secondary);
-    std::weak_ptr<engine::GameObject> weak = canvasObject.handle();
-    close.onClick.addListener([weak] {
-        if (auto notice = weak.lock())
-            notice->engine().destroy(*notice);
+    close.onClick.addListener([notice = engine::Ref<engine::GameObject>(canvasObject.handle())] {
+        if (engine::GameObject* shown = notice.get()) {
+            shown->engine().destroy(*shown);
+        }
     });
 }
 

@@ -9,13 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/WebClient.h"
 #include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/Preferences.h"
-#include "platform/store/SaveData.h"
-#include "platform/store/SecretFileBackend.h"
-#include "platform/store/SecretStore.h"
 #include "tests/backend/TestBackend.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TestStores.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,12 +20,8 @@ namespace {
 constexpr int kResults = 3000;
 
 void BM_DrainQueue(benchmark::State& state) {
-    TempFolder folder;
-    auto database = std::move(store::Database::open(folder.path() / "store.db").database);
-    store::Preferences preferences(*database);
-    store::SaveData saveData(*database);
-    store::SecretStore secrets(
-        std::make_unique<store::SecretFileBackend>(folder.path() / "secrets.json"));
+    TestStores stores;
+    store::SaveData& saveData = stores.saveData();
     net::WebClient web;
     backend::TestBackend server;
     server.start();
@@ -42,10 +33,7 @@ void BM_DrainQueue(benchmark::State& state) {
     platform::Services services;
     services.engine = &engine;
     services.web = &web;
-    services.preferences = &preferences;
-    services.saveData = &saveData;
-    services.secrets = &secrets;
-    const platform::Services previous = platform::Services::install(services);
+    stores.install(services);
 
     const auto [member, token] = server.seedMember("open-bench");
     UserInfoBean user;
@@ -89,7 +77,6 @@ void BM_DrainQueue(benchmark::State& state) {
 
     CacheDataStave::ResetForTests();
     CacheDataUser::ResetForTests();
-    platform::Services::install(previous);
     server.stop();
 }
 BENCHMARK(BM_DrainQueue)->Iterations(1)->Unit(benchmark::kSecond);

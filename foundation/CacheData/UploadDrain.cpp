@@ -75,7 +75,7 @@ void UploadDrain::startWaiting() {
         return;
     }
     starting_ = true;
-    while (!blocked_ && inFlight_.size() < MAX_IN_FLIGHT && !waiting_.empty()) {
+    while (!blocked_ && inFlight_.size() < kMaxInFlight && !waiting_.empty()) {
         Waiting next = std::move(waiting_.front());
         waiting_.pop_front();
         waitingIds_.erase(next.uuid);

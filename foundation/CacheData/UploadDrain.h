@@ -19,7 +19,7 @@ class Engine;
 // more is sent until it can, so no record goes out twice because its removal was lost.
 class UploadDrain : public std::enable_shared_from_this<UploadDrain> {
   public:
-    static constexpr std::size_t MAX_IN_FLIGHT = 4;
+    static constexpr std::size_t kMaxInFlight = 4;
 
     using Done = std::function<void(bool ok, const std::string& text)>;
     // Starts one upload; `done` is called once with the outcome, or dropped unanswered.

@@ -51,18 +51,25 @@ std::vector<std::string> ReceivedRequest::fieldNames() const {
     return names;
 }
 
-BackendStore::BackendStore(const std::filesystem::path& file) {
+Result<std::unique_ptr<BackendStore>> BackendStore::open(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
     const int opened =
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK || sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error_ = "cannot use " + file.string() + ": " + sqlite3_errmsg(db_);
-        return;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string reason;
+    if (opened != SQLITE_OK || sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+    } else if (store::Statement check(db, "PRAGMA quick_check");
+               !check.step() || check.columnText(0) != "ok") {
+        reason = "the database is damaged";
     }
-    if (store::Statement check(db_, "PRAGMA quick_check");
-        !check.step() || check.columnText(0) != "ok") {
-        error_ = "cannot use " + file.string() + ": the database is damaged";
-        return;
+    if (!reason.empty()) {
+        sqlite3_close(db);
+        return Failure{"cannot use " + file.string() + ": " + reason};
     }
+    return std::unique_ptr<BackendStore>(new BackendStore(db));
+}
+
+BackendStore::BackendStore(sqlite3* db) : db_(db) {
     store::Statement count(db_, "SELECT COUNT(*) FROM members");
     if (count.step()) {
         nextMember_ = static_cast<std::uint64_t>(count.columnInt(0)) + 1;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,10 +59,9 @@ struct RankedResult {
 // Safe to use from the server's threads and the test's thread at once.
 class BackendStore {
   public:
-    // ":memory:" or a file. A file that cannot be opened or is not a usable database leaves
-    // the store unusable, with the reason in error().
-    explicit BackendStore(const std::filesystem::path& file);
-    const std::string& error() const { return error_; }
+    // ":memory:" or a file; refused, with the reason, when the file cannot be opened or is no
+    // usable database.
+    static Result<std::unique_ptr<BackendStore>> open(const std::filesystem::path& file);
     ~BackendStore();
     BackendStore(const BackendStore&) = delete;
     BackendStore& operator=(const BackendStore&) = delete;
@@ -96,11 +98,11 @@ class BackendStore {
     std::vector<std::pair<std::string, std::string>> feedback(const std::string& machineCode) const;
 
   private:
+    explicit BackendStore(sqlite3* db);
     void execute(const char* sql) const;
     static std::string now();
 
     sqlite3* db_ = nullptr;
-    std::string error_;
     mutable std::mutex mutex_;
     std::uint64_t nextMember_ = 1;
 };

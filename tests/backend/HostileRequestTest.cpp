@@ -192,13 +192,14 @@ TEST(BackendDatabase, AnUnusableFileRefusesToStart) {
     const std::filesystem::path files[] = {folder.path() / "missing" / "backend.db",
                                            folder.path() / "corrupt.db"};
     for (const auto& file : files) {
-        backend::TestBackend backend(file);
-        EXPECT_NE(backend.error(), "") << file;
-        EXPECT_FALSE(backend.start()) << file;
+        const auto refused = backend::TestBackend::open(file);
+        EXPECT_FALSE(refused.ok()) << file;
+        EXPECT_NE(refused.error().find("cannot use " + file.string()), std::string::npos)
+            << refused.error();
     }
-    backend::TestBackend usable(folder.path() / "backend.db");
-    EXPECT_EQ(usable.error(), "");
-    EXPECT_TRUE(usable.start());
+    auto usable = backend::TestBackend::open(folder.path() / "backend.db");
+    ASSERT_TRUE(usable.ok()) << usable.error();
+    EXPECT_TRUE((*usable)->start());
 }
 
 }  // namespace

@@ -102,9 +102,19 @@ const std::map<std::string, std::string>& files() {
 
 }  // namespace
 
-TestBackend::TestBackend(const std::filesystem::path& database)
-    : store_(database), server_(std::make_unique<httplib::Server>()) {
+TestBackend::TestBackend() : TestBackend(*BackendStore::open(":memory:")) {}
+
+TestBackend::TestBackend(std::unique_ptr<BackendStore> store)
+    : store_(std::move(store)), server_(std::make_unique<httplib::Server>()) {
     route();
+}
+
+Result<std::unique_ptr<TestBackend>> TestBackend::open(const std::filesystem::path& database) {
+    Result<std::unique_ptr<BackendStore>> store = BackendStore::open(database);
+    if (!store) {
+        return Failure{store.error()};
+    }
+    return std::unique_ptr<TestBackend>(new TestBackend(*std::move(store)));
 }
 
 TestBackend::~TestBackend() {
@@ -112,9 +122,6 @@ TestBackend::~TestBackend() {
 }
 
 bool TestBackend::start(int port) {
-    if (!store_.error().empty()) {
-        return false;
-    }
     // One request per connection, so that stop() never waits on a kept-alive connection.
     server_->set_keep_alive_max_count(1);
     // A client that sends slowly or stops half way loses its connection instead of holding
@@ -193,8 +200,8 @@ std::size_t TestBackend::stalledCount() const {
 
 std::pair<std::string, std::string> TestBackend::seedMember(const std::string& openId,
                                                             const std::string& nickName) {
-    const Member member = store_.registerMember({"", openId, "", nickName, ""});
-    return {member.id, store_.issueToken(member.id)};
+    const Member member = store_->registerMember({"", openId, "", nickName, ""});
+    return {member.id, store_->issueToken(member.id)};
 }
 
 std::optional<TestBackend::Fault> TestBackend::takeFault(const std::string& path) {
@@ -271,9 +278,9 @@ void TestBackend::route() {
             return;
         }
         if (call.request.token) {
-            call.memberId = store_.memberOfToken(*call.request.token);
+            call.memberId = store_->memberOfToken(*call.request.token);
         }
-        store_.logRequest(call.request);
+        store_->logRequest(call.request);
         const Reply reply = dispatch(call);
         res.status = reply.status;
         res.set_content(reply.body, "application/json;charset=UTF-8");
@@ -309,7 +316,7 @@ TestBackend::Reply TestBackend::dispatch(const Call& call) {
     if (handler == handlers().end()) {
         return {404, R"({"success":false,"message":"no such endpoint"})"};
     }
-    if (needsLogin(path) && (!call.memberId || !store_.memberById(*call.memberId))) {
+    if (needsLogin(path) && (!call.memberId || !store_->memberById(*call.memberId))) {
         return expired();
     }
     if (const auto required = requiredFields().find(path); required != requiredFields().end()) {
@@ -470,7 +477,7 @@ const std::map<std::string, TestBackend::Handler>& TestBackend::handlers() {
         {"/mvapi/member/loginOAuth", &B::loginOAuth},
         {"/mvapi/member/logout",
          [](B& b, const Call& c) {
-             b.store_.revokeToken(c.request.token.value_or(""));
+             b.store_->revokeToken(c.request.token.value_or(""));
              return ok();
          }},
         {"/mvapi/member/v111/getCacheData", &B::cacheData},
@@ -479,12 +486,12 @@ const std::map<std::string, TestBackend::Handler>& TestBackend::handlers() {
         {"/mvapi/member/lastTenSingleData", &B::lastTenSingle},
         {"/mvapi/member/deleteCurrentUser",
          [](B& b, const Call& c) {
-             b.store_.deleteMember(*c.memberId);
+             b.store_->deleteMember(*c.memberId);
              return ok();
          }},
         {"/mvapi/member/updateNickName",
          [](B& b, const Call& c) {
-             b.store_.renameMember(*c.memberId, c.request.field("nickName").value_or(""));
+             b.store_->renameMember(*c.memberId, c.request.field("nickName").value_or(""));
              return ok();
          }},
         {"/mvapi/informationCollect/addMessage", accept},
@@ -496,8 +503,8 @@ TestBackend::Reply TestBackend::addResult(const Call& call, const std::string& m
     if (const auto field = outOfRange(call.request)) {
         return refused("number out of range: " + *field);
     }
-    const std::string id = store_.addResult(*call.memberId, mode, fieldsObject(call.request),
-                                            call.request.field("id").value_or(""));
+    const std::string id = store_->addResult(*call.memberId, mode, fieldsObject(call.request),
+                                             call.request.field("id").value_or(""));
     // A song upload answers the record's id, so that the next upload of the run updates it.
     return ok(nullptr, mode == "song" ? id : "添加成功");
 }
@@ -506,13 +513,13 @@ TestBackend::Reply TestBackend::addSingleNoSign(const Call& call) {
     if (const auto field = outOfRange(call.request)) {
         return refused("number out of range: " + *field);
     }
-    store_.addResult("", "single", fieldsObject(call.request));
+    store_->addResult("", "single", fieldsObject(call.request));
     return ok();
 }
 
 TestBackend::Reply TestBackend::levelAndScore(const Call& call) {
     long long maxLevel = 0, sumScore = 0, sumCount = 0, sumRight = 0;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             maxLevel = std::max(maxLevel, number(result.fields, "level"));
             sumScore += number(result.fields, "score");
@@ -530,7 +537,7 @@ TestBackend::Reply TestBackend::maxRightByLevel(const Call& call) {
     const std::string level = call.request.field("level").value_or("");
     const std::string instrument = call.request.field("musicalInstruments").value_or("");
     long long maxRight = 0;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId && text(result.fields, "level") == level &&
             text(result.fields, "musicalInstruments") == instrument) {
             maxRight = std::max(maxRight, number(result.fields, "rightNote"));
@@ -564,7 +571,7 @@ TestBackend::Reply TestBackend::songList(const Call&) {
 TestBackend::Reply TestBackend::songMaxList(const Call& call) {
     // Best score per song and member, then the member's place among all on each song.
     std::map<std::string, std::map<std::string, long long>> best;
-    for (const StoredResult& result : store_.results("song")) {
+    for (const StoredResult& result : store_->results("song")) {
         long long& score = best[text(result.fields, "songDataId")][result.memberId];
         score = std::max(score, number(result.fields, "score"));
     }
@@ -584,7 +591,7 @@ TestBackend::Reply TestBackend::songMaxList(const Call& call) {
 
 TestBackend::Reply TestBackend::studyData(const Call& call) {
     nlohmann::json rows = nlohmann::json::array();
-    for (const StoredResult& result : store_.results("song")) {
+    for (const StoredResult& result : store_->results("song")) {
         if (result.memberId == *call.memberId) {
             rows.push_back({{"modeKey", text(result.fields, "modeKey")},
                             {"testRealAccuracy", text(result.fields, "testRealAccuracy")},
@@ -597,7 +604,7 @@ TestBackend::Reply TestBackend::studyData(const Call& call) {
 
 TestBackend::Reply TestBackend::rhythmMaxList(const Call& call) {
     std::map<std::pair<long long, long long>, long long> best;
-    for (const StoredResult& result : store_.results("rhythm")) {
+    for (const StoredResult& result : store_->results("rhythm")) {
         if (result.memberId == *call.memberId) {
             long long& score =
                 best[{number(result.fields, "level"), number(result.fields, "modelType")}];
@@ -620,7 +627,7 @@ nlohmann::json TestBackend::rankingRows(const std::string& mode, bool byCount) c
     };
     std::map<std::string, Entry> entries;
     for (const RankedResult& result :
-         store_.rankedResults(mode, rankingScoreField(mode), rankingLevelField(mode))) {
+         store_->rankedResults(mode, rankingScoreField(mode), rankingLevelField(mode))) {
         if (result.memberId.empty()) {
             continue;
         }
@@ -641,7 +648,7 @@ nlohmann::json TestBackend::rankingRows(const std::string& mode, bool byCount) c
     int place = 0;
     for (const auto& [memberId, entry] : ordered) {
         const Member member =
-            store_.memberById(memberId).value_or(Member{memberId, "", "", "", ""});
+            store_->memberById(memberId).value_or(Member{memberId, "", "", "", ""});
         rows.push_back({{"rankNumber", ++place},
                         {"score", byCount ? entry.count : entry.total},
                         {"mostKey", entry.bestLevel},
@@ -700,7 +707,7 @@ TestBackend::Reply TestBackend::shareContent(const Call& call) {
         }
     }
     for (const std::string mode : {"single", "rhythm", "stave", "song", "chord"}) {
-        for (const StoredResult& result : store_.results(mode)) {
+        for (const StoredResult& result : store_->results(mode)) {
             if (result.memberId == *call.memberId) {
                 ++studied;
                 useTime += number(result.fields, "studyUseTime");
@@ -720,26 +727,26 @@ TestBackend::Reply TestBackend::shareContent(const Call& call) {
 
 TestBackend::Reply TestBackend::registerWx(const Call& call) {
     const ReceivedRequest& r = call.request;
-    const Member member = store_.registerMember({"", r.field("openId").value_or(""), "",
-                                                 r.field("nickName").value_or(""),
-                                                 r.field("headImgUrl").value_or("")});
+    const Member member = store_->registerMember({"", r.field("openId").value_or(""), "",
+                                                  r.field("nickName").value_or(""),
+                                                  r.field("headImgUrl").value_or("")});
     return ok({{"openId", member.openId}});
 }
 
 TestBackend::Reply TestBackend::registerApple(const Call& call) {
     const ReceivedRequest& r = call.request;
-    const Member member = store_.registerMember(
+    const Member member = store_->registerMember(
         {"", "", r.field("appleUserId").value_or(""), r.field("nickName").value_or(""), ""});
     return ok({{"appleUserId", member.appleUserId}});
 }
 
 TestBackend::Reply TestBackend::loginOAuth(const Call& call) {
-    const auto member = store_.findMember(call.request.field("loginType").value_or(""),
-                                          call.request.field("oauthId").value_or(""));
+    const auto member = store_->findMember(call.request.field("loginType").value_or(""),
+                                           call.request.field("oauthId").value_or(""));
     if (!member) {
         return refused("用户未注册");
     }
-    return ok({{"token", store_.issueToken(member->id)},
+    return ok({{"token", store_->issueToken(member->id)},
                {"member",
                 {{"id", member->id},
                  {"openId", member->openId},
@@ -750,13 +757,13 @@ TestBackend::Reply TestBackend::loginOAuth(const Call& call) {
 
 TestBackend::Reply TestBackend::cacheData(const Call& call) {
     std::map<std::string, long long> byInstrument, byModeKey;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             long long& level = byInstrument[text(result.fields, "musicalInstruments")];
             level = std::max(level, number(result.fields, "level"));
         }
     }
-    for (const StoredResult& result : store_.results("stave")) {
+    for (const StoredResult& result : store_->results("stave")) {
         if (result.memberId == *call.memberId) {
             long long& level = byModeKey[text(result.fields, "modeKey")];
             level = std::max(level, number(result.fields, "level"));
@@ -774,7 +781,7 @@ TestBackend::Reply TestBackend::cacheData(const Call& call) {
 
 TestBackend::Reply TestBackend::lastTenSingle(const Call& call) {
     std::vector<StoredResult> own;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             own.push_back(result);
         }
@@ -807,14 +814,14 @@ std::string TestBackend::feedbackOwner(const Call& call) {
 }
 
 TestBackend::Reply TestBackend::feedbackAdd(const Call& call) {
-    store_.addFeedback(feedbackOwner(call), call.request.field("content").value_or(""));
+    store_->addFeedback(feedbackOwner(call), call.request.field("content").value_or(""));
     return ok();
 }
 
 TestBackend::Reply TestBackend::feedbackList(const Call& call) {
     const std::string machineCode = feedbackOwner(call);
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto& [date, content] : store_.feedback(machineCode)) {
+    for (const auto& [date, content] : store_->feedback(machineCode)) {
         rows.push_back({{"memberId", machineCode}, {"createDate", date}, {"content", content}});
     }
     return ok(rows);

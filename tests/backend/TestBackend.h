@@ -40,17 +40,18 @@ class TestBackend {
     static constexpr const char* ROOT = "/melvoraapi/";
     static constexpr const char* TOKEN_EXPIRED_TEXT = "Token失效，请重新登录";
 
-    explicit TestBackend(const std::filesystem::path& database = ":memory:");
+    // A backend whose data lives in memory.
+    TestBackend();
+    // A backend on a database file, kept across runs; refused when the file is unusable.
+    static Result<std::unique_ptr<TestBackend>> open(const std::filesystem::path& database);
     ~TestBackend();
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
 
-    // Listens on 127.0.0.1 (port 0: a free one). False when the port cannot be had or the
-    // database cannot be used (its reason in error()).
+    // Listens on 127.0.0.1 (port 0: a free one). False when the port cannot be had.
     bool start(int port = 0);
     void stop();
     int port() const { return port_; }
-    const std::string& error() const { return store_.error(); }
     // "http://127.0.0.1:PORT/melvoraapi/", the client's base URL.
     std::string baseUrl() const;
     std::string fileUrl(const std::string& name) const;
@@ -65,7 +66,7 @@ class TestBackend {
     void releaseStalled();
     std::size_t stalledCount() const;
     // Every token issued so far stops being accepted.
-    void expireTokens() { store_.revokeAllTokens(); }
+    void expireTokens() { store_->revokeAllTokens(); }
     void setLatestVersion(const std::string& version) { latestVersion_ = version; }
     void setNewMessageCount(int count) { newMessageCount_ = count; }
 
@@ -74,9 +75,9 @@ class TestBackend {
                                                    const std::string& nickName = "");
 
     std::vector<ReceivedRequest> received(const std::string& path = "") const {
-        return store_.requests(path);
+        return store_->requests(path);
     }
-    BackendStore& store() { return store_; }
+    BackendStore& store() { return *store_; }
 
   private:
     struct Call {
@@ -135,7 +136,9 @@ class TestBackend {
     // Ranking rows of a mode: by total score and by number of results.
     nlohmann::json rankingRows(const std::string& mode, bool byCount) const;
 
-    BackendStore store_;
+    explicit TestBackend(std::unique_ptr<BackendStore> store);
+
+    std::unique_ptr<BackendStore> store_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -318,10 +318,10 @@ TEST_F(Queues, ALongQueueDrainsAFewAtATimeWithOneWriteAFrame) {
     saveData_->setJson("staveNotSubmitList", BeanJson::ListToJson(beans));
     backend_.inject(Fault::Stall, kStavePath);
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(stalledAtLeast(UploadDrain::MAX_IN_FLIGHT));
+    ASSERT_TRUE(stalledAtLeast(UploadDrain::kMaxInFlight));
     frames(20);
-    EXPECT_EQ(backend_.stalledCount(), UploadDrain::MAX_IN_FLIGHT);
-    EXPECT_EQ(staves().drain().inFlightCount(), UploadDrain::MAX_IN_FLIGHT);
+    EXPECT_EQ(backend_.stalledCount(), UploadDrain::kMaxInFlight);
+    EXPECT_EQ(staves().drain().inFlightCount(), UploadDrain::kMaxInFlight);
 
     backend_.clearFaults();
     backend_.releaseStalled();
