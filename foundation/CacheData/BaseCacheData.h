@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,7 +36,7 @@ class BaseCacheData : public BaseSingletonManager<T> {
         if (save == nullptr) {
             return;
         }
-        nlohmann::json list = storedArray(*save, esKey);
+        nlohmann::json list = storedArray(*save);
         for (const nlohmann::json& entry : list) {
             if (uuidOf(entry) == record.Uuid()) {
                 return;
@@ -49,11 +50,10 @@ class BaseCacheData : public BaseSingletonManager<T> {
     // value is unreadable.
     std::vector<K> GetNotSubmitBeanList() const {
         const store::SaveData* save = saveData();
-        return save != nullptr ? BeanJson::ListFromJson<K>(storedArray(*save, esKey))
-                               : std::vector<K>{};
+        return save != nullptr ? BeanJson::ListFromJson<K>(storedArray(*save)) : std::vector<K>{};
     }
 
-    void RemoveNotSubmitBeanList(const K& record) { removeStored(esKey, {record.Uuid()}); }
+    void RemoveNotSubmitBeanList(const K& record) { removeStored({record.Uuid()}); }
 
     // Uploads every sendable record of the current member and every member-less one, a few
     // at a time; nothing while a confirmed success is still to be written.
@@ -63,14 +63,17 @@ class BaseCacheData : public BaseSingletonManager<T> {
             return;
         }
         const std::string member = CacheDataUser::Instance().getId();
-        for (const nlohmann::json& entry : storedArray(*save, esKey)) {
-            K record;
-            if (!BeanJson::FromJson(entry, record)) {
+        // Records are read one by one as they go out, so a long list costs little here.
+        const nlohmann::json list = storedArray(*save);
+        for (const nlohmann::json& entry : list) {
+            const std::string uuid = uuidOf(entry);
+            if (uuid.empty()) {
+                tellAside("", "it has no uuid");
                 continue;
             }
-            const std::string owner = record.MemberId().value_or("");
-            if ((owner.empty() || owner == member) && sendable(record, uuidOf(entry))) {
-                drain_->enqueue(record.Uuid(), upload(record), {});
+            const std::string owner = memberOf(entry);
+            if (owner.empty() || owner == member) {
+                drain_->enqueue(uuid, upload(entry), {});
             }
         }
     }
@@ -84,13 +87,13 @@ class BaseCacheData : public BaseSingletonManager<T> {
         if (GetZqHttp() == nullptr) {
             return;
         }
-        if (!sendable(record, record.Uuid()) || !drain_->flush()) {
+        if (!sendable(record) || !drain_->flush()) {
             if (callback) {
                 callback(false, "{error:result not sent}");
             }
             return;
         }
-        drain_->enqueue(record.Uuid(), upload(record), std::move(callback));
+        drain_->enqueue(record.Uuid(), upload(BeanJson::ToJson(record)), std::move(callback));
     }
 
     bool IsInFlight(const std::string& uuid) const { return drain_->inFlight(uuid); }
@@ -99,63 +102,95 @@ class BaseCacheData : public BaseSingletonManager<T> {
     const std::string esKey;
 
   protected:
+    // The drain, and with it every upload waiting to start, lives no longer than the queue.
     explicit BaseCacheData(std::string key)
-        : esKey(key),
+        : esKey(std::move(key)),
           drain_(std::make_shared<UploadDrain>(
-              [key](const std::set<std::string>& uuids) { return removeStored(key, uuids); })) {}
+              [this](const std::set<std::string>& uuids) { return removeStored(uuids); })) {}
 
     static store::SaveData* saveData() { return platform::Services::current().saveData; }
 
   private:
-    static nlohmann::json storedArray(const store::SaveData& save, const std::string& key) {
-        nlohmann::json list = save.getJson(key, nlohmann::json::array());
-        return list.is_array() ? list : nlohmann::json::array();
+    // The stored list (empty when missing or unreadable), parsed again only when its text
+    // changed since the last read: removing confirmed records from a long list then costs no
+    // parse. `found` tells a missing key.
+    const nlohmann::json& storedArray(const store::SaveData& save, bool* found = nullptr) const {
+        std::optional<std::string> text = save.getJsonText(esKey);
+        if (found != nullptr) {
+            *found = text.has_value();
+        }
+        if (!text || *text != cachedText_) {
+            cachedText_ = text.value_or("");
+            cachedList_ = nlohmann::json::parse(cachedText_, nullptr, false);
+            if (!cachedList_.is_array()) {
+                cachedList_ = nlohmann::json::array();
+            }
+        }
+        return cachedList_;
     }
 
-    static std::string uuidOf(const nlohmann::json& entry) {
-        const auto id = entry.is_object() ? entry.find("uuid") : entry.end();
-        return id != entry.end() && id->is_string() ? id->template get<std::string>() : "";
+    static std::string textMember(const nlohmann::json& entry, const char* name) {
+        const auto found = entry.is_object() ? entry.find(name) : entry.end();
+        return found != entry.end() && found->is_string() ? found->template get<std::string>() : "";
+    }
+    static std::string uuidOf(const nlohmann::json& entry) { return textMember(entry, "uuid"); }
+    static std::string memberOf(const nlohmann::json& entry) {
+        return textMember(entry, "memberId");
     }
 
     // Re-reads the list, so records added while an upload ran stay in it. False when the
     // changed list could not be written.
-    static bool removeStored(const std::string& key, const std::set<std::string>& uuids) {
+    // Re-reads the list, so records added while an upload ran stay in it. False when the
+    // changed list could not be written.
+    bool removeStored(const std::set<std::string>& uuids) {
         store::SaveData* save = saveData();
-        if (save == nullptr || !save->hasKey(key)) {
+        if (save == nullptr) {
             return true;
         }
-        nlohmann::json list = storedArray(*save, key);
+        bool found = false;
+        const nlohmann::json& list = storedArray(*save, &found);
+        if (!found) {
+            return true;
+        }
         nlohmann::json kept = nlohmann::json::array();
-        for (nlohmann::json& entry : list) {
+        for (const nlohmann::json& entry : list) {
             if (const std::string id = uuidOf(entry); id.empty() || !uuids.contains(id)) {
-                kept.push_back(std::move(entry));
+                kept.push_back(entry);
             }
         }
-        return save->setJson(key, kept);
+        return save->setJson(esKey, kept);
     }
 
-    // An entry without a uuid (as stored: reading one makes it a new uuid) could never be
-    // removed, and one the endpoint refuses would be refused at every try: both stay in the
+    // A record the endpoint refuses would be refused at every try, and an entry without a
+    // stored uuid (reading one makes it a new uuid) could never be removed: both stay in the
     // list, told once in the log.
-    bool sendable(const K& record, const std::string& storedUuid) {
-        const std::string reason =
-            storedUuid.empty() ? "it has no uuid" : GetZqHttp()->Refusal(record);
-        if (reason.empty()) {
-            return true;
+    bool sendable(const K& record) {
+        const std::string reason = GetZqHttp()->Refusal(record);
+        if (!reason.empty()) {
+            tellAside(record.Uuid(), reason);
         }
-        if (toldAside_.insert(storedUuid).second) {
+        return reason.empty();
+    }
+
+    void tellAside(const std::string& uuid, const std::string& reason) {
+        if (toldAside_.insert(uuid).second) {
             std::fprintf(stderr, "queue %s: a stored result is kept but not sent: %s\n",
                          esKey.c_str(), reason.c_str());
         }
-        return false;
     }
 
-    UploadDrain::Start upload(const K& record) {
-        return [endpoint = GetZqHttp(), record](UploadDrain::Done done) {
-            endpoint->Add(record, std::move(done));
+    // Reads the record when it goes out; one that does not read or is refused is not sent.
+    UploadDrain::Start upload(nlohmann::json entry) {
+        return [this, entry = std::move(entry)](UploadDrain::Done done) {
+            K record;
+            if (BeanJson::FromJson(entry, record) && sendable(record)) {
+                GetZqHttp()->Add(record, std::move(done));
+            }
         };
     }
 
     std::shared_ptr<UploadDrain> drain_;
     std::set<std::string> toldAside_;
+    mutable std::string cachedText_;
+    mutable nlohmann::json cachedList_ = nlohmann::json::array();
 };

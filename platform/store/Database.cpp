@@ -62,6 +62,13 @@ Attempt tryOpen(const std::string& name, int flags) {
     if (attempt.code == SQLITE_OK) {
         attempt.code = sqlite3_exec(attempt.db, kSchema, nullptr, nullptr, nullptr);
     }
+    // With a write-ahead log a commit needs no flush to disk: a killed program still loses
+    // nothing committed, and a write on a busy disk no longer stalls a frame for a second.
+    // A file that cannot take the log (read-only) keeps its journal.
+    if (attempt.code == SQLITE_OK) {
+        sqlite3_exec(attempt.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL",
+                     nullptr, nullptr, nullptr);
+    }
     if (attempt.code != SQLITE_OK) {
         if (attempt.error.empty()) {
             attempt.error =
@@ -96,7 +103,7 @@ void moveAside(const std::filesystem::path& file, const std::filesystem::path& a
 }
 
 // The file holds the login, so it is made owner-only, and an older one is made so, whatever
-// the folder's mode and the umask. SQLite gives its journal the database file's mode.
+// the folder's mode and the umask. SQLite gives its log and journal the database file's mode.
 void makeOwnerOnly(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct stat status {};

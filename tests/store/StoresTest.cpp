@@ -275,7 +275,7 @@ mode_t modeOf(const std::filesystem::path& path) {
     return ::stat(path.c_str(), &status) == 0 ? (status.st_mode & 0777) : 0;
 }
 
-TEST_F(Stores, TheFileAndItsJournalAreOwnerOnlyInAnOpenFolder) {
+TEST_F(Stores, TheFileAndItsLogAreOwnerOnlyInAnOpenFolder) {
     ::chmod(folder_.path().c_str(), 0755);
     const mode_t umask = ::umask(022);
     {
@@ -283,7 +283,9 @@ TEST_F(Stores, TheFileAndItsJournalAreOwnerOnlyInAnOpenFolder) {
         EXPECT_EQ(modeOf(file()), 0600u);
         ASSERT_TRUE(db->execute("BEGIN IMMEDIATE"));
         store::SaveData(*db).setString("k", std::string(10000, 'x'));
-        EXPECT_EQ(modeOf(file().string() + "-journal"), 0600u);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_EQ(modeOf(file().string() + suffix), 0600u) << suffix;
+        }
         db->execute("COMMIT");
     }
     // A file an earlier build made readable to all is closed to others at the next open.
