@@ -66,8 +66,8 @@ Attempt tryOpen(const std::string& name, int flags) {
     // nothing committed, and a write on a busy disk no longer stalls a frame for a second.
     // A file that cannot take the log (read-only) keeps its journal.
     if (attempt.code == SQLITE_OK) {
-        sqlite3_exec(attempt.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(attempt.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                     nullptr, nullptr);
     }
     if (attempt.code != SQLITE_OK) {
         if (attempt.error.empty()) {
