@@ -99,6 +99,8 @@ bool AppServices::openStores(const Options& options, std::string& error) {
     if (!database.message.empty())
         std::fprintf(stderr, "%s: %s\n", kProgram, database.message.c_str());
     database_ = std::move(database.database);
+    database_->onWriteFailure(
+        [notice = &storeNotice_](const std::string& reason) { notice->writeFailed(reason); });
     preferences_ = std::make_unique<store::Preferences>(*database_);
     saveData_ = std::make_unique<store::SaveData>(*database_);
     secrets_ = store::SecretStore::open(dataFolder_, kProgram).store;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FoundationLinks.h"
+#include "app/StoreNotice.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
@@ -68,6 +69,7 @@ class AppServices {
     std::unique_ptr<audio::SoundPool> soundPool_;
     std::unique_ptr<audio::Recorder> recorder_;
     audio::FollowRecorder* follow_ = nullptr;
+    StoreNotice storeNotice_;  // outlives the database, whose failed writes it hears of
     std::unique_ptr<store::Database> database_;
     std::unique_ptr<store::Preferences> preferences_;
     std::unique_ptr<store::SaveData> saveData_;

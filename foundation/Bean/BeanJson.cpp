@@ -16,8 +16,10 @@ nlohmann::json BeanJson::Encode(int value) {
     return value;
 }
 
+// JSON has no NaN or infinity (they would be stored as null); the only such value a result
+// makes is a rate with no attempts, which is 0.
 nlohmann::json BeanJson::Encode(float value) {
-    return value;
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 nlohmann::json BeanJson::Encode(const LocalDateTime& value) {
@@ -65,6 +67,11 @@ bool BeanJson::Decode(const nlohmann::json& in, int& value) {
 }
 
 bool BeanJson::Decode(const nlohmann::json& in, float& value) {
+    // Earlier builds stored a non-finite rate as null.
+    if (in.is_null()) {
+        value = 0.0f;
+        return true;
+    }
     if (!in.is_number()) {
         return false;
     }

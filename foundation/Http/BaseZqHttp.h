@@ -23,4 +23,8 @@ class BaseZqHttp : public BaseSingletonManager<T> {
             client->_Post(path, form, zqCallBack(std::move(caller)));
         }
     }
+    // An upload of a queued result, which outlives the scene that asked for it.
+    static void postUpload(const std::string& path, const RequestForm& form, actionResult caller) {
+        KestraNetworkManager::PostUpload(path, form, zqCallBack(std::move(caller)));
+    }
 };

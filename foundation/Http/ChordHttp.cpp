@@ -3,10 +3,16 @@
 #include "foundation/Http/WireText.h"
 
 void ChordHttp::Add(const BaseBean& record, actionResult callback) {
+    postUpload("/mvapi/chord/add", UploadForm(record), std::move(callback));
+}
+
+std::string ChordHttp::Refusal(const BaseBean& record) const {
+    return UploadForm(record).refusal();
+}
+
+RequestForm ChordHttp::UploadForm(const BaseBean& record) {
     const auto* chord = dynamic_cast<const ChordBean*>(&record);
-    post("/mvapi/chord/add",
-         chord != nullptr ? AddForm(*chord) : RequestForm::Refused("not a chord result"),
-         std::move(callback));
+    return chord != nullptr ? AddForm(*chord) : RequestForm::Refused("not a chord result");
 }
 
 RequestForm ChordHttp::AddForm(const ChordBean& bean) {

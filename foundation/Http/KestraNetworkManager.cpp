@@ -43,12 +43,30 @@ void KestraNetworkManager::_Post(const std::string& path, const RequestForm& for
         startRoutine(AnswerNextFrame(std::move(callback), "{error:" + reason + "}"));
         return;
     }
+    Send(*web, path, form, owner_, std::move(callback));
+}
+
+void KestraNetworkManager::PostUpload(const std::string& path, const RequestForm& form,
+                                      PostCallback callback) {
+    net::WebClient* web = platform::Services::current().web;
+    if (!form.refusal().empty() || web == nullptr) {
+        if (callback) {
+            callback(false, "{error:" + (web == nullptr ? "no web client" : form.refusal()) + "}");
+        }
+        return;
+    }
+    Send(*web, path, form, kUploadOwner, std::move(callback));
+}
+
+void KestraNetworkManager::Send(net::WebClient& web, const std::string& path,
+                                const RequestForm& form, std::uint64_t owner,
+                                PostCallback callback) {
     net::RequestOptions options;
     if (const std::string token = CacheDataUser::Instance().getXAccessToken(); !token.empty()) {
         options.headers.push_back({ACCESS_TOKEN_HEADER, token});
     }
-    web->postForm(
-        serverBaseUrl() + path, form.fields(), owner_,
+    web.postForm(
+        serverBaseUrl() + path, form.fields(), owner,
         [callback = std::move(callback)](const net::Result& result) {
             if (!callback) {
                 return;

@@ -3,10 +3,16 @@
 #include "foundation/Http/WireText.h"
 
 void RhythmHttp::Add(const BaseBean& record, actionResult callback) {
+    postUpload("/mvapi/rhythm/add", UploadForm(record), std::move(callback));
+}
+
+std::string RhythmHttp::Refusal(const BaseBean& record) const {
+    return UploadForm(record).refusal();
+}
+
+RequestForm RhythmHttp::UploadForm(const BaseBean& record) {
     const auto* rhythm = dynamic_cast<const RhythmBean*>(&record);
-    post("/mvapi/rhythm/add",
-         rhythm != nullptr ? AddForm(*rhythm) : RequestForm::Refused("not a rhythm result"),
-         std::move(callback));
+    return rhythm != nullptr ? AddForm(*rhythm) : RequestForm::Refused("not a rhythm result");
 }
 
 void RhythmHttp::GetRhythmWeightList(actionResult callback) {

@@ -8,10 +8,12 @@
 class RhythmHttp : public BaseZqHttp<RhythmHttp>, public IZqHttp {
   public:
     void Add(const BaseBean& record, actionResult callback) override;
+    std::string Refusal(const BaseBean& record) const override;
     void GetRhythmWeightList(actionResult callback);
     void GetRhythmLevelList(actionResult callback);
     void RhythmMaxList(actionResult callback);
 
   private:
+    static RequestForm UploadForm(const BaseBean& record);
     static RequestForm AddForm(const RhythmBean& bean);
 };

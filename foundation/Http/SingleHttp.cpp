@@ -4,16 +4,23 @@
 #include "foundation/Http/WireText.h"
 
 void SingleHttp::Add(const BaseBean& record, actionResult callback) {
+    postUpload("/mvapi/single/add", UploadForm(record), std::move(callback));
+}
+
+std::string SingleHttp::Refusal(const BaseBean& record) const {
+    return UploadForm(record).refusal();
+}
+
+RequestForm SingleHttp::UploadForm(const BaseBean& record) {
     const auto* single = dynamic_cast<const SingleBean*>(&record);
     if (single == nullptr) {
-        post("/mvapi/single/add", RequestForm::Refused("not a single result"), std::move(callback));
-        return;
+        return RequestForm::Refused("not a single result");
     }
     RequestForm form;
     form.add("musicalInstruments",
              WireText::Int(single->MusicalInstruments() == 0 ? 1 : single->MusicalInstruments()));
     addResultFields(form, *single);
-    post("/mvapi/single/add", form, std::move(callback));
+    return form;
 }
 
 void SingleHttp::addSingleNoSign(const SingleBean& bean, actionResult callback) {

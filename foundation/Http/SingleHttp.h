@@ -10,6 +10,7 @@
 class SingleHttp : public BaseZqHttp<SingleHttp>, public IZqHttp {
   public:
     void Add(const BaseBean& record, actionResult callback) override;
+    std::string Refusal(const BaseBean& record) const override;
     // The logged-out upload: carries the machine code and sends the instrument unchanged.
     void addSingleNoSign(const SingleBean& bean, actionResult callback);
     void getLevelAndScore(actionResult callback);
@@ -17,5 +18,6 @@ class SingleHttp : public BaseZqHttp<SingleHttp>, public IZqHttp {
                             actionResult callback);
 
   private:
+    static RequestForm UploadForm(const BaseBean& record);
     static void addResultFields(RequestForm& form, const SingleBean& bean);
 };

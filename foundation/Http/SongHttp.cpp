@@ -3,10 +3,16 @@
 #include "foundation/Http/WireText.h"
 
 void SongHttp::Add(const BaseBean& record, actionResult callback) {
+    postUpload("/mvapi/song/add", UploadForm(record), std::move(callback));
+}
+
+std::string SongHttp::Refusal(const BaseBean& record) const {
+    return UploadForm(record).refusal();
+}
+
+RequestForm SongHttp::UploadForm(const BaseBean& record) {
     const auto* song = dynamic_cast<const SongBean*>(&record);
-    post("/mvapi/song/add",
-         song != nullptr ? AddForm(*song) : RequestForm::Refused("not a song result"),
-         std::move(callback));
+    return song != nullptr ? AddForm(*song) : RequestForm::Refused("not a song result");
 }
 
 void SongHttp::getSongDataTestList(actionResult callback) {

@@ -3,10 +3,16 @@
 #include "foundation/Http/WireText.h"
 
 void StaveHttp::Add(const BaseBean& record, actionResult callback) {
+    postUpload("/mvapi/stave/add", UploadForm(record), std::move(callback));
+}
+
+std::string StaveHttp::Refusal(const BaseBean& record) const {
+    return UploadForm(record).refusal();
+}
+
+RequestForm StaveHttp::UploadForm(const BaseBean& record) {
     const auto* stave = dynamic_cast<const StaveBean*>(&record);
-    post("/mvapi/stave/add",
-         stave != nullptr ? AddForm(*stave) : RequestForm::Refused("not a stave result"),
-         std::move(callback));
+    return stave != nullptr ? AddForm(*stave) : RequestForm::Refused("not a stave result");
 }
 
 RequestForm StaveHttp::AddForm(const StaveBean& bean) {

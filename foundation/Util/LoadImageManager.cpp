@@ -104,6 +104,7 @@ engine::Routine LoadImageManager::DownloadImage(std::string url, DownloadEnd dow
     auto reply = std::make_shared<std::optional<net::Result>>();
     net::RequestOptions options;
     options.maxBytes = kMaxImageBytes;
+    options.destination = net::Destination::Download;
     web->get(
         url, engine->sceneGeneration(), [reply](const net::Result& r) { *reply = r; }, options);
     // A named awaiter: g++ 12 destroys a temporary one holding captures twice.

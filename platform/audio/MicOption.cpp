@@ -11,6 +11,12 @@ namespace audio {
 namespace {
 
 constexpr std::uintmax_t kLargestWav = 512ull << 20;
+// What microphones record at; a file at another rate is no recording, and resampling, say,
+// 1 Hz to the recorder's rate would multiply its size without bound.
+constexpr int kLowestWavRate = 8000;
+constexpr int kHighestWavRate = 192000;
+// Longer than any practice run, and small enough resampled to any recorder rate.
+constexpr double kLongestWavSeconds = 20 * 60;
 
 RecorderResult wavRecorder(const std::string& path, RecorderClock clock) {
     std::string error;
@@ -21,6 +27,14 @@ RecorderResult wavRecorder(const std::string& path, RecorderClock clock) {
     WavReadResult read = readWav(*bytes, path);
     if (!read.ok()) {
         return {nullptr, path + ": " + read.error};
+    }
+    const int rate = read.clip->sampleRate();
+    if (rate < kLowestWavRate || rate > kHighestWavRate) {
+        return {nullptr, path + ": a sample rate of " + std::to_string(rate) +
+                             " Hz is none a microphone records at (8000 to 192000 Hz)"};
+    }
+    if (static_cast<double>(read.clip->frames()) / rate > kLongestWavSeconds) {
+        return {nullptr, path + ": longer than 20 minutes"};
     }
     return {std::make_unique<ClipRecorder>("wav:" + path, read.clip, std::move(clock)), ""};
 }

@@ -600,6 +600,15 @@ size_t Engine::routineCount() const {
 
 // ---------------------------------------------------------------- frame
 
+// A hook may add hooks (a web reply that starts per-frame work): those run from the next frame,
+// and each hook runs from a copy, so a growing list never moves the one running.
+void Engine::runHooks(std::vector<std::function<void()>>& hooks) {
+    for (size_t i = 0, n = hooks.size(); i < n; ++i) {
+        const std::function<void()> hook = hooks[i];
+        hook();
+    }
+}
+
 void Engine::addHook(Hook when, std::function<void()> fn) {
     (when == Hook::Input ? inputHooks_ : updateHooks_).push_back(std::move(fn));
 }
@@ -645,12 +654,10 @@ void Engine::runFrame(float dt) {
 
     input_.beginFrame();
     flushStarts();
-    for (auto& hook : inputHooks_)
-        hook();
+    runHooks(inputHooks_);
     runFixedSteps();
     flushStarts();
-    for (auto& hook : updateHooks_)
-        hook();
+    runHooks(updateHooks_);
 
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {

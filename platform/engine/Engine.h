@@ -134,6 +134,8 @@ class Engine {
     size_t routineCount() const;
 
   private:
+    static void runHooks(std::vector<std::function<void()>>& hooks);
+
     friend class GameObject;
     friend class Transform;
     friend class Component;

@@ -18,9 +18,20 @@ struct FormField {
     std::string value;
 };
 
+// What a request may reach. The app's own server gets the login token, so its requests go
+// over https, or plain http only to this machine; files at addresses the server gives
+// (avatars, songs, packages) carry no token and may come over plain http.
+enum class Destination { Backend, Download };
+
+// Every backend reply fits in this many bytes with room to spare.
+inline constexpr std::size_t kDefaultMaxReplyBytes = 4u << 20;
+
 struct RequestOptions {
     std::vector<Header> headers;
-    std::size_t maxBytes = 0;  // a larger reply is a transport failure; 0 takes any size
+    // Counted on the reply as decoded, so a small compressed reply cannot inflate without
+    // bound; a larger reply is a transport failure.
+    std::size_t maxBytes = kDefaultMaxReplyBytes;
+    Destination destination = Destination::Backend;
 };
 
 struct Timeouts {

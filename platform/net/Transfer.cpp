@@ -27,7 +27,8 @@ bool Transfer::prepare(const std::string& url, const std::vector<FormField>* for
     // A redirect could otherwise lead a checked https request to plain http elsewhere.
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     options.destination == Destination::Download ? "http,https" : "https");
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
@@ -40,9 +41,8 @@ bool Transfer::prepare(const std::string& url, const std::vector<FormField>* for
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
-    if (maxBytes_ > 0) {
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
-    }
+    // Refuses early a reply announced as too large; the decoded bytes are counted in onBody.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     for (const Header& header : options.headers) {
         // A line break in a value would let it write further headers of its own.
         if (header.name.empty() || header.name.find_first_of(":\r\n", 0) != std::string::npos ||
@@ -108,7 +108,7 @@ void Transfer::deliver() const {
 size_t Transfer::onBody(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<Transfer*>(self);
     const size_t bytes = size * count;
-    if (transfer->maxBytes_ > 0 && transfer->result_.body.size() + bytes > transfer->maxBytes_) {
+    if (transfer->result_.body.size() + bytes > transfer->maxBytes_) {
         transfer->overLimit_ = true;
         return 0;  // makes curl stop the transfer with a write error
     }

@@ -37,7 +37,7 @@ bool UrlPolicy::isLoopbackHost(const std::string& host) {
     return inet_pton(AF_INET, name.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
-std::string UrlPolicy::refusal(const std::string& url) {
+std::string UrlPolicy::refusal(const std::string& url, Destination destination) {
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return "malformed address";
@@ -54,7 +54,7 @@ std::string UrlPolicy::refusal(const std::string& url) {
     if (curl_url_get(parsed.get(), CURLUPART_HOST, &host.text, 0) != CURLUE_OK) {
         return "malformed address";
     }
-    if (kind == "http" && !isLoopbackHost(host.text)) {
+    if (kind == "http" && destination == Destination::Backend && !isLoopbackHost(host.text)) {
         return "plain http is allowed only to this machine";
     }
     return "";

@@ -44,7 +44,8 @@ WebClient::RequestId WebClient::start(const std::string& url, const std::vector<
                                       Owner owner, Callback done, const RequestOptions& options) {
     const RequestId id = nextId_++;
     auto transfer = std::make_unique<Transfer>(id, owner, std::move(done));
-    if (const std::string refusal = UrlPolicy::refusal(url); !refusal.empty()) {
+    if (const std::string refusal = UrlPolicy::refusal(url, options.destination);
+        !refusal.empty()) {
         transfer->fail(refusal);
     } else if (transfer->prepare(url, form, options, timeouts_)) {
         if (curl_multi_add_handle(multi_, transfer->handle()) == CURLM_OK) {

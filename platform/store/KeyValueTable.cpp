@@ -76,6 +76,14 @@ bool KeyValueTable::remove(const std::string& key) {
 }
 
 bool KeyValueTable::write(const std::string& key, const std::optional<StoredValue>& value) {
+    const bool written = tryWrite(key, value);
+    if (!written) {
+        database_.reportWriteFailure();
+    }
+    return written;
+}
+
+bool KeyValueTable::tryWrite(const std::string& key, const std::optional<StoredValue>& value) {
     if (!value) {
         Statement remove(database_.handle(), deleteSql_);
         remove.bind(1, key);
@@ -104,6 +112,7 @@ bool KeyValueTable::write(const std::string& key, const std::optional<StoredValu
 
 bool KeyValueTable::apply(const std::map<std::string, std::optional<StoredValue>>& changes) {
     if (!database_.execute("BEGIN IMMEDIATE")) {
+        database_.reportWriteFailure();
         return false;
     }
     for (const auto& [key, value] : changes) {
@@ -113,6 +122,7 @@ bool KeyValueTable::apply(const std::map<std::string, std::optional<StoredValue>
         }
     }
     if (!database_.execute("COMMIT")) {
+        database_.reportWriteFailure();
         database_.execute("ROLLBACK");
         return false;
     }

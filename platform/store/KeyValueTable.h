@@ -27,6 +27,7 @@ class KeyValueTable {
 
   private:
     bool write(const std::string& key, const std::optional<StoredValue>& value);
+    bool tryWrite(const std::string& key, const std::optional<StoredValue>& value);
 
     Database& database_;
     const char* selectSql_;

@@ -38,12 +38,20 @@ std::string SaveData::getString(const std::string& key, const std::string& fallb
 }
 
 nlohmann::json SaveData::getJson(const std::string& key, const nlohmann::json& fallback) const {
-    const auto value = table_.get(key);
-    if (!value || value->kind != StoredValue::Kind::Json) {
+    const auto text = getJsonText(key);
+    if (!text) {
         return fallback;
     }
-    nlohmann::json parsed = nlohmann::json::parse(value->text, nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     return parsed.is_discarded() ? fallback : parsed;
+}
+
+std::optional<std::string> SaveData::getJsonText(const std::string& key) const {
+    auto value = table_.get(key);
+    if (!value || value->kind != StoredValue::Kind::Json) {
+        return std::nullopt;
+    }
+    return std::move(value->text);
 }
 
 bool SaveData::hasKey(const std::string& key) const {

@@ -26,6 +26,9 @@ class SaveData {
     bool getBool(const std::string& key, bool fallback = false) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     nlohmann::json getJson(const std::string& key, const nlohmann::json& fallback = {}) const;
+    // The JSON text as stored, for a caller that keeps a parsed copy and parses again only
+    // when the text changed; nothing when the key is missing or holds another type.
+    std::optional<std::string> getJsonText(const std::string& key) const;
 
     // A record (or list of records) with nlohmann's from_json; nothing when the key is
     // missing, holds another type, or its JSON does not have the record's shape.

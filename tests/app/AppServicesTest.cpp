@@ -23,7 +23,11 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/store/SaveData.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TempFolder.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -113,6 +117,32 @@ TEST_F(AppServicesTest, TheFoundationAsksTheDeviceAndTheStores) {
     EXPECT_TRUE(CommonParams::Instance().pianoPickBool);
 
     EXPECT_EQ(LoadImageManager::Instance().GetLocalPath(), folder.path() / "pics");
+}
+
+TEST_F(AppServicesTest, AFailedWriteIsToldToThePlayerOnceOverEveryScene) {
+    engine.registerScene("First", [](engine::Engine&) {});
+    engine.registerScene("Second", [](engine::Engine&) {});
+    engine.loadScene("First");
+    open();
+    // Another program holding the file locked makes every write fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "sightreader.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store::SaveData* save = platform::Services::current().saveData;
+    EXPECT_FALSE(save->setInt("a", 1));
+    EXPECT_FALSE(save->setInt("b", 2));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    engine.loadScene("Second");
+    engine.step();
+    int notices = 0;
+    for (const engine::Transform* root : engine.roots()) {
+        notices += root->gameObject().name() == "StoreNoticeCanvas" ? 1 : 0;
+    }
+    EXPECT_EQ(notices, 1);
+    const engine::GameObject* text = engine.find("StoreNoticeCanvas/Notice/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<ui::Text>()->text, app::StoreNotice::kText);
 }
 
 }  // namespace

@@ -78,6 +78,55 @@ TEST(ClipRecorder, DownsamplingKeepsATooHighToneFromFoldingBack) {
     }
 }
 
+// A clip at `rate` whose value at each moment is the time in seconds.
+ClipPtr rampClip(std::size_t frames, int rate) {
+    std::vector<float> s(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        s[i] = static_cast<float>(i + 1) / static_cast<float>(rate);
+    }
+    return AudioClip::fromSamples("ramp", std::move(s), 1, rate);
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(MicRecorder, TakesOnlyWavFilesAMicrophoneCouldHaveRecorded) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     ("sr-audio-rates-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        int rate;
+        double seconds;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 20.0, "a sample rate of 1 Hz"},
+        {7999, 0.1, "a sample rate of 7999 Hz"},
+        {192001, 0.1, "a sample rate of 192001 Hz"},
+        {768000, 0.1, "a sample rate of 768000 Hz"},
+        {8000, 20 * 60 + 1, "longer than 20 minutes"},
+        {8000, 0.1, nullptr},
+        {192000, 0.1, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto file = dir / "take.wav";
+        writeFile(file,
+                  writeWav16(*rampClip(static_cast<std::size_t>(c.rate * c.seconds), c.rate)));
+        const RecorderResult opened = openMicRecorder(
+            {MicOption::Kind::Wav, file.string()}, [] { return 0.0; }, 16000);
+        if (c.error == nullptr) {
+            EXPECT_NE(opened.recorder, nullptr) << c.rate << " " << opened.error;
+        } else {
+            EXPECT_EQ(opened.recorder, nullptr) << c.rate;
+            EXPECT_NE(opened.error.find(c.error), std::string::npos) << opened.error;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(MicRecorder, PlaysAWavFileAndReportsBadFiles) {
     const auto dir = std::filesystem::path(::testing::TempDir()) /
                      ("sr-audio-mic-" + std::to_string(::getpid()));
@@ -85,10 +134,7 @@ TEST(MicRecorder, PlaysAWavFileAndReportsBadFiles) {
     const auto good = dir / "take.wav";
     const auto bad = dir / "bad.wav";
     {
-        const auto bytes = writeWav16(*countingClip(200));
-        std::ofstream(good, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        writeFile(good, writeWav16(*rampClip(1600, 8000)));
         std::ofstream(bad, std::ios::binary) << "RIFF....WAVEjunk";
     }
     double now = 0.0;
@@ -99,7 +145,7 @@ TEST(MicRecorder, PlaysAWavFileAndReportsBadFiles) {
     now = 0.1;
     const auto buffer = opened.recorder->runRecord();
     ASSERT_TRUE(buffer.has_value());
-    EXPECT_NEAR(buffer->back(), 0.1f, 1e-4f);
+    EXPECT_NEAR(buffer->back(), 0.1f, 1e-3f);
 
     for (const auto& path : {bad, dir / "missing.wav"}) {
         const RecorderResult failed = openMicRecorder(

@@ -3,6 +3,7 @@
 #include "platform/store/Statement.h"
 
 #include <fmt/format.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 
 #include <ctime>
@@ -50,12 +51,25 @@ std::vector<std::string> ReceivedRequest::fieldNames() const {
     return names;
 }
 
-BackendStore::BackendStore(const std::filesystem::path& file) {
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-        sqlite3_close(db_);
-        sqlite3_open(":memory:", &db_);
+Result<std::unique_ptr<BackendStore>> BackendStore::open(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string reason;
+    if (opened != SQLITE_OK || sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+    } else if (store::Statement check(db, "PRAGMA quick_check");
+               !check.step() || check.columnText(0) != "ok") {
+        reason = "the database is damaged";
     }
-    execute(kSchema);
+    if (!reason.empty()) {
+        sqlite3_close(db);
+        return Failure{"cannot use " + file.string() + ": " + reason};
+    }
+    return std::unique_ptr<BackendStore>(new BackendStore(db));
+}
+
+BackendStore::BackendStore(sqlite3* db) : db_(db) {
     store::Statement count(db_, "SELECT COUNT(*) FROM members");
     if (count.step()) {
         nextMember_ = static_cast<std::uint64_t>(count.columnInt(0)) + 1;
@@ -202,10 +216,15 @@ void BackendStore::deleteMember(const std::string& id) {
 }
 
 std::string BackendStore::issueToken(const std::string& memberId) {
+    unsigned char bits[16];
+    if (RAND_bytes(bits, sizeof bits) != 1) {
+        return "";  // never accepted: memberOfToken finds no empty token
+    }
+    std::string token;
+    for (const unsigned char byte : bits) {
+        token += fmt::format("{:02x}", byte);
+    }
     std::lock_guard lock(mutex_);
-    store::Statement count(db_, "SELECT COUNT(*) FROM tokens");
-    const std::int64_t issued = count.step() ? count.columnInt(0) : 0;
-    const std::string token = fmt::format("tok-{}-{}", memberId, issued + 1);
     store::Statement insert(db_, "INSERT INTO tokens (token, member_id, valid) VALUES (?, ?, 1)");
     insert.bind(1, token);
     insert.bind(2, memberId);
@@ -276,6 +295,24 @@ std::vector<StoredResult> BackendStore::results(const std::string& mode) const {
         out.push_back({select.columnText(0), select.columnText(1), select.columnText(2),
                        nlohmann::json::parse(select.columnText(3), nullptr, false),
                        select.columnText(4)});
+    }
+    return out;
+}
+
+std::vector<RankedResult> BackendStore::rankedResults(const std::string& mode,
+                                                      const char* scoreField,
+                                                      const char* levelField) const {
+    std::lock_guard lock(mutex_);
+    store::Statement select(db_,
+                            "SELECT member_id, json_extract(fields, '$.' || ?2), "
+                            "json_extract(fields, '$.' || ?3) FROM results WHERE mode = ?1 "
+                            "ORDER BY seq");
+    select.bind(1, mode);
+    select.bind(2, std::string_view(scoreField));
+    select.bind(3, std::string_view(levelField));
+    std::vector<RankedResult> out;
+    while (select.step()) {
+        out.push_back({select.columnText(0), select.columnText(1), select.columnText(2)});
     }
     return out;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,12 +48,20 @@ struct StoredResult {
     std::string createDate;
 };
 
+// What a ranking needs of one result, read without the rest of its fields.
+struct RankedResult {
+    std::string memberId;
+    std::string score;
+    std::string level;
+};
+
 // The test backend's data in SQLite: requests, members, tokens, results and feedback.
 // Safe to use from the server's threads and the test's thread at once.
 class BackendStore {
   public:
-    // ":memory:" or a file; an unusable file falls back to memory.
-    explicit BackendStore(const std::filesystem::path& file);
+    // ":memory:" or a file; refused, with the reason, when the file cannot be opened or is no
+    // usable database.
+    static Result<std::unique_ptr<BackendStore>> open(const std::filesystem::path& file);
     ~BackendStore();
     BackendStore(const BackendStore&) = delete;
     BackendStore& operator=(const BackendStore&) = delete;
@@ -68,6 +79,8 @@ class BackendStore {
     void renameMember(const std::string& id, const std::string& nickName);
     void deleteMember(const std::string& id);
 
+    // 128 random bits from the system's generator, as hex: no token can be guessed from
+    // another.
     std::string issueToken(const std::string& memberId);
     std::optional<std::string> memberOfToken(const std::string& token) const;
     void revokeToken(const std::string& token);
@@ -78,11 +91,14 @@ class BackendStore {
     std::string addResult(const std::string& memberId, const std::string& mode,
                           const nlohmann::json& fields, const std::string& id = "");
     std::vector<StoredResult> results(const std::string& mode) const;
+    std::vector<RankedResult> rankedResults(const std::string& mode, const char* scoreField,
+                                            const char* levelField) const;
 
     void addFeedback(const std::string& machineCode, const std::string& content);
     std::vector<std::pair<std::string, std::string>> feedback(const std::string& machineCode) const;
 
   private:
+    explicit BackendStore(sqlite3* db);
     void execute(const char* sql) const;
     static std::string now();
 

@@ -5,23 +5,58 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace backend {
 
 namespace {
 
-// A form value read as a whole number; 0 when it is none.
-long long number(const nlohmann::json& fields, const char* name) {
-    const auto found = fields.find(name);
-    if (found == fields.end() || !found->is_string()) {
-        return 0;
-    }
-    const std::string& text = found->get_ref<const std::string&>();
+// Results hold counts, levels, scores and seconds: far below this, and sums of them stay far
+// inside a long long.
+constexpr double kLargestNumber = 1e9;
+// Each form field, and the whole body, of any request.
+constexpr std::size_t kMaxFieldBytes = 16 * 1024;
+constexpr std::size_t kMaxBodyBytes = 256 * 1024;
+constexpr std::size_t kMaxFields = 64;
+
+// The text as a number, when the whole of it is one.
+std::optional<double> parsedNumber(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? static_cast<long long>(value)
-                                                                    : 0;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool inRange(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestNumber;
+}
+
+// A number field read as a whole number; 0 when it is none or out of range (a file of an
+// earlier run may hold such values).
+long long numberText(const std::string& text) {
+    const auto value = parsedNumber(text);
+    return value && inRange(*value) ? static_cast<long long>(*value) : 0;
+}
+
+long long number(const nlohmann::json& fields, const char* name) {
+    const auto found = fields.find(name);
+    return found != fields.end() && found->is_string()
+               ? numberText(found->get_ref<const std::string&>())
+               : 0;
+}
+
+// The first numeric field of a result whose value no result can have, if any.
+std::optional<std::string> outOfRange(const ReceivedRequest& request) {
+    for (const auto& [name, value] : request.fields) {
+        if (const auto parsed = parsedNumber(value); parsed && !inRange(*parsed)) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string text(const nlohmann::json& fields, const char* name) {
@@ -37,13 +72,13 @@ nlohmann::json fieldsObject(const ReceivedRequest& request) {
     return fields;
 }
 
-// The score a mode's ranking adds up, and the level its best result names.
-long long rankingScore(const std::string& mode, const nlohmann::json& fields) {
-    return number(fields, mode == "stave" ? "studyRightNote" : "score");
+// The field a mode's ranking adds up, and the one naming the level of its best result.
+const char* rankingScoreField(const std::string& mode) {
+    return mode == "stave" ? "studyRightNote" : "score";
 }
 
-std::string rankingLevel(const std::string& mode, const nlohmann::json& fields) {
-    return text(fields, mode == "song" ? "songDataName" : "level");
+const char* rankingLevelField(const std::string& mode) {
+    return mode == "song" ? "songDataName" : "level";
 }
 
 constexpr const char* kSongFile = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -67,9 +102,19 @@ const std::map<std::string, std::string>& files() {
 
 }  // namespace
 
-TestBackend::TestBackend(const std::filesystem::path& database)
-    : store_(database), server_(std::make_unique<httplib::Server>()) {
+TestBackend::TestBackend() : TestBackend(*BackendStore::open(":memory:")) {}
+
+TestBackend::TestBackend(std::unique_ptr<BackendStore> store)
+    : store_(std::move(store)), server_(std::make_unique<httplib::Server>()) {
     route();
+}
+
+Result<std::unique_ptr<TestBackend>> TestBackend::open(const std::filesystem::path& database) {
+    Result<std::unique_ptr<BackendStore>> store = BackendStore::open(database);
+    if (!store) {
+        return Failure{store.error()};
+    }
+    return std::unique_ptr<TestBackend>(new TestBackend(*std::move(store)));
 }
 
 TestBackend::~TestBackend() {
@@ -79,6 +124,12 @@ TestBackend::~TestBackend() {
 bool TestBackend::start(int port) {
     // One request per connection, so that stop() never waits on a kept-alive connection.
     server_->set_keep_alive_max_count(1);
+    // A client that sends slowly or stops half way loses its connection instead of holding
+    // a thread, and far more threads than cores keep a few such clients from blocking others.
+    server_->set_read_timeout(kReadTimeout);
+    server_->set_write_timeout(kReadTimeout);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server_->set_payload_max_length(kMaxBodyBytes);
     if (port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");
     } else {
@@ -149,8 +200,8 @@ std::size_t TestBackend::stalledCount() const {
 
 std::pair<std::string, std::string> TestBackend::seedMember(const std::string& openId,
                                                             const std::string& nickName) {
-    const Member member = store_.registerMember({"", openId, "", nickName, ""});
-    return {member.id, store_.issueToken(member.id)};
+    const Member member = store_->registerMember({"", openId, "", nickName, ""});
+    return {member.id, store_->issueToken(member.id)};
 }
 
 std::optional<TestBackend::Fault> TestBackend::takeFault(const std::string& path) {
@@ -184,37 +235,56 @@ void TestBackend::route() {
         }
         res.set_content(found->second, "application/octet-stream");
     });
-    server_->Post(R"(/melvoraapi/+(mvapi/.*))",
-                  [this](const httplib::Request& req, httplib::Response& res,
-                         const httplib::ContentReader& reader) {
-                      Call call;
-                      call.request.path = "/" + req.matches[1].str();
-                      call.request.rawPath = req.path;
-                      if (req.has_header("X-Access-Token")) {
-                          call.request.token = req.get_header_value("X-Access-Token");
-                      }
-                      auto& fields = call.request.fields;
-                      if (req.is_multipart_form_data()) {
-                          reader(
-                              [&fields](const httplib::MultipartFormData& part) {
-                                  fields.emplace_back(part.name, "");
-                                  return true;
-                              },
-                              [&fields](const char* data, size_t size) {
-                                  fields.back().second.append(data, size);
-                                  return true;
-                              });
-                      } else {
-                          reader([](const char*, size_t) { return true; });
-                      }
-                      if (call.request.token) {
-                          call.memberId = store_.memberOfToken(*call.request.token);
-                      }
-                      store_.logRequest(call.request);
-                      const Reply reply = dispatch(call);
-                      res.status = reply.status;
-                      res.set_content(reply.body, "application/json;charset=UTF-8");
-                  });
+    server_->Post(R"(/melvoraapi/+(mvapi/.*))", [this](const httplib::Request& req,
+                                                       httplib::Response& res,
+                                                       const httplib::ContentReader& reader) {
+        Call call;
+        call.request.path = "/" + req.matches[1].str();
+        call.request.rawPath = req.path;
+        if (req.has_header("X-Access-Token")) {
+            call.request.token = req.get_header_value("X-Access-Token");
+        }
+        auto& fields = call.request.fields;
+        bool tooLarge = false;
+        std::size_t bodyBytes = 0;
+        if (req.is_multipart_form_data()) {
+            // The reader fails by itself on a body over the payload limit.
+            const bool read = reader(
+                [&](const httplib::MultipartFormData& part) {
+                    bodyBytes += part.name.size();
+                    tooLarge = tooLarge || fields.size() >= kMaxFields ||
+                               part.name.size() > kMaxFieldBytes;
+                    fields.emplace_back(part.name.substr(0, kMaxFieldBytes), "");
+                    return !tooLarge;
+                },
+                [&](const char* data, size_t size) {
+                    bodyBytes += size;
+                    tooLarge = tooLarge || bodyBytes > kMaxBodyBytes ||
+                               fields.back().second.size() + size > kMaxFieldBytes;
+                    if (!tooLarge) {
+                        fields.back().second.append(data, size);
+                    }
+                    return !tooLarge;
+                });
+            tooLarge = tooLarge || (!read && numberText(req.get_header_value("Content-Length")) >
+                                                 static_cast<long long>(kMaxBodyBytes));
+        } else {
+            reader([](const char*, size_t) { return true; });
+        }
+        if (tooLarge) {
+            const Reply reply = refused("request field too large");
+            res.status = 413;
+            res.set_content(reply.body, "application/json;charset=UTF-8");
+            return;
+        }
+        if (call.request.token) {
+            call.memberId = store_->memberOfToken(*call.request.token);
+        }
+        store_->logRequest(call.request);
+        const Reply reply = dispatch(call);
+        res.status = reply.status;
+        res.set_content(reply.body, "application/json;charset=UTF-8");
+    });
 }
 
 TestBackend::Reply TestBackend::dispatch(const Call& call) {
@@ -246,7 +316,7 @@ TestBackend::Reply TestBackend::dispatch(const Call& call) {
     if (handler == handlers().end()) {
         return {404, R"({"success":false,"message":"no such endpoint"})"};
     }
-    if (needsLogin(path) && (!call.memberId || !store_.memberById(*call.memberId))) {
+    if (needsLogin(path) && (!call.memberId || !store_->memberById(*call.memberId))) {
         return expired();
     }
     if (const auto required = requiredFields().find(path); required != requiredFields().end()) {
@@ -407,7 +477,7 @@ const std::map<std::string, TestBackend::Handler>& TestBackend::handlers() {
         {"/mvapi/member/loginOAuth", &B::loginOAuth},
         {"/mvapi/member/logout",
          [](B& b, const Call& c) {
-             b.store_.revokeToken(c.request.token.value_or(""));
+             b.store_->revokeToken(c.request.token.value_or(""));
              return ok();
          }},
         {"/mvapi/member/v111/getCacheData", &B::cacheData},
@@ -416,12 +486,12 @@ const std::map<std::string, TestBackend::Handler>& TestBackend::handlers() {
         {"/mvapi/member/lastTenSingleData", &B::lastTenSingle},
         {"/mvapi/member/deleteCurrentUser",
          [](B& b, const Call& c) {
-             b.store_.deleteMember(*c.memberId);
+             b.store_->deleteMember(*c.memberId);
              return ok();
          }},
         {"/mvapi/member/updateNickName",
          [](B& b, const Call& c) {
-             b.store_.renameMember(*c.memberId, c.request.field("nickName").value_or(""));
+             b.store_->renameMember(*c.memberId, c.request.field("nickName").value_or(""));
              return ok();
          }},
         {"/mvapi/informationCollect/addMessage", accept},
@@ -430,20 +500,26 @@ const std::map<std::string, TestBackend::Handler>& TestBackend::handlers() {
 }
 
 TestBackend::Reply TestBackend::addResult(const Call& call, const std::string& mode) {
-    const std::string id = store_.addResult(*call.memberId, mode, fieldsObject(call.request),
-                                            call.request.field("id").value_or(""));
+    if (const auto field = outOfRange(call.request)) {
+        return refused("number out of range: " + *field);
+    }
+    const std::string id = store_->addResult(*call.memberId, mode, fieldsObject(call.request),
+                                             call.request.field("id").value_or(""));
     // A song upload answers the record's id, so that the next upload of the run updates it.
     return ok(nullptr, mode == "song" ? id : "添加成功");
 }
 
 TestBackend::Reply TestBackend::addSingleNoSign(const Call& call) {
-    store_.addResult("", "single", fieldsObject(call.request));
+    if (const auto field = outOfRange(call.request)) {
+        return refused("number out of range: " + *field);
+    }
+    store_->addResult("", "single", fieldsObject(call.request));
     return ok();
 }
 
 TestBackend::Reply TestBackend::levelAndScore(const Call& call) {
     long long maxLevel = 0, sumScore = 0, sumCount = 0, sumRight = 0;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             maxLevel = std::max(maxLevel, number(result.fields, "level"));
             sumScore += number(result.fields, "score");
@@ -461,7 +537,7 @@ TestBackend::Reply TestBackend::maxRightByLevel(const Call& call) {
     const std::string level = call.request.field("level").value_or("");
     const std::string instrument = call.request.field("musicalInstruments").value_or("");
     long long maxRight = 0;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId && text(result.fields, "level") == level &&
             text(result.fields, "musicalInstruments") == instrument) {
             maxRight = std::max(maxRight, number(result.fields, "rightNote"));
@@ -495,7 +571,7 @@ TestBackend::Reply TestBackend::songList(const Call&) {
 TestBackend::Reply TestBackend::songMaxList(const Call& call) {
     // Best score per song and member, then the member's place among all on each song.
     std::map<std::string, std::map<std::string, long long>> best;
-    for (const StoredResult& result : store_.results("song")) {
+    for (const StoredResult& result : store_->results("song")) {
         long long& score = best[text(result.fields, "songDataId")][result.memberId];
         score = std::max(score, number(result.fields, "score"));
     }
@@ -515,7 +591,7 @@ TestBackend::Reply TestBackend::songMaxList(const Call& call) {
 
 TestBackend::Reply TestBackend::studyData(const Call& call) {
     nlohmann::json rows = nlohmann::json::array();
-    for (const StoredResult& result : store_.results("song")) {
+    for (const StoredResult& result : store_->results("song")) {
         if (result.memberId == *call.memberId) {
             rows.push_back({{"modeKey", text(result.fields, "modeKey")},
                             {"testRealAccuracy", text(result.fields, "testRealAccuracy")},
@@ -528,7 +604,7 @@ TestBackend::Reply TestBackend::studyData(const Call& call) {
 
 TestBackend::Reply TestBackend::rhythmMaxList(const Call& call) {
     std::map<std::pair<long long, long long>, long long> best;
-    for (const StoredResult& result : store_.results("rhythm")) {
+    for (const StoredResult& result : store_->results("rhythm")) {
         if (result.memberId == *call.memberId) {
             long long& score =
                 best[{number(result.fields, "level"), number(result.fields, "modelType")}];
@@ -550,17 +626,18 @@ nlohmann::json TestBackend::rankingRows(const std::string& mode, bool byCount) c
         std::string bestLevel;
     };
     std::map<std::string, Entry> entries;
-    for (const StoredResult& result : store_.results(mode)) {
+    for (const RankedResult& result :
+         store_->rankedResults(mode, rankingScoreField(mode), rankingLevelField(mode))) {
         if (result.memberId.empty()) {
             continue;
         }
         Entry& entry = entries[result.memberId];
-        const long long score = rankingScore(mode, result.fields);
+        const long long score = numberText(result.score);
         entry.total += score;
         ++entry.count;
         if (score > entry.best) {
             entry.best = score;
-            entry.bestLevel = rankingLevel(mode, result.fields);
+            entry.bestLevel = result.level;
         }
     }
     std::vector<std::pair<std::string, Entry>> ordered(entries.begin(), entries.end());
@@ -571,7 +648,7 @@ nlohmann::json TestBackend::rankingRows(const std::string& mode, bool byCount) c
     int place = 0;
     for (const auto& [memberId, entry] : ordered) {
         const Member member =
-            store_.memberById(memberId).value_or(Member{memberId, "", "", "", ""});
+            store_->memberById(memberId).value_or(Member{memberId, "", "", "", ""});
         rows.push_back({{"rankNumber", ++place},
                         {"score", byCount ? entry.count : entry.total},
                         {"mostKey", entry.bestLevel},
@@ -630,7 +707,7 @@ TestBackend::Reply TestBackend::shareContent(const Call& call) {
         }
     }
     for (const std::string mode : {"single", "rhythm", "stave", "song", "chord"}) {
-        for (const StoredResult& result : store_.results(mode)) {
+        for (const StoredResult& result : store_->results(mode)) {
             if (result.memberId == *call.memberId) {
                 ++studied;
                 useTime += number(result.fields, "studyUseTime");
@@ -650,26 +727,26 @@ TestBackend::Reply TestBackend::shareContent(const Call& call) {
 
 TestBackend::Reply TestBackend::registerWx(const Call& call) {
     const ReceivedRequest& r = call.request;
-    const Member member = store_.registerMember({"", r.field("openId").value_or(""), "",
-                                                 r.field("nickName").value_or(""),
-                                                 r.field("headImgUrl").value_or("")});
+    const Member member = store_->registerMember({"", r.field("openId").value_or(""), "",
+                                                  r.field("nickName").value_or(""),
+                                                  r.field("headImgUrl").value_or("")});
     return ok({{"openId", member.openId}});
 }
 
 TestBackend::Reply TestBackend::registerApple(const Call& call) {
     const ReceivedRequest& r = call.request;
-    const Member member = store_.registerMember(
+    const Member member = store_->registerMember(
         {"", "", r.field("appleUserId").value_or(""), r.field("nickName").value_or(""), ""});
     return ok({{"appleUserId", member.appleUserId}});
 }
 
 TestBackend::Reply TestBackend::loginOAuth(const Call& call) {
-    const auto member = store_.findMember(call.request.field("loginType").value_or(""),
-                                          call.request.field("oauthId").value_or(""));
+    const auto member = store_->findMember(call.request.field("loginType").value_or(""),
+                                           call.request.field("oauthId").value_or(""));
     if (!member) {
         return refused("用户未注册");
     }
-    return ok({{"token", store_.issueToken(member->id)},
+    return ok({{"token", store_->issueToken(member->id)},
                {"member",
                 {{"id", member->id},
                  {"openId", member->openId},
@@ -680,13 +757,13 @@ TestBackend::Reply TestBackend::loginOAuth(const Call& call) {
 
 TestBackend::Reply TestBackend::cacheData(const Call& call) {
     std::map<std::string, long long> byInstrument, byModeKey;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             long long& level = byInstrument[text(result.fields, "musicalInstruments")];
             level = std::max(level, number(result.fields, "level"));
         }
     }
-    for (const StoredResult& result : store_.results("stave")) {
+    for (const StoredResult& result : store_->results("stave")) {
         if (result.memberId == *call.memberId) {
             long long& level = byModeKey[text(result.fields, "modeKey")];
             level = std::max(level, number(result.fields, "level"));
@@ -704,7 +781,7 @@ TestBackend::Reply TestBackend::cacheData(const Call& call) {
 
 TestBackend::Reply TestBackend::lastTenSingle(const Call& call) {
     std::vector<StoredResult> own;
-    for (const StoredResult& result : store_.results("single")) {
+    for (const StoredResult& result : store_->results("single")) {
         if (result.memberId == *call.memberId) {
             own.push_back(result);
         }
@@ -733,16 +810,21 @@ TestBackend::Reply TestBackend::version() {
                                       {"enforced", 0}}}));
 }
 
+// A logged-in member's feedback is theirs by the token; without a login the field names the
+// machine.
+std::string TestBackend::feedbackOwner(const Call& call) {
+    return call.memberId ? *call.memberId : call.request.field("memberId").value_or("");
+}
+
 TestBackend::Reply TestBackend::feedbackAdd(const Call& call) {
-    store_.addFeedback(call.request.field("memberId").value_or(""),
-                       call.request.field("content").value_or(""));
+    store_->addFeedback(feedbackOwner(call), call.request.field("content").value_or(""));
     return ok();
 }
 
 TestBackend::Reply TestBackend::feedbackList(const Call& call) {
-    const std::string machineCode = call.request.field("memberId").value_or("");
+    const std::string machineCode = feedbackOwner(call);
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto& [date, content] : store_.feedback(machineCode)) {
+    for (const auto& [date, content] : store_->feedback(machineCode)) {
         rows.push_back({{"memberId", machineCode}, {"createDate", date}, {"content", content}});
     }
     return ok(rows);

@@ -41,7 +41,10 @@ class TestBackend {
     static constexpr const char* ROOT = "/melvoraapi/";
     static constexpr const char* TOKEN_EXPIRED_TEXT = "Token失效，请重新登录";
 
-    explicit TestBackend(const std::filesystem::path& database = ":memory:");
+    // A backend whose data lives in memory.
+    TestBackend();
+    // A backend on a database file, kept across runs; refused when the file is unusable.
+    static Result<std::unique_ptr<TestBackend>> open(const std::filesystem::path& database);
     ~TestBackend();
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
@@ -64,7 +67,7 @@ class TestBackend {
     void releaseStalled();
     std::size_t stalledCount() const;
     // Every token issued so far stops being accepted.
-    void expireTokens() { store_.revokeAllTokens(); }
+    void expireTokens() { store_->revokeAllTokens(); }
     void setLatestVersion(const std::string& version) { latestVersion_ = version; }
     // The version check's `result` as given (an empty array: no newer version), instead of
     // the newest release built from setLatestVersion.
@@ -76,9 +79,9 @@ class TestBackend {
                                                    const std::string& nickName = "");
 
     std::vector<ReceivedRequest> received(const std::string& path = "") const {
-        return store_.requests(path);
+        return store_->requests(path);
     }
-    BackendStore& store() { return store_; }
+    BackendStore& store() { return *store_; }
 
   private:
     struct Call {
@@ -129,11 +132,17 @@ class TestBackend {
     Reply version();
     Reply feedbackAdd(const Call& call);
     Reply feedbackList(const Call& call);
+    static std::string feedbackOwner(const Call& call);
+
+    static constexpr std::chrono::seconds kReadTimeout{2};
+    static constexpr int kThreads = 64;
 
     // Ranking rows of a mode: by total score and by number of results.
     nlohmann::json rankingRows(const std::string& mode, bool byCount) const;
 
-    BackendStore store_;
+    explicit TestBackend(std::unique_ptr<BackendStore> store);
+
+    std::unique_ptr<BackendStore> store_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -28,7 +28,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    backend::TestBackend server(database);
+    Result<std::unique_ptr<backend::TestBackend>> opened = backend::TestBackend::open(database);
+    if (!opened) {
+        std::fprintf(stderr, "sightreader-backend: %s\n", opened.error().c_str());
+        return 1;
+    }
+    backend::TestBackend& server = **opened;
     if (port <= 0 || !server.start(port)) {
         std::fprintf(stderr, "sightreader-backend: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

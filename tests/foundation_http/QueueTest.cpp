@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -113,20 +117,23 @@ TEST_F(Queues, ASubmitSendsOnlyTheCurrentMembersAndMemberlessRecords) {
     EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
 }
 
-TEST_F(Queues, ARequestDroppedWithItsSceneLeavesTheRecordQueuedAndFree) {
+TEST_F(Queues, AnUploadOutlivesTheSceneThatStartedItButItsCallerHearsNothing) {
     const std::string member = logIn();
     backend_.inject(Fault::Stall, kStavePath, 1);
     const StaveBean bean = staveResult(member, 1);
-    staves().SubmitRecord(bean, {});
+    Heard heard;
+    staves().SubmitRecord(bean, heard.callback());
     ASSERT_TRUE(stalledAtLeast(1));
     engine_->loadScene("Second");
     backend_.releaseStalled();
-    frames(10);
-    EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{bean.Uuid()});
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    EXPECT_FALSE(heard.called);
     EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
 
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    frames(10);
+    EXPECT_EQ(backend_.received(kStavePath).size(), 1u);
+    EXPECT_EQ(backend_.store().results("stave").size(), 1u);
 }
 
 TEST_F(Queues, AQueuedRecordOutlivesTheRunThatWasSendingIt) {
@@ -196,6 +203,138 @@ TEST_F(Queues, EachModeKeepsItsListUnderItsOwnKey) {
     ASSERT_TRUE(
         runUntil([] { return CacheDataSingle::Instance().GetNotSubmitBeanList().empty(); }));
     EXPECT_EQ(backend_.received("/mvapi/single/add").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST_F(Queues, ARecordAddedTwiceIsKeptAndSentOnce) {
+    const std::string member = logIn();
+    const StaveBean bean = staveResult(member, 1);
+    StaveBean changed = bean;
+    changed.StudyRightNote(9);
+    staves().AddNotSubmitBeanList(bean);
+    staves().AddNotSubmitBeanList(changed);
+    staves().SubmitRecord(bean, {});
+    const auto kept = staves().GetNotSubmitBeanList();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].StudyRightNote(), 1);  // the first entry stays as it was
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    frames(5);
+    EXPECT_EQ(backend_.received(kStavePath).size(), 1u);
+}
+
+TEST_F(Queues, ASuccessThatCannotBeWrittenStopsTheQueueUntilItCan) {
+    const std::string member = logIn();
+    std::vector<std::string> failures;
+    database_->onWriteFailure([&](const std::string& reason) { failures.push_back(reason); });
+    staves().AddNotSubmitBeanList(staveResult(member, 1));
+    staves().AddNotSubmitBeanList(staveResult(member, 2));
+    ASSERT_TRUE(database_->execute("PRAGMA query_only = ON"));
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(runUntil(
+        [&] { return staves().drain().blocked() && staves().drain().inFlightCount() == 0; }));
+    ASSERT_FALSE(failures.empty());
+    EXPECT_THAT(failures.front(), HasSubstr("readonly"));
+
+    // Neither a later submit nor a new result goes out while the successes are unwritten.
+    staves().CacheDataHttpSubmit();
+    Heard heard;
+    staves().SubmitRecord(staveResult(member, 3), heard.callback());
+    EXPECT_TRUE(heard.called);
+    EXPECT_FALSE(heard.ok);
+    frames(10);
+    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+    EXPECT_EQ(staves().GetNotSubmitBeanList().size(), 2u);
+
+    ASSERT_TRUE(database_->execute("PRAGMA query_only = OFF"));
+    staves().CacheDataHttpSubmit();
+    EXPECT_FALSE(staves().drain().blocked());
+    EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
+    frames(10);
+    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+}
+
+TEST_F(Queues, EntriesThatCannotBeSentStayAndAreToldOnce) {
+    logIn();
+    SongBean noId;
+    noId.Id("");
+    noId.SongDataId("7");
+    noId.SongDataName("欢乐颂");
+    nlohmann::json noUuid = BeanJson::ToJson(SongBean{});
+    noUuid.erase("uuid");
+    saveData_->setJson("SongBeanNotSubmitList", nlohmann::json::array({noUuid}));
+    CacheDataSong::Instance().AddNotSubmitBeanList(noId);
+    const nlohmann::json stored = saveData_->getJson("SongBeanNotSubmitList");
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        CacheDataSong::Instance().CacheDataHttpSubmit();
+        frames(5);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(backend_.received("/mvapi/song/add").empty());
+    EXPECT_EQ(saveData_->getJson("SongBeanNotSubmitList"), stored);
+    EXPECT_THAT(log, HasSubstr("empty field id"));
+    EXPECT_THAT(log, HasSubstr("no uuid"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+}
+
+TEST_F(Queues, ARateWithNoAttemptsIsStoredAndSentAsZero) {
+    logIn();
+    for (const float rate : {std::nanf(""), INFINITY, -INFINITY}) {
+        SongBean song;
+        song.ModeKey("1");
+        song.SongDataId("7");
+        song.SongDataName("欢乐颂");
+        song.TestRealAccuracy(rate);
+        CacheDataSong::Instance().AddNotSubmitBeanList(song);
+        ASSERT_EQ(CacheDataSong::Instance().GetNotSubmitBeanList().size(), 1u) << rate;
+        EXPECT_EQ(CacheDataSong::Instance().GetNotSubmitBeanList()[0].TestRealAccuracy(), 0.0f);
+        CacheDataSong::Instance().CacheDataHttpSubmit();
+        ASSERT_TRUE(
+            runUntil([] { return CacheDataSong::Instance().GetNotSubmitBeanList().empty(); }));
+        EXPECT_EQ(backend_.received("/mvapi/song/add").back().field("testRealAccuracy"), "0");
+    }
+    // A rate an earlier build stored as null reads as 0.
+    SongBean song;
+    nlohmann::json old = BeanJson::ToJson(song);
+    old["testRealAccuracy"] = nullptr;
+    saveData_->setJson("SongBeanNotSubmitList", nlohmann::json::array({old}));
+    ASSERT_EQ(CacheDataSong::Instance().GetNotSubmitBeanList().size(), 1u);
+}
+
+TEST_F(Queues, ALongQueueDrainsAFewAtATimeWithOneWriteAFrame) {
+    const std::string member = logIn();
+    std::vector<StaveBean> beans;
+    for (int i = 0; i < 30; ++i) {
+        beans.push_back(staveResult(member, i));
+    }
+    saveData_->setJson("staveNotSubmitList", BeanJson::ListToJson(beans));
+    backend_.inject(Fault::Stall, kStavePath);
+    staves().CacheDataHttpSubmit();
+    ASSERT_TRUE(stalledAtLeast(UploadDrain::kMaxInFlight));
+    frames(20);
+    EXPECT_EQ(backend_.stalledCount(), UploadDrain::kMaxInFlight);
+    EXPECT_EQ(staves().drain().inFlightCount(), UploadDrain::kMaxInFlight);
+
+    backend_.clearFaults();
+    backend_.releaseStalled();
+    int writes = 0;
+    const int before = sqlite3_total_changes(database_->handle());
+    ASSERT_TRUE(runUntil([&] {
+        const int changes = sqlite3_total_changes(database_->handle()) - before;
+        EXPECT_LE(changes - writes, 1);
+        writes = changes;
+        return staves().GetNotSubmitBeanList().empty();
+    }));
+    EXPECT_LT(writes, 30);
+    EXPECT_EQ(backend_.received(kStavePath).size(), 30u);
 }
 
 }  // namespace

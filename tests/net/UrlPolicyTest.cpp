@@ -4,11 +4,13 @@
 
 namespace {
 
-TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
+TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachineOrForDownloads) {
     struct Case {
         const char* url;
         const char* refusal;
+        net::Destination destination = net::Destination::Backend;
     };
+    constexpr auto kDownload = net::Destination::Download;
     const Case cases[] = {
         {"https://example.com/api//v1/add", ""},
         {"HTTPS://Example.com/", ""},
@@ -27,9 +29,16 @@ TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
         {"file:///etc/passwd", "unsupported scheme file"},
         {"no address", "malformed address"},
         {"", "malformed address"},
+        // Downloads carry no token, so they may use plain http to any host.
+        {"http://cdn.example.com/avatar/1.png", "", kDownload},
+        {"http://10.0.0.1/song.xml", "", kDownload},
+        {"https://cdn.example.com/package.zip", "", kDownload},
+        {"ftp://cdn.example.com/a.png", "unsupported scheme ftp", kDownload},
+        {"file:///etc/passwd", "unsupported scheme file", kDownload},
+        {"no address", "malformed address", kDownload},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(net::UrlPolicy::refusal(c.url), c.refusal) << c.url;
+        EXPECT_EQ(net::UrlPolicy::refusal(c.url, c.destination), c.refusal) << c.url;
     }
 }
 

@@ -19,6 +19,8 @@
 #include <mutex>
 #include <optional>
 
+#include <zlib.h>
+
 namespace {
 
 using net::Result;
@@ -89,6 +91,11 @@ class WebClientTest : public ::testing::Test {
                                                       return true;
                                                   });
         });
+        // 64 MB of zeros compressed to some 64 kB: far over any cap once inflated.
+        routes.Get("/inflates", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(gzipOfZeros(64u << 20), "application/json");
+        });
         for (std::size_t i = 0; i < bytes_.size(); ++i) {
             bytes_[i] = static_cast<char>(i * 7 % 256);
         }
@@ -116,6 +123,28 @@ class WebClientTest : public ::testing::Test {
         return result.value_or(Result{});
     }
 
+    static std::string gzipOfZeros(std::size_t count) {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9,
+                     Z_DEFAULT_STRATEGY);
+        const std::string zeros(1u << 20, '\0');
+        std::string out;
+        char buffer[1 << 16];
+        for (std::size_t fed = 0; fed < count; fed += zeros.size()) {
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+            stream.avail_in = static_cast<uInt>(zeros.size());
+            const int flush = fed + zeros.size() >= count ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                stream.next_out = reinterpret_cast<Bytef*>(buffer);
+                stream.avail_out = sizeof buffer;
+                deflate(&stream, flush);
+                out.append(buffer, sizeof buffer - stream.avail_out);
+            } while (stream.avail_out == 0);
+        }
+        deflateEnd(&stream);
+        return out;
+    }
+
     struct Field {
         std::string name, value;
         bool operator==(const Field&) const = default;
@@ -134,7 +163,7 @@ TEST_F(WebClientTest, FormFieldsGoInOrderWithTheHeadersGiven) {
         {"zeta", "1"}, {"alpha", "two words"}, {"名字", "小明"}, {"modeKey", "01|C|0|0"}};
     std::optional<Result> result;
     client_.postForm(server_.url("/form"), fields, 1, [&](const Result& r) { result = r; },
-                     {.headers = {{"X-Access-Token", "tok-1"}}, .maxBytes = 0});
+                     {.headers = {{"X-Access-Token", "tok-1"}}});
     pumpUntil([&] { return result.has_value(); });
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->succeeded()) << result->error;
@@ -162,7 +191,7 @@ TEST_F(WebClientTest, AHeaderValueWithALineBreakIsNotSent) {
         std::optional<Result> result;
         client_.postForm(server_.url("/form"), {{"a", "1"}}, 1,
                          [&](const Result& r) { result = r; },
-                         {.headers = {{"X-Access-Token", value}}, .maxBytes = 0});
+                         {.headers = {{"X-Access-Token", value}}});
         pumpUntil([&] { return result.has_value(); });
         ASSERT_TRUE(result);
         EXPECT_TRUE(result->transportFailure());
@@ -273,6 +302,33 @@ TEST_F(WebClientTest, RepliesOverTheSizeCapFail) {
             fetch(server_.url(path), {.headers = {}, .maxBytes = bytes_.size()}).succeeded())
             << path;
     }
+}
+
+TEST_F(WebClientTest, ACompressedReplyIsCappedOnItsDecodedSize) {
+    struct Case {
+        net::RequestOptions options;
+        std::size_t cap;
+    };
+    const Case cases[] = {
+        {{}, net::kDefaultMaxReplyBytes},
+        {{.headers = {}, .maxBytes = 100 * 1024}, 100 * 1024},
+    };
+    for (const Case& c : cases) {
+        const Result result = fetch(server_.url("/inflates"), c.options);
+        EXPECT_TRUE(result.transportFailure()) << c.cap;
+        EXPECT_EQ(result.error,
+                  "reply larger than the limit of " + std::to_string(c.cap) + " bytes");
+        EXPECT_EQ(result.body, "");
+    }
+}
+
+TEST_F(WebClientTest, DownloadsMayUsePlainHttpBackendRequestsMayNot) {
+    // A name that resolves to this machine passes the loopback test only as a download.
+    const std::string url = "http://127.0.0.1.nip.invalid:" + std::to_string(server_.port());
+    EXPECT_EQ(fetch(url).error, "plain http is allowed only to this machine");
+    const Result download =
+        fetch(url, {.headers = {}, .maxBytes = 1024, .destination = net::Destination::Download});
+    EXPECT_NE(download.error, "plain http is allowed only to this machine");
 }
 
 TEST_F(WebClientTest, PlainHttpAwayFromThisMachineIsRefusedWithoutACallInsideTheCall) {

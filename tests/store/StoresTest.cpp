@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -266,6 +268,104 @@ TEST_F(Stores, AFolderThatCannotBeMadeGivesAStoreInMemoryAndAMessage) {
     store::SaveData saves(*opened.database);
     EXPECT_TRUE(saves.setInt("k", 2));
     EXPECT_EQ(saves.getInt("k"), 2);
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? (status.st_mode & 0777) : 0;
+}
+
+TEST_F(Stores, TheFileAndItsLogAreOwnerOnlyInAnOpenFolder) {
+    ::chmod(folder_.path().c_str(), 0755);
+    const mode_t umask = ::umask(022);
+    {
+        auto db = open();
+        EXPECT_EQ(modeOf(file()), 0600u);
+        ASSERT_TRUE(db->execute("BEGIN IMMEDIATE"));
+        store::SaveData(*db).setString("k", std::string(10000, 'x'));
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_EQ(modeOf(file().string() + suffix), 0600u) << suffix;
+        }
+        db->execute("COMMIT");
+    }
+    // A file an earlier build made readable to all is closed to others at the next open.
+    ::chmod(file().c_str(), 0644);
+    open();
+    EXPECT_EQ(modeOf(file()), 0600u);
+    ::umask(umask);
+}
+
+TEST_F(Stores, EveryFailedWriteIsReported) {
+    std::vector<std::string> reasons;
+    auto db = open();
+    store::Preferences prefs(*db);
+    store::SaveData saves(*db);
+    saves.setInt("kept", 1);
+    db->onWriteFailure([&](const std::string& reason) { reasons.push_back(reason); });
+    ASSERT_TRUE(db->execute("PRAGMA query_only = ON"));
+    EXPECT_FALSE(saves.setInt("a", 1));
+    EXPECT_FALSE(saves.setJson("b", nlohmann::json::array()));
+    EXPECT_FALSE(saves.deleteKey("kept"));
+    prefs.setInt("c", 2);
+    EXPECT_FALSE(prefs.save());
+    ASSERT_EQ(reasons.size(), 4u);
+    for (const std::string& reason : reasons) {
+        EXPECT_NE(reason.find("readonly"), std::string::npos) << reason;
+    }
+    EXPECT_EQ(saves.getInt("kept"), 1);
+    db->execute("PRAGMA query_only = OFF");
+}
+
+TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "file modes do not bind the superuser";
+    }
+    open();
+    ::chmod(file().c_str(), 0400);
+    const auto opened = store::Database::open(file());
+    EXPECT_NE(opened.message.find("read-only"), std::string::npos) << opened.message;
+    ::chmod(file().c_str(), 0600);
+}
+
+TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
+    const nlohmann::json unsent = nlohmann::json::array({{{"uuid", "u-1"}, {"level", "2"}}});
+    {
+        auto db = open();
+        store::SaveData saves(*db);
+        store::Preferences prefs(*db);
+        saves.setJson("staveNotSubmitList", unsent);
+        prefs.setString("memberId", "m-7");
+        ASSERT_TRUE(prefs.save());
+        for (int i = 0; i < 300; ++i) {
+            saves.setString("filler-" + std::to_string(i), std::string(1000, 'a' + i % 26));
+        }
+    }
+    // Garbage over one page near the end, where the last filler rows lie.
+    const auto size = std::filesystem::file_size(file());
+    const std::size_t page = 4096;
+    const std::size_t damaged = (size / page - 3) * page;
+    {
+        std::fstream bytes(file(), std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(damaged));
+        const std::string noise(page, '\x5a');
+        bytes.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+
+    auto opened = store::Database::open(file());
+    EXPECT_NE(opened.message.find("moved it to"), std::string::npos) << opened.message;
+    ASSERT_TRUE(opened.database->persistent());
+    store::SaveData saves(*opened.database);
+    store::Preferences prefs(*opened.database);
+    EXPECT_EQ(saves.getJson("staveNotSubmitList"), unsent);
+    EXPECT_EQ(prefs.getString("memberId"), "m-7");
+    int filler = 0;
+    for (int i = 0; i < 300; ++i) {
+        filler += saves.hasKey("filler-" + std::to_string(i)) ? 1 : 0;
+    }
+    EXPECT_GT(filler, 250);
+    EXPECT_LT(filler, 300);
+    const std::string saved = "with the " + std::to_string(filler + 2) + " entries";
+    EXPECT_NE(opened.message.find(saved), std::string::npos) << opened.message;
 }
 
 }  // namespace

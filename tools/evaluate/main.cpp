@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "CaseScore.h"
@@ -68,6 +69,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.quick = true;
         } else if (name == "--threads" && hasValue) {
             if (!ParseCount(name, argv[++i], options.threads)) {
+                return false;
+            }
+            // More threads than cores only costs memory: each holds a detector.
+            const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            if (options.threads > cores) {
+                fmt::print(stderr, "evaluate: --threads needs a count from 1 to {}, not {}\n",
+                           cores, options.threads);
                 return false;
             }
         } else if (name == "--fps" && hasValue) {

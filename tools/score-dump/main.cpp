@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
         std::cerr << "score-dump: " << argv[1] << ": " << facade.GetErrorMessage() << "\n";
         return 1;
     }
-    std::cout << ScoreJson::FromScore(facade).dump(2) << "\n";
+    // A score's texts may hold bytes that are no UTF-8; they print as U+FFFD.
+    std::cout << ScoreJson::FromScore(facade).dump(2, ' ', false,
+                                                   nlohmann::json::error_handler_t::replace)
+              << "\n";
     return 0;
 }
