@@ -12,24 +12,22 @@
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/scenes/PracticeSceneParts.h"
 #include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Manager/SceneOpener.h"
 #include "foundation/Util/PermissionsState.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Services.h"
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "score/BaseNoteCollisionFlow.h"
 #include "score/FingeringController.h"
 #include "score/KBInit88.h"
 #include "score/KeyboardLayout.h"
@@ -50,9 +48,6 @@ constexpr const char* kKeyButton = "KeyClone";
 constexpr const char* kToastText =
     "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试";
 constexpr const char* kFightLine = "Matrices/FightLine";
-constexpr const char* kHomeScene = "Home";
-constexpr int kNoteLayer = 6;
-constexpr int kLineLayer = 8;
 constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
@@ -65,22 +60,6 @@ constexpr float kToastRowY = -300;
 constexpr float kKeyboardHeight = 195;
 // The face of the key picker's button that is not available yet.
 const engine::Color kUnavailableKey = engine::Color::rgb(0xC9C9C9);
-
-void RegisterFightLine(engine::Engine& engine) {
-    engine.registerTemplate(kFightLine, [](engine::Engine& e) -> engine::GameObject& {
-        auto& line = e.create("FightLine");
-        line.setLayer(kLineLayer);
-        line.transform().setPivot({0.5f, 0});
-        line.transform().setSizeDelta({6, 560});
-        auto& image = line.addComponent<ui::Image>();
-        image.color = engine::Color::rgb(0xF0913A, 0.85f);
-        image.raycastTarget = false;
-        auto& box = line.addComponent<engine::BoxCollider2D>();
-        box.size = {10, 560};
-        box.offset = {0, 280};
-        return line;
-    });
-}
 
 void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
@@ -266,16 +245,7 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
     bar.raycastTarget = false;
     auto& t = bar.transform();
-    // Back, also on the back key, to the home scene.
-    auto& back = makeButton(t, "BackButton", "‹", {-895, 0}, {76, 76}, ButtonStyle::Secondary);
-    auto& opener = back.gameObject().addComponent<SceneOpener>();
-    opener.scene = kHomeScene;
-    opener.checkBackKey = true;
-    std::weak_ptr<SceneOpener> weakOpener = opener.handle<SceneOpener>();
-    Bind(back, [weakOpener] {
-        if (auto o = weakOpener.lock())
-            o->OpenScene();
-    });
+    makeBackButton(t, {-895, 0});
     // The key opens the key picker.
     auto& key = makeButton(t, "KeyButton", "", {-745, 0}, {200, 84}, ButtonStyle::Secondary);
     BuildKeyPicker(canvas, key);
@@ -457,28 +427,18 @@ void BuildKeyboard(engine::Transform& canvas, StaveController& c) {
     c.keyBoard88 = board.handle();
 }
 
-void BuildHitEffect(engine::Engine& e) {
-    auto& effect = e.create(BaseNoteCollisionFlow::kHitEffect);
-    effect.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.primary;
-    effect.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
-    e.create("Sparq", &effect.transform()).addComponent<engine::ParticleSystem>();
-}
-
 }  // namespace
 
 void buildStave(engine::Engine& engine) {
     ScoreTemplates::Register(engine);
-    RegisterFightLine(engine);
+    registerFightLine(engine, kFightLine);
     RegisterResultPopup(engine);
     registerMessagePopup(engine, kMessagePopup);
     RegisterKeyButton(engine);
     RegisterFingeringPopup(engine);
     registerMessageToast(engine);
     RegisterKeys(engine);
-    // Note heads meet only the judge line.
-    engine.physics().resetLayerCollisions();
-    for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer)
-        engine.physics().setLayerCollision(kNoteLayer, layer, layer == kLineLayer);
+    meetOnlyJudgeLine(engine);
 
     auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
     auto& canvas = canvasObject.transform();
@@ -511,7 +471,7 @@ void buildStave(engine::Engine& engine) {
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
     BuildKeyboard(canvas, controller);
-    BuildHitEffect(engine);
+    makeHitEffect(engine);
 }
 
 }  // namespace app
