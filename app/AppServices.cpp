@@ -115,6 +115,7 @@ void AppServices::openDevice(engine::Engine& engine) {
     microphone_ = std::make_unique<device::MicrophonePermission>();
     host_ = std::make_unique<device::HostActivity>();
     shareSdk_ = std::make_unique<device::ShareSdk>();
+    urlOpener_ = std::make_unique<device::UrlOpener>();
     engine.addHook(engine::Engine::Hook::BeforeUpdate,
                    [share = shareSdk_.get()] { share->pump(); });
     links_ = std::make_unique<FoundationLinks>(*analytics_, *microphone_, *host_);
@@ -147,6 +148,7 @@ void AppServices::install(engine::Engine& engine, device::Screen& screen) {
     services.inference = inference_.get();
     services.analytics = analytics_.get();
     services.shareSdk = shareSdk_.get();
+    services.urlOpener = urlOpener_.get();
     platform::Services::install(std::move(services));
 }
 

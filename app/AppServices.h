@@ -17,6 +17,7 @@
 #include "platform/device/HostActivity.h"
 #include "platform/device/MicrophonePermission.h"
 #include "platform/device/ShareSdk.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/net/WebClient.h"
@@ -85,6 +86,7 @@ class AppServices {
     std::unique_ptr<device::MicrophonePermission> microphone_;
     std::unique_ptr<device::HostActivity> host_;
     std::unique_ptr<device::ShareSdk> shareSdk_;
+    std::unique_ptr<device::UrlOpener> urlOpener_;
     // Last, so that it goes first: the foundation stops reaching the services before they go.
     std::unique_ptr<FoundationLinks> links_;
 };

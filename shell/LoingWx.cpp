@@ -7,17 +7,16 @@
 #include "foundation/Http/UserHttp.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/Debug.h"
-#include "foundation/Util/LoadImageManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Sprite.h"
-#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "shell/AvatarImage.h"
 #include "shell/HomeView.h"
 #include "shell/InitApplication.h"
 #include "shell/PopupLayout.h"
 #include "shell/ReplyFields.h"
+#include "shell/SdkResultLog.h"
 
 namespace {
 
@@ -25,16 +24,6 @@ using State = device::ShareSdk::State;
 
 device::ShareSdk* Sdk() {
     return platform::Services::current().shareSdk;
-}
-
-// Cancel and failure of a sign-in go to the log only.
-void LogUnfinished(State state, const nlohmann::json& result) {
-    if (state == State::Cancel) {
-        platform::Log::write("cancel !");
-    } else if (state == State::Fail) {
-        platform::Log::write("fail! throwable stack = " + ReplyFields::Text(result, "stack") +
-                             "; error msg = " + ReplyFields::Text(result, "msg"));
-    }
 }
 
 }  // namespace
@@ -104,7 +93,7 @@ void LoingWx::GetUserInfoResultHandler(int, State state, int, const nlohmann::js
     }
     if (state != State::Success) {
         signingIn_ = false;
-        LogUnfinished(state, result);
+        SdkResultLog::Unfinished(state, result);  // the log only
         return;
     }
     UserInfoBean user;
@@ -137,7 +126,7 @@ void LoingWx::GetUserInfoAppleResultHandler(int, State state, int, const nlohman
         return;
     }
     if (state == State::Cancel) {
-        LogUnfinished(state, result);
+        SdkResultLog::Unfinished(state, result);  // the log only
         return;
     }
     if (state == State::Fail) {
@@ -196,19 +185,7 @@ void LoingWx::setUserInfoToUI() {
     }
     CacheDataUser& user = CacheDataUser::Instance();
     PopupLayout::SetText(view->nameText, user.getNickName());
-    const std::string url = user.getHeadImgUrl();
-    if (url.empty()) {
-        return;
-    }
-    startRoutine(LoadImageManager::Instance().LoadImage(
-        url, [avatar = view->avatar](const render::Texture& texture) {
-            auto o = avatar.lock();
-            auto* image = o ? o->getComponent<ui::Image>() : nullptr;
-            if (image) {
-                image->sprite =
-                    std::make_shared<const render::Sprite>(render::Sprite::whole(texture));
-            }
-        }));
+    AvatarImage::Load(*this, view->avatar, user.getHeadImgUrl());
 }
 
 void LoingWx::noSelectUserAgreementPopup(const std::string& titleText,

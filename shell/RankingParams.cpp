@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "foundation/Bean/BeanJson.h"
 #include "foundation/Http/UserHttp.h"
+#include "shell/RankingReply.h"
 #include "shell/ReplyFields.h"
 
 void RankingParams::getRankingMySelf(std::function<void(bool)> callback) {
@@ -26,15 +26,19 @@ bool RankingParams::Read(const std::string& body, std::map<std::string, RankingB
         return false;
     }
     for (const char* key : DICT_KEY_ARRAY) {
-        RankingBean bean;
         const auto found = result->find(key);
         // "" (or nothing) is no ranking in that list.
         const bool none = found == result->end() || found->is_null() ||
                           (found->is_string() && found->get_ref<const std::string&>().empty());
-        if (!none && !BeanJson::FromJson(*found, bean)) {
+        if (none) {
+            out.emplace(key, RankingBean{});
+            continue;
+        }
+        auto bean = RankingReply::Bean(*found);
+        if (!bean) {
             return false;
         }
-        out.emplace(key, std::move(bean));
+        out.emplace(key, std::move(*bean));
     }
     return true;
 }

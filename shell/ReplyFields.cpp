@@ -6,9 +6,7 @@
 #include "foundation/Http/ResponseEnvelope.h"
 #include "foundation/Util/NumberText.h"
 
-namespace {
-
-const nlohmann::json& Member(const nlohmann::json& object, const char* name) {
+const nlohmann::json& ReplyFields::Member(const nlohmann::json& object, const char* name) {
     static const nlohmann::json missing;
     if (!object.is_object()) {
         return missing;
@@ -16,8 +14,6 @@ const nlohmann::json& Member(const nlohmann::json& object, const char* name) {
     const auto found = object.find(name);
     return found != object.end() ? *found : missing;
 }
-
-}  // namespace
 
 std::optional<nlohmann::json> ReplyFields::Result(const std::string& body) {
     const auto envelope = ResponseEnvelope::ParseObject(body);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/PopupTemplates.h"
+#include "app/RankingPopups.h"
+#include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
@@ -229,6 +231,16 @@ void BuildModes(engine::Transform& canvas) {
     }
 }
 
+void BuildRankingButtons(engine::Transform& canvas) {
+    const engine::Vec2 size{470, 120};
+    OpensPopup(
+        makeButton(canvas, "RankingButton", "高手榜", {-253, -740}, size, ButtonStyle::Secondary),
+        kRankingPopup);
+    OpensPopup(
+        makeButton(canvas, "HwRankingButton", "肝帝榜", {253, -740}, size, ButtonStyle::Secondary),
+        kHwRankingPopup);
+}
+
 void BuildToast(engine::Transform& canvas, HomeView& view) {
     auto& toast = makePanel(canvas, "MessageToast", {0, -760}, {420, 110},
                             engine::Color::rgb(0x1E2A3A, 0.85f), 55);
@@ -269,6 +281,7 @@ void buildHome(engine::Engine& engine) {
     registerMessagePopup(engine, kMessagePopup);
     RegisterUpdatePopup(engine);
     RegisterQuestionnaire(engine);
+    registerRankingPopups(engine);
     const auto& p = kTheme.palette;
     auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::Portrait);
     auto& canvas = canvasObject.transform();
@@ -289,6 +302,7 @@ void buildHome(engine::Engine& engine) {
                                   kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, p.mutedText)
                              .gameObject()
                              .handle();
+    BuildRankingButtons(canvas);
     BuildToast(canvas, view);
     BuildExitQuestion(engine, canvas, view, home);
 }

@@ -24,8 +24,6 @@ ShareSdk::Answer ShareSdk::userInfoAnswer(int platform) {
 void ShareSdk::pump() {
     std::deque<Pending> due;
     due.swap(pending_);
-    const nlohmann::json shareFailure = {{"msg", "sharing is not available on this platform"},
-                                         {"stack", ""}};
     for (const Pending& asked : due) {
         // Copied: a handler may replace itself while it runs.
         const Handler handler = asked.share ? shareHandler_ : userInfoHandler_;
@@ -33,7 +31,11 @@ void ShareSdk::pump() {
             continue;
         }
         if (asked.share) {
-            handler(asked.requestId, State::Fail, asked.platform, shareFailure);
+            const bool weChat = asked.platform == kWeChat || asked.platform == kWeChatMoments;
+            handler(
+                asked.requestId, State::Fail, asked.platform,
+                {{"msg", weChat ? kShareUnavailable : "sharing is not available on this platform"},
+                 {"stack", ""}});
         } else {
             const Answer answer = userInfoAnswer(asked.platform);
             handler(asked.requestId, answer.state, asked.platform, answer.result);

@@ -16,9 +16,12 @@ namespace device {
 // the sign-in answers of its own (a scripted provider) by overriding userInfoAnswer.
 class ShareSdk {
   public:
-    static constexpr int kWeChat = 22;
+    static constexpr int kWeChat = 22;         // WeChat friends
+    static constexpr int kWeChatMoments = 23;  // WeChat moments
     static constexpr const char* kSignInUnavailable =
         "WeChat sign-in is not available on this platform";
+    static constexpr const char* kShareUnavailable =
+        "sharing to WeChat is not available on this platform";
 
     enum class State { Begin = 0, Success = 1, Fail = 2, Cancel = 3 };
     using Handler =

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 extern char** environ;
 
@@ -50,14 +51,27 @@ bool UrlOpener::allowed(const std::string& url) {
 
 bool UrlOpener::open(const std::string& url) {
     reapFinished();
-    if (!allowed(url)) {
+    return allowed(url) && spawn(url);
+}
+
+bool UrlOpener::openFile(const std::filesystem::path& file) {
+    reapFinished();
+    const std::string path = file.string();
+    std::error_code error;
+    if (!file.is_absolute() || path.size() > 4096 ||
+        std::any_of(path.begin(), path.end(),
+                    [](unsigned char c) { return c < ' ' || c == 0x7f; }) ||
+        !std::filesystem::is_regular_file(file, error)) {
         return false;
     }
+    return spawn(path);
+}
+
+bool UrlOpener::spawn(std::string argument) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     std::string program = opener_;
-    std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int failed = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);

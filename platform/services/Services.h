@@ -32,6 +32,7 @@ class Screen;
 class Analytics;
 class DeviceIdentity;
 class ShareSdk;
+class UrlOpener;
 }  // namespace device
 
 namespace platform {
@@ -57,6 +58,7 @@ struct Services {
     const nn::InferenceRuntime* inference = nullptr;
     device::Analytics* analytics = nullptr;
     device::ShareSdk* shareSdk = nullptr;
+    device::UrlOpener* urlOpener = nullptr;
 
     static Services& current();
     // Replaces the table; returns the previous one (tests put it back).

@@ -204,6 +204,11 @@ std::pair<std::string, std::string> TestBackend::seedMember(const std::string& o
     return {member.id, store_->issueToken(member.id)};
 }
 
+void TestBackend::serveFile(const std::string& name, std::string bytes) {
+    std::lock_guard lock(faultMutex_);
+    servedFiles_[name] = std::move(bytes);
+}
+
 std::optional<TestBackend::Fault> TestBackend::takeFault(const std::string& path) {
     std::lock_guard lock(faultMutex_);
     for (auto rule = faults_.begin(); rule != faults_.end(); ++rule) {
@@ -227,13 +232,18 @@ void TestBackend::stallUntilReleased() {
 }
 
 void TestBackend::route() {
-    server_->Get(R"(/files/([^/]+))", [](const httplib::Request& req, httplib::Response& res) {
-        const auto found = files().find(req.matches[1].str());
-        if (found == files().end()) {
-            res.status = 404;
+    server_->Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1].str();
+        if (const auto found = files().find(name); found != files().end()) {
+            res.set_content(found->second, "application/octet-stream");
             return;
         }
-        res.set_content(found->second, "application/octet-stream");
+        std::lock_guard lock(faultMutex_);
+        if (const auto found = servedFiles_.find(name); found != servedFiles_.end()) {
+            res.set_content(found->second, "application/octet-stream");
+            return;
+        }
+        res.status = 404;
     });
     server_->Post(R"(/melvoraapi/+(mvapi/.*))", [this](const httplib::Request& req,
                                                        httplib::Response& res,
@@ -700,7 +710,7 @@ TestBackend::Reply TestBackend::allRankingsMySelf(const Call& call) {
 
 TestBackend::Reply TestBackend::shareContent(const Call& call) {
     const nlohmann::json rows = rankingRows("single", false);
-    long long place = 0, maxLevel = 0, studied = 0, useTime = 0;
+    long long place = 0, studied = 0, useTime = 0;
     for (const auto& row : rows) {
         if (row["id"] == *call.memberId) {
             place = row["rankNumber"].get<long long>();
@@ -711,16 +721,13 @@ TestBackend::Reply TestBackend::shareContent(const Call& call) {
             if (result.memberId == *call.memberId) {
                 ++studied;
                 useTime += number(result.fields, "studyUseTime");
-                if (mode == "single") {
-                    maxLevel = std::max(maxLevel, number(result.fields, "level"));
-                }
             }
         }
     }
     const long long members = static_cast<long long>(rows.size());
     const long long outnumber = place > 0 && members > 0 ? (members - place) * 100 / members : 0;
     return ok({{"outnumber", outnumber},
-               {"maxNumber", maxLevel},
+               {"maxNumber", place},
                {"studyNumber", studied},
                {"sumUseTime", useTime}});
 }

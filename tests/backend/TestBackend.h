@@ -73,6 +73,8 @@ class TestBackend {
     // the newest release built from setLatestVersion.
     void setVersionResult(nlohmann::json result) { versionResult_ = std::move(result); }
     void setNewMessageCount(int count) { newMessageCount_ = count; }
+    // Serves these bytes at fileUrl(name) besides the built-in files (avatars, say).
+    void serveFile(const std::string& name, std::string bytes);
 
     // Registers a member directly and logs them in; answers (member id, token).
     std::pair<std::string, std::string> seedMember(const std::string& openId,
@@ -154,6 +156,7 @@ class TestBackend {
     std::condition_variable released_;
     std::vector<FaultRule> faults_;
     std::map<std::string, nlohmann::json> results_;
+    std::map<std::string, std::string> servedFiles_;
     std::size_t stalled_ = 0;
     std::uint64_t releaseGeneration_ = 0;
     bool stopping_ = false;
