@@ -70,13 +70,13 @@ void FillRow(engine::GameObject& row, engine::Color background) {
     makeText(badge.transform(), "Rank Text", "", {0, 0}, {150, 80}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.onSecondary);
     makePanel(t, "Avatar", {-225, 0}, {110, 110}, kAvatarPlaceholder, 55).raycastTarget = false;
-    auto& text = makeChild(t, "Text", {110, 0}, {560, h});
-    makeText(text.transform(), "Name Text", "", {0, 30}, {560, 60}, sz.body,
+    auto& text = makeChild(t, "Text", {130, 0}, {540, h});
+    makeText(text.transform(), "Name Text", "", {0, 30}, {540, 60}, sz.body,
              ui::TextAnchor::MiddleLeft);
-    auto& box = makeChild(text.transform(), "Rank Box", {0, -32}, {560, 56});
-    makeText(box.transform(), "Rank Text", "", {0, 0}, {560, 56}, sz.caption,
+    auto& box = makeChild(text.transform(), "Rank Box", {0, -32}, {540, 56});
+    makeText(box.transform(), "Rank Text", "", {0, 0}, {540, 56}, sz.caption,
              ui::TextAnchor::MiddleLeft, p.mutedText);
-    makeText(box.transform(), "Points Text", "", {0, 0}, {560, 56}, sz.caption,
+    makeText(box.transform(), "Points Text", "", {0, 0}, {540, 56}, sz.caption,
              ui::TextAnchor::MiddleRight, p.mutedText);
 }
 
@@ -362,14 +362,14 @@ void registerRankingPopups(engine::Engine& engine) {
 void addRankingBox(engine::Transform& parent, moduleName mode, engine::Vec2 centre) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const engine::Vec2 size{560, 200};
+    const engine::Vec2 size{500, 170};
     auto& box =
         makePanel(parent, "RankingBox", centre, size, p.surface, kTheme.shapes.cornerRadius);
     box.raycastTarget = false;
     auto& controller = box.gameObject().addComponent<RankingBoxController>();
     controller.moduleNameValue = mode;
     auto& t = box.transform();
-    controller.noLoginText = makeText(t, "NoLoginText", "登录后查看排名", {0, 0}, {500, 80},
+    controller.noLoginText = makeText(t, "NoLoginText", "登录后查看排名", {0, 0}, {460, 80},
                                       sz.caption, ui::TextAnchor::MiddleCenter, p.mutedText)
                                  .gameObject()
                                  .handle();
@@ -383,11 +383,11 @@ void addRankingBox(engine::Transform& parent, moduleName mode, engine::Vec2 cent
         {"高手榜",
          {"RankingText", "RankingValue2", "RankingValue"},
          {&controller.rankingText, &controller.rankingValue2, &controller.rankingValue},
-         45},
+         38},
         {"肝帝榜",
          {"HardWorkingText", "HardWorkingValue2", "HardWorkingValue"},
          {&controller.hardWorkingText, &controller.hardWorkingValue2, &controller.hardWorkingValue},
-         -45},
+         -38},
     };
     for (const Line& line : lines) {
         ui::Text* labels[] = {&makeText(t, line.names[0], line.title, {-190, line.y}, {140, 70},

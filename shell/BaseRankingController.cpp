@@ -42,11 +42,23 @@ int& BaseRankingController::rankNumber(moduleName mode) {
     return *numbers[static_cast<int>(mode)];
 }
 
-std::string BaseRankingController::OwnBadge(const RankingBean& bean) {
-    if (bean.RankNumber() > 1000 || bean.RankNumber() <= 0 || bean.Score() <= 0) {
-        return RankingRowView::kNotRanked;
+void BaseRankingController::fillOwnRows() {
+    const auto& cache = RankingParams::Instance().rankingBeanMySelfDict;
+    for (moduleName mode : kModes) {
+        const RankingMode& table = RankingModes::Of(mode);
+        const auto found = cache.find(ownKey(table));
+        engine::GameObject* row = ownItem(mode);
+        if (found == cache.end() || row == nullptr) {
+            continue;
+        }
+        const RankingBean& bean = found->second;
+        // A place of 0 or less is none.
+        const bool ranked = bean.RankNumber() > 0 && bean.RankNumber() <= 1000 && bean.Score() > 0;
+        RankingRowView::SetBadge(*row, ranked ? "第" + std::to_string(bean.RankNumber()) + "名"
+                                              : RankingRowView::kNotRanked);
+        fillOwnLines(table, *row, bean);
+        rankNumber(mode) = bean.RankNumber();
     }
-    return "第" + std::to_string(bean.RankNumber()) + "名";
 }
 
 void BaseRankingController::fillOwnNames() {

@@ -55,6 +55,11 @@ class BaseRankingController : public engine::Component {
     virtual const char* listMember() const = 0;
     // Fills the own rows of a logged-in member (and their rank numbers) as the kind does.
     virtual void startOwnRows() = 0;
+    // The key of the kind's own places in RankingParams.
+    virtual const char* ownKey(const RankingMode& mode) const = 0;
+    // The score line and the second line of an own row.
+    virtual void fillOwnLines(const RankingMode& mode, engine::GameObject& row,
+                              const RankingBean& bean) = 0;
     virtual void fillListRow(moduleName mode, engine::GameObject& row,
                              const RankingReply::Row& value) = 0;
     // Whether an empty list leaves the tab loading, to be asked for again.
@@ -65,8 +70,9 @@ class BaseRankingController : public engine::Component {
 
     engine::GameObject* ownItem(moduleName mode) const;
     int& rankNumber(moduleName mode);
-    // "第N名", or "未上榜" outside the first 1000 or without a score.
-    static std::string OwnBadge(const RankingBean& bean);
+    // Fills each own row from the cached place under the kind's key and keeps its rank
+    // number; a mode missing from the cache keeps its row as it is.
+    void fillOwnRows();
     // The stored nickname and avatar on every own row.
     void fillOwnNames();
     // Nickname, avatar and rank badge of a list row.

@@ -4,24 +4,16 @@
 
 void HwRankingController::startOwnRows() {
     fillOwnNames();
-    const auto& cache = RankingParams::Instance().rankingBeanMySelfDict;
-    for (moduleName mode : kModes) {
-        const RankingMode& table = RankingModes::Of(mode);
-        const auto found = cache.find(table.hardWorkingKey);
-        engine::GameObject* row = ownItem(mode);
-        if (found == cache.end() || row == nullptr) {
-            continue;
-        }
-        const RankingBean& bean = found->second;
-        RankingRowView::SetBadge(*row, OwnBadge(bean));
-        if (bean.Score() > 0) {
-            RankingRowView::SetScoreLine(*row,
-                                         table.hardWorkingTitle1 + std::to_string(bean.Score()));
-        }
-        RankingRowView::SetSecondLine(
-            *row, bean.MostValue() ? table.hardWorkingTitle2 + *bean.MostValue() : "");
-        rankNumber(mode) = bean.RankNumber();
+    fillOwnRows();
+}
+
+void HwRankingController::fillOwnLines(const RankingMode& mode, engine::GameObject& row,
+                                       const RankingBean& bean) {
+    if (bean.Score() > 0) {
+        RankingRowView::SetScoreLine(row, mode.hardWorkingTitle1 + std::to_string(bean.Score()));
     }
+    RankingRowView::SetSecondLine(
+        row, bean.MostValue() ? mode.hardWorkingTitle2 + *bean.MostValue() : "");
 }
 
 void HwRankingController::fillListRow(moduleName mode, engine::GameObject& row,

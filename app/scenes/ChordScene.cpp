@@ -8,6 +8,7 @@
 #include "Chord/SelectOptionController.h"
 #include "Pitch/GetMultiPitchComponent.h"
 #include "app/PopupTemplates.h"
+#include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
@@ -311,6 +312,7 @@ void buildChord(engine::Engine& engine) {
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
+    addRankingBox(canvas, moduleName::chord, {690, -260});
     // Exam answers roll up the run's score in the top bar.
     auto& combo = canvasObject.addComponent<ScoreComboController>();
     combo.scoreText = controller.scoreAmountText;

@@ -9,6 +9,7 @@
 #include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/StaveController.h"
 #include "app/PopupTemplates.h"
+#include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
@@ -470,6 +471,7 @@ void buildStave(engine::Engine& engine) {
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
+    addRankingBox(canvas, moduleName::stave, {690, -445});
     BuildKeyboard(canvas, controller);
     makeHitEffect(engine);
 }

@@ -1,12 +1,10 @@
 #include "platform/device/UrlOpener.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <iterator>
-#include <thread>
 
 namespace {
 
@@ -34,30 +32,37 @@ TEST(UrlOpener, OnlyWebAndMailAddressesAreOpened) {
     }
 }
 
-// The fake opener writes the arguments it got, one a line; a shell would have split the
-// address or run what it carries.
 TEST(UrlOpener, HandsTheAddressOverAsOneArgument) {
     TempFolder folder;
-    const auto script = folder.path() / "opener";
-    const auto out = folder.path() / "args";
+    FakeOpener fake(folder.path());
     const auto marker = folder.path() / "ran";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << out.string() << ".tmp"
-                          << " && mv " << out.string() << ".tmp " << out.string() << "\n";
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-
-    device::UrlOpener opener(script.string());
+    device::UrlOpener opener(fake.program().string());
     const std::string url = "https://example.com/?q=$(id>" + marker.string() + ");x&y|z'\"`id`";
     ASSERT_TRUE(opener.open(url));
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::ifstream in(out);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1\n" + url + "\n");
+    EXPECT_EQ(fake.arguments(), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists(marker));
 
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_FALSE(
         device::UrlOpener((folder.path() / "missing").string()).open("https://example.com"));
+}
+
+// A file the app wrote goes over whole, however its name reads; only absolute paths of
+// existing regular files are handed over.
+TEST(UrlOpener, OpensAFileByItsAbsolutePathAlone) {
+    TempFolder folder;
+    FakeOpener fake(folder.path());
+    const auto picture = folder.path() / "a b;$(id)'.png";
+    std::ofstream(picture) << "png";
+
+    device::UrlOpener opener(fake.program().string());
+    EXPECT_FALSE(opener.openFile("relative.png"));
+    EXPECT_FALSE(opener.openFile(folder.path() / "missing.png"));
+    EXPECT_FALSE(opener.openFile(folder.path()));
+    EXPECT_FALSE(opener.openFile(folder.path() / "line\nbreak.png"));
+    EXPECT_FALSE(fake.ran());
+    ASSERT_TRUE(opener.openFile(picture));
+    EXPECT_EQ(fake.arguments(), "1\n" + picture.string() + "\n");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "foundation/Manager/Popup.h"
 #include "platform/device/UrlOpener.h"
@@ -15,6 +13,7 @@
 #include "shell/RankingShareController.h"
 #include "shell/ShareUtil.h"
 #include "tests/shell/HomeSceneFixture.h"
+#include "tests/support/FakeOpener.h"
 
 namespace {
 
@@ -29,9 +28,6 @@ class RankingShareTest : public HomeSceneFixture {
   protected:
     RankingShareTest() {
         notFirstRun();
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << args.string()
-                              << ".tmp && mv " << args.string() << ".tmp " << args.string() << "\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         platform::Services::current().urlOpener = &opener;
     }
     ~RankingShareTest() override { platform::Services::current().urlOpener = nullptr; }
@@ -64,17 +60,9 @@ class RankingShareTest : public HomeSceneFixture {
 
     std::filesystem::path image() const { return folder / ShareUtil::kImageName; }
 
-    std::string openerArgs() {
-        for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::ifstream in(args);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    const std::filesystem::path script = folder / "opener";
-    const std::filesystem::path args = folder / "opener-args";
-    device::UrlOpener opener{script.string()};
+    FakeOpener fake{folder};
+    device::UrlOpener opener{fake.program().string()};
+};
 };
 
 TEST_F(RankingShareTest, TheCardShowsTheTotalsAndTheShareLogGetsThemAsPlainText) {
@@ -195,7 +183,7 @@ TEST_F(RankingShareTest, TheSharedPictureHoldsTheCardAndIsOfferedToTheDesktopsVi
     EXPECT_EQ(driver.text("Canvas/MessagePopup(Clone)/Window/Panel/Content"),
               ShareUtil::kOfferText);
     ASSERT_TRUE(driver.click("Canvas/MessagePopup(Clone)/Window/Panel/YesButton"));
-    EXPECT_EQ(openerArgs(), "1\n" + image().string() + "\n");
+    EXPECT_EQ(fake.arguments(), "1\n" + image().string() + "\n");
 }
 
 TEST_F(RankingShareTest, WithoutLoginOrWithMalformedTotalsTheCardKeepsItsTemplateTexts) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,45 @@ TEST_F(RankingTest, RowsWithoutAScoreLeaveNoGapAndTagsInNamesStayText) {
     EXPECT_EQ(label(*rows[2], "Badge/Rank Text"), "未上榜");
     EXPECT_NEAR(ui::Canvas::screenRect(*rows[1]).yMax(), ui::Canvas::screenRect(*rows[0]).y,
                 ui::Canvas::screenRect(*rows[0]).h * 0.2f);
+}
+
+TEST_F(RankingTest, AvatarsLoadOnlyAsSmallWebImages) {
+    storeLogin("wx-me", true);
+    const auto png = render::encodePng(render::Texture::solid(render::Color{200, 30, 30}, 8, 8));
+    backend.serveFile("face.png", std::string(png.begin(), png.end()));
+    backend.serveFile("text.png", "no picture at all");
+    backend.serveFile("huge.png",
+                      std::string(png.begin(), png.end()) + std::string(6 * 1024 * 1024, '\0'));
+    const std::filesystem::path local = folder / "local.png";
+    std::ofstream(local, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    struct Case {
+        std::string url;
+        bool shown;
+    };
+    const Case cases[] = {
+        {backend.fileUrl("face.png"), true},  {backend.fileUrl("text.png"), false},
+        {backend.fileUrl("huge.png"), false}, {"file://" + local.string(), false},
+        {"ftp://127.0.0.1/face.png", false},
+    };
+    json rows = json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        json row = Row(static_cast<int>(i) + 1, 10);
+        row["headImage"] = cases[i].url;
+        rows.push_back(row);
+    }
+    backend.setResult("/mvapi/ranking/singleRanking", {{"ranking100", rows}});
+    bootLoggedIn();
+    ASSERT_TRUE(open("RankingButton"));
+    driver.seconds(1);
+    settle();
+    const auto shown = listRows("single");
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(shown[i]->find("Avatar")->getComponent<ui::Image>()->sprite != nullptr,
+                  cases[i].shown)
+            << cases[i].url;
+    }
 }
 
 TEST_F(RankingTest, MalformedOrFalseListRepliesLeaveTheTabLoading) {
