@@ -63,7 +63,6 @@ class RankingShareTest : public HomeSceneFixture {
     FakeOpener fake{folder};
     device::UrlOpener opener{fake.program().string()};
 };
-};
 
 TEST_F(RankingShareTest, TheCardShowsTheTotalsAndTheShareLogGetsThemAsPlainText) {
     storeLogin("wx-me", true);
