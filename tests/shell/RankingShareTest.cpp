@@ -28,9 +28,8 @@ class RankingShareTest : public HomeSceneFixture {
   protected:
     RankingShareTest() {
         notFirstRun();
-        platform::Services::current().urlOpener = &opener;
+        addServices([this](platform::Services& table) { table.urlOpener = &opener; });
     }
-    ~RankingShareTest() override { platform::Services::current().urlOpener = nullptr; }
 
     void openCard() {
         ASSERT_TRUE(bootHome());
