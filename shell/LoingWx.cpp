@@ -7,13 +7,11 @@
 #include "foundation/Http/UserHttp.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/Debug.h"
-#include "foundation/Util/LoadImageManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Sprite.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Image.h"
+#include "shell/AvatarImage.h"
 #include "shell/HomeView.h"
 #include "shell/InitApplication.h"
 #include "shell/PopupLayout.h"
@@ -196,19 +194,7 @@ void LoingWx::setUserInfoToUI() {
     }
     CacheDataUser& user = CacheDataUser::Instance();
     PopupLayout::SetText(view->nameText, user.getNickName());
-    const std::string url = user.getHeadImgUrl();
-    if (url.empty()) {
-        return;
-    }
-    startRoutine(LoadImageManager::Instance().LoadImage(
-        url, [avatar = view->avatar](const render::Texture& texture) {
-            auto o = avatar.lock();
-            auto* image = o ? o->getComponent<ui::Image>() : nullptr;
-            if (image) {
-                image->sprite =
-                    std::make_shared<const render::Sprite>(render::Sprite::whole(texture));
-            }
-        }));
+    AvatarImage::Load(*this, user.getHeadImgUrl(), view->avatar);
 }
 
 void LoingWx::noSelectUserAgreementPopup(const std::string& titleText,
