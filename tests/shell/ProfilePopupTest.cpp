@@ -221,12 +221,15 @@ TEST_F(ProfilePopupTest, DeletingTheAccountClearsEveryValueOfTheMemberAndNothing
     settings.SetCurrentModeAndKey("song", "02|G|1|1");
     settings.setSingleSpeed(2);
     settings.SetCurrentChordKey(CacheUserParameter::MODEL_CHORD, "Major3");
+    // Their uploads are refused, so the queued results are still on the device.
+    backend.inject(backend::TestBackend::Fault::Refuse, "/mvapi/single/add");
     SingleBean mine;
     mine.MemberId(id);
     CacheDataSingle::Instance().AddNotSubmitBeanList(mine);
     ASSERT_FALSE(CacheDataUser::Instance().getXAccessToken().empty());
 
     ASSERT_TRUE(openProfile());
+    ASSERT_EQ(CacheDataSingle::Instance().GetNotSubmitBeanList().size(), 2u);
     ASSERT_TRUE(driver.click(card("ExitButton/DeleteButton")));
     driver.seconds(0.6f);
     EXPECT_EQ(driver.text("Canvas/MessagePopup(Clone)/Window/Panel/Title"),
