@@ -197,23 +197,26 @@ void ProfilePopupController::checkUpdate() {
     });
 }
 
-void ProfilePopupController::isNewPopup() {
+MountConfirmPopup* ProfilePopupController::messageTemplate(
+    const std::string PopupOpener::*matrice) {
     auto* opener = gameObject().getComponent<PopupOpener>();
-    engine::GameObject* message = opener ? engine().prototype(opener->popupMatrice) : nullptr;
-    auto* content = message ? message->getComponent<MountConfirmPopup>() : nullptr;
+    engine::GameObject* message = opener ? engine().prototype(opener->*matrice) : nullptr;
+    return message ? message->getComponent<MountConfirmPopup>() : nullptr;
+}
+
+void ProfilePopupController::isNewPopup() {
+    MountConfirmPopup* content = messageTemplate(&PopupOpener::popupMatrice);
     if (!content) {
         return;
     }
     content->yesShow = true;
     content->noShow = false;
     content->contentText = kUpToDate;
-    opener->OpenPopup();
+    gameObject().getComponent<PopupOpener>()->OpenPopup();
 }
 
 void ProfilePopupController::LogoutClick() {
-    auto* opener = gameObject().getComponent<PopupOpener>();
-    engine::GameObject* confirm = opener ? engine().prototype(opener->confirmMatrice) : nullptr;
-    auto* content = confirm ? confirm->getComponent<MountConfirmPopup>() : nullptr;
+    MountConfirmPopup* content = messageTemplate(&PopupOpener::confirmMatrice);
     if (!content) {
         return;
     }
@@ -221,6 +224,7 @@ void ProfilePopupController::LogoutClick() {
     content->noShow = true;
     content->titleText = kWarning;
     content->contentText = kDeleteQuestion;
+    auto* opener = gameObject().getComponent<PopupOpener>();
     opener->callBack = ReplyTo(*this, &ProfilePopupController::popupCallBack);
     opener->OpenComfirmPopup();
 }

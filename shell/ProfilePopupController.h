@@ -5,6 +5,9 @@
 #include "platform/engine/Component.h"
 #include "shell/PendingRequest.h"
 
+class MountConfirmPopup;
+class PopupOpener;
+
 // The profile popup: the version, the avatar and nickname, the Single totals and the last ten
 // Single results of the member, with the nickname change, the version check, logging out
 // and deleting the account. Its messages open through the PopupOpener on its own object.
@@ -60,6 +63,8 @@ class ProfilePopupController : public engine::Component {
     void start() override;
 
   private:
+    // The message content of one of the templates of this popup's opener.
+    MountConfirmPopup* messageTemplate(const std::string PopupOpener::*matrice);
     void setPartActive(const char* path, bool active);
     void showLoggedOut();
     void showTableMessage(const std::string& text);

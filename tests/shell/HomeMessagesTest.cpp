@@ -75,15 +75,7 @@ TEST_F(FeedbackChatTest, TagsInAMessageAreShownAsText) {
     backend.setResult(kListPath, nlohmann::json::array({message("support", hostile)}));
     ASSERT_TRUE(openChat());
     EXPECT_EQ(bubbleText(0, "Content"), hostile);
-    const render::Frame shown = frame();
-    int red = 0;
-    for (int y = 0; y < 960; ++y) {
-        for (int x = 0; x < 540; ++x) {
-            const render::Color c = shown.at(x, y);
-            red += c.r > 200 && c.g < 80 && c.b < 80;
-        }
-    }
-    EXPECT_EQ(red, 0);
+    EXPECT_EQ(redPixels(), 0);
     shoot("chat-hostile");
 }
 

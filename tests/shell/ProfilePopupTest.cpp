@@ -46,6 +46,35 @@ TEST_F(ProfilePopupTest, LoggedOutShowsOnlyTheCentredUpdateButtonAndAsksNothing)
     shoot("profile-logged-out");
 }
 
+TEST_F(ProfilePopupTest, TheUpdateButtonAsksAgainAndSaysWhenNothingIsNewer) {
+    ASSERT_TRUE(openProfile());
+    ASSERT_EQ(received("/mvapi/apkupdate/version"), 1u);
+    ASSERT_TRUE(driver.click(card("CheckUpdateButton")));
+    settle();
+    driver.seconds(0.6f);
+    EXPECT_EQ(received("/mvapi/apkupdate/version"), 2u);
+    EXPECT_EQ(driver.text("Canvas/MessagePopup(Clone)/Window/Panel/Content"),
+              ProfilePopupController::kUpToDate);
+    EXPECT_FALSE(driver.active("Canvas/MessagePopup(Clone)/Window/Panel/NoButton"));
+    EXPECT_TRUE(reported("profile_popup", "个人中心打开"));
+    EXPECT_TRUE(reported("profile_popup", "点击检查更新"));
+    shoot("profile-up-to-date");
+
+    // A newer version, skipped before, is offered all the same.
+    CacheDataOther::Instance().setCacheString(CacheDataOther::MODEL_STRING_OTHER_NOT_UPDATE_VERSION,
+                                              "1.1.0");
+    backend.setVersionResult(nlohmann::json::array({{{"version", "1.1.0"},
+                                                     {"apkUrl", backend.fileUrl("app.apk")},
+                                                     {"apkSize", "1234"},
+                                                     {"content", "新版本"},
+                                                     {"enforced", 0}}}));
+    ASSERT_TRUE(driver.click("Canvas/MessagePopup(Clone)/Window/Panel/YesButton"));
+    driver.seconds(0.6f);
+    ASSERT_TRUE(driver.click(card("CheckUpdateButton")));
+    settle();
+    EXPECT_NE(popup("UpdatePopup"), nullptr);
+}
+
 TEST_F(ProfilePopupTest, ShowsTheTotalsAndTheLastResultsOfTheMember) {
     storeLogin("open-1", true);
     backend.setResult(
@@ -144,15 +173,7 @@ TEST_F(ProfilePopupTest, ANewNicknameReachesTheServerTheLabelsAndTheStore) {
     EXPECT_EQ(CacheDataUser::Instance().getNickName(), hostile);
     // Tags in a nickname are text: no red ink anywhere.
     driver.seconds(0.6f);
-    const render::Frame shown = frame();
-    int red = 0;
-    for (int y = 0; y < 960; ++y) {
-        for (int x = 0; x < 540; ++x) {
-            const render::Color c = shown.at(x, y);
-            red += c.r > 200 && c.g < 80 && c.b < 80;
-        }
-    }
-    EXPECT_EQ(red, 0);
+    EXPECT_EQ(redPixels(), 0);
 }
 
 TEST_F(ProfilePopupTest, NoOrARefusedRenameChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Util/StatlyManager.h"
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/Canvas.h"
@@ -11,7 +12,23 @@
 // The home scene's popups on an installation that has run before.
 class ShellPopupFixture : public HomeSceneFixture {
   protected:
-    ShellPopupFixture() { notFirstRun(); }
+    ShellPopupFixture() {
+        notFirstRun();
+        previousReporter_ =
+            StatlyManager::SetReporter([this](const std::string& key, const std::string& value) {
+                analytics.event(key, value);
+            });
+    }
+    ~ShellPopupFixture() override { StatlyManager::SetReporter(std::move(previousReporter_)); }
+
+    bool reported(const std::string& category, const std::string& label) const {
+        for (const auto& event : analytics.events()) {
+            if (event.category == category && event.label == label) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The home scene with the popup its button opens, and every request answered.
     bool openFromHome(const std::string& button, const std::string& popupName) {
@@ -44,6 +61,19 @@ class ShellPopupFixture : public HomeSceneFixture {
         return o ? o->getComponent<ui::InputField>() : nullptr;
     }
 
+    // The pixels of the window that are plainly red.
+    int redPixels() {
+        const render::Frame shown = frame();
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const render::Color c = shown.at(x, y);
+                red += c.r > 200 && c.g < 80 && c.b < 80;
+            }
+        }
+        return red;
+    }
+
     // What the window shows now.
     render::Frame frame() {
         auto opened = canvas::CanvasRenderer::open();
@@ -58,4 +88,7 @@ class ShellPopupFixture : public HomeSceneFixture {
         opened.renderer->draw(driver.engine(), out, render::Color::white());
         return out;
     }
+
+  private:
+    StatlyManager::Reporter previousReporter_;
 };
