@@ -4,6 +4,9 @@
 
 #include "foundation/Bean/SingleBean.h"
 #include "foundation/CacheData/CacheDataOther.h"
+#include "foundation/CacheData/CacheDataSingle.h"
+#include "foundation/CacheData/CacheDataUser.h"
+#include "foundation/CacheData/CacheUserParameter.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
 #include "platform/ui/Text.h"

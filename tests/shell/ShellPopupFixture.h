@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/Util/StatlyManager.h"
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/Canvas.h"
@@ -12,15 +11,9 @@
 // The home scene's popups on an installation that has run before.
 class ShellPopupFixture : public HomeSceneFixture {
   protected:
-    ShellPopupFixture() {
-        notFirstRun();
-        previousReporter_ =
-            StatlyManager::SetReporter([this](const std::string& key, const std::string& value) {
-                analytics.event(key, value);
-            });
-    }
-    ~ShellPopupFixture() override { StatlyManager::SetReporter(std::move(previousReporter_)); }
+    ShellPopupFixture() { notFirstRun(); }
 
+    // Whether the analytics heard the event.
     bool reported(const std::string& category, const std::string& label) const {
         for (const auto& event : analytics.events()) {
             if (event.category == category && event.label == label) {
@@ -88,7 +81,4 @@ class ShellPopupFixture : public HomeSceneFixture {
         opened.renderer->draw(driver.engine(), out, render::Color::white());
         return out;
     }
-
-  private:
-    StatlyManager::Reporter previousReporter_;
 };
