@@ -8,6 +8,7 @@
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"

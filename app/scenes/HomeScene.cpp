@@ -10,6 +10,7 @@
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/scenes/HomePopups.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SceneOpener.h"
@@ -31,7 +32,6 @@ namespace app {
 namespace {
 
 constexpr const char* kUpdatePopup = "Popups/UpdatePopup";
-constexpr const char* kQuestionnaire = "Popups/InformationCollectPopup";
 constexpr const char* kMessagePopup = "Popups/HomeMessagePopup";
 constexpr float kButtonWidth = 340;
 
@@ -96,21 +96,6 @@ void RegisterUpdatePopup(engine::Engine& engine) {
     });
 }
 
-// The questionnaire is offered here; its questions are not part of this build yet.
-void RegisterQuestionnaire(engine::Engine& engine) {
-    engine.registerTemplate(kQuestionnaire, [](engine::Engine& e) -> engine::GameObject& {
-        const engine::Vec2 size{860, 520};
-        auto [root, card, popup] = makePopupFrame(e, "InformationCollectPopup", "问卷调查", size);
-        makeText(card, "ContentText", "即将开放", {0, 30}, {size.x - 2 * kTheme.shapes.margin, 200},
-                 kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
-        BindTo(makeButton(card, "CloseButton", "关闭", {0, ButtonRowY(size)}, {kButtonWidth, 128},
-                          ButtonStyle::Secondary),
-               popup, &Popup::noCloseCallBack);
-        root.setActive(false);
-        return root;
-    });
-}
-
 // The message button pulses while "Is New Message" is set.
 void AddMessageAnimator(engine::GameObject& button) {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -138,15 +123,21 @@ void BuildUserPanel(engine::Transform& canvas, HomeView& view, HomeSceneControll
     auto& avatar = makePanel(t, "Avatar", {-380, 0}, {150, 150}, p.secondary, 75);
     avatar.raycastTarget = false;
     view.avatar = avatar.gameObject().handle();
-    view.nameText = makeText(t, "Name Text", "未登录", {-70, 30}, {430, 80}, sz.heading,
-                             ui::TextAnchor::MiddleLeft)
-                        .gameObject()
-                        .handle();
+    auto& name = makeText(t, "Name Text", "未登录", {-70, 30}, {430, 80}, sz.heading,
+                          ui::TextAnchor::MiddleLeft);
+    // A nickname is shown as typed, tags and all.
+    name.richText = false;
+    view.nameText = name.gameObject().handle();
 
     auto& message = makeButton(canvas, "Message Button", "消息", {420, 860}, {150, 100},
                                ButtonStyle::Secondary);
     message.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
     BindTo(message, home, &HomeSceneController::MessageButtionClick);
+    OpensPopup(message, homepopups::kChat);
+    auto& profile = makeButton(canvas, "Profile Button", "我的", {-420, 860}, {150, 100},
+                               ButtonStyle::Secondary);
+    profile.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
+    OpensPopup(profile, homepopups::kProfile);
     AddMessageAnimator(message.gameObject());
     view.messageButtonAnimator =
         message.gameObject().getComponent<engine::Animator>()->handle<engine::Animator>();
@@ -280,7 +271,7 @@ void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& v
 void buildHome(engine::Engine& engine) {
     registerMessagePopup(engine, kMessagePopup);
     RegisterUpdatePopup(engine);
-    RegisterQuestionnaire(engine);
+    homepopups::Register(engine, kMessagePopup);
     registerRankingPopups(engine);
     const auto& p = kTheme.palette;
     auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::Portrait);
@@ -289,7 +280,7 @@ void buildHome(engine::Engine& engine) {
     auto& view = canvasObject.addComponent<HomeView>();
     auto& opener = canvasObject.addComponent<PopupOpener>();
     opener.popupMatrice = kUpdatePopup;
-    opener.confirmMatrice = kQuestionnaire;
+    opener.confirmMatrice = homepopups::kQuestionnaire;
     auto& home = canvasObject.addComponent<HomeSceneController>();
 
     makeText(canvas, "TitleText", "识谱练习", {0, 860}, {900, 110}, kTheme.sizes.title);
@@ -303,6 +294,7 @@ void buildHome(engine::Engine& engine) {
                              .gameObject()
                              .handle();
     BuildRankingButtons(canvas);
+    homepopups::BuildNoticeStrip(canvas);
     BuildToast(canvas, view);
     BuildExitQuestion(engine, canvas, view, home);
 }

@@ -55,6 +55,27 @@ class BaseCacheData : public BaseSingletonManager<T> {
 
     void RemoveNotSubmitBeanList(const K& record) { removeStored({record.Uuid()}); }
 
+    // Forgets every unsent record of a member (an account that was deleted); records of
+    // other members and member-less ones stay.
+    void RemoveMemberRecords(const std::string& member) {
+        store::SaveData* save = saveData();
+        if (save == nullptr || member.empty()) {
+            return;
+        }
+        nlohmann::json kept = nlohmann::json::array();
+        bool removed = false;
+        for (const nlohmann::json& entry : storedArray(*save)) {
+            if (memberOf(entry) == member) {
+                removed = true;
+            } else {
+                kept.push_back(entry);
+            }
+        }
+        if (removed) {
+            save->setJson(esKey, kept);
+        }
+    }
+
     // Uploads every sendable record of the current member and every member-less one, a few
     // at a time; nothing while a confirmed success is still to be written.
     void CacheDataHttpSubmit() {

@@ -7,6 +7,10 @@
 #include "platform/store/Preferences.h"
 #include "platform/store/SaveData.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr const char* kModeAndKey = "ModeAndKey";
@@ -14,6 +18,14 @@ constexpr const char* kCurrentLevel = "CurrentLevel";
 constexpr const char* kMaxLevel = "MaxLevel";
 constexpr const char* kSpeedType = "SpeedType";
 constexpr const char* kChordKey = "ChordKey";
+
+// What the per-user keys end with before the member id: a mode name (which may carry a
+// mode-and-key text) followed by one of these suffixes, or one of the fixed names.
+constexpr std::array<std::string_view, 5> kScopedSuffixes{kModeAndKey, kCurrentLevel, kMaxLevel,
+                                                          kSpeedType, kChordKey};
+constexpr std::array<std::string_view, 7> kScopedNames{
+    "profileShowReportType", "singleShowNoteType", "setRhythmSpeedType", "singleSpeed",
+    "singleAmount",          "singleAudioSource",  "singleMaxLevel"};
 
 store::Preferences* preferences() {
     return platform::Services::current().preferences;
@@ -222,4 +234,33 @@ std::string CacheUserParameter::GetCurrentChordKey(const std::string& modeName) 
     return save != nullptr
                ? save->getString(MemberScopedKey::Build(modeName, kChordKey), DEFAULT_CHORD_KEY)
                : DEFAULT_CHORD_KEY;
+}
+
+bool CacheUserParameter::OwnedBy(const std::string& key, const std::string& memberId) {
+    if (memberId.empty() || !key.ends_with(memberId)) {
+        return false;
+    }
+    const std::string_view scope = std::string_view(key).substr(0, key.size() - memberId.size());
+    return std::ranges::find(kScopedNames, scope) != kScopedNames.end() ||
+           std::ranges::any_of(kScopedSuffixes, [scope](std::string_view suffix) {
+               return scope.ends_with(suffix);
+           });
+}
+
+void CacheUserParameter::removeMemberValues(const std::string& memberId) {
+    if (store::Preferences* prefs = preferences()) {
+        for (const std::string& key : prefs->keys()) {
+            if (OwnedBy(key, memberId)) {
+                prefs->deleteKey(key);
+            }
+        }
+        prefs->save();
+    }
+    if (store::SaveData* save = saveData()) {
+        for (const std::string& key : save->keys()) {
+            if (OwnedBy(key, memberId)) {
+                save->deleteKey(key);
+            }
+        }
+    }
 }

@@ -68,6 +68,11 @@ class CacheUserParameter : public BaseSingletonManager<CacheUserParameter> {
     void SetCurrentChordKey(const std::string& modeName, const std::string& chordKey);
     std::string GetCurrentChordKey(const std::string& modeName) const;
 
+    // Deletes every per-user setting and level of a member, in the preferences and the save
+    // data; other members' values and the device-wide ones stay.
+    void removeMemberValues(const std::string& memberId);
+
   private:
+    static bool OwnedBy(const std::string& key, const std::string& memberId);
     static int atLeastOne(int level) { return level < 2 ? 1 : level; }
 };

@@ -11,6 +11,7 @@ struct TableSql {
     const char* select;
     const char* upsert;
     const char* remove;
+    const char* keys;
 };
 
 // The table names are fixed here; nothing from outside is ever spliced into the SQL.
@@ -18,12 +19,12 @@ constexpr TableSql kPreferences{
     "SELECT kind, value FROM preferences WHERE key = ?1",
     "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT(key) DO "
     "UPDATE SET kind = excluded.kind, value = excluded.value",
-    "DELETE FROM preferences WHERE key = ?1"};
+    "DELETE FROM preferences WHERE key = ?1", "SELECT key FROM preferences"};
 constexpr TableSql kSaveData{
     "SELECT kind, value FROM savedata WHERE key = ?1",
     "INSERT INTO savedata (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT(key) DO "
     "UPDATE SET kind = excluded.kind, value = excluded.value",
-    "DELETE FROM savedata WHERE key = ?1"};
+    "DELETE FROM savedata WHERE key = ?1", "SELECT key FROM savedata"};
 
 bool validKind(std::int64_t kind) {
     return kind >= static_cast<int>(StoredValue::Kind::Int) &&
@@ -37,6 +38,16 @@ KeyValueTable::KeyValueTable(Database& database, Name table) : database_(databas
     selectSql_ = sql.select;
     upsertSql_ = sql.upsert;
     deleteSql_ = sql.remove;
+    keysSql_ = sql.keys;
+}
+
+std::vector<std::string> KeyValueTable::keys() const {
+    Statement select(database_.handle(), keysSql_);
+    std::vector<std::string> out;
+    while (select.step()) {
+        out.push_back(select.columnText(0));
+    }
+    return out;
 }
 
 std::optional<StoredValue> KeyValueTable::get(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -21,6 +22,8 @@ class KeyValueTable {
     bool has(const std::string& key) const;
     bool put(const std::string& key, const StoredValue& value);
     bool remove(const std::string& key);
+    // Every stored key, in no particular order.
+    std::vector<std::string> keys() const;
 
     // Puts (a value) and removes (no value) applied together in one transaction.
     bool apply(const std::map<std::string, std::optional<StoredValue>>& changes);
@@ -33,6 +36,7 @@ class KeyValueTable {
     const char* selectSql_;
     const char* upsertSql_;
     const char* deleteSql_;
+    const char* keysSql_;
 };
 
 }  // namespace store

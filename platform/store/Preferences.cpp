@@ -1,5 +1,7 @@
 #include "platform/store/Preferences.h"
 
+#include <set>
+
 namespace store {
 
 Preferences::Preferences(Database& database) : table_(database, KeyValueTable::Name::Preferences) {}
@@ -48,6 +50,21 @@ bool Preferences::hasKey(const std::string& key) const {
 
 void Preferences::deleteKey(const std::string& key) {
     pending_[key] = std::nullopt;
+}
+
+std::vector<std::string> Preferences::keys() const {
+    std::set<std::string> all;
+    for (const std::string& key : table_.keys()) {
+        all.insert(key);
+    }
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            all.insert(key);
+        } else {
+            all.erase(key);
+        }
+    }
+    return {all.begin(), all.end()};
 }
 
 bool Preferences::save() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -29,6 +30,8 @@ class Preferences {
 
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
+    // Every key that holds a value, the unsaved writes included.
+    std::vector<std::string> keys() const;
 
     // False when the database refused the writes; they stay pending for the next save.
     bool save();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -47,6 +48,8 @@ class SaveData {
 
     bool hasKey(const std::string& key) const;
     bool deleteKey(const std::string& key);
+    // Every stored key, in no particular order.
+    std::vector<std::string> keys() const { return table_.keys(); }
 
   private:
     KeyValueTable table_;
