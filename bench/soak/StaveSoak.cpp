@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/stave/StaveSceneFixture.h"
+
+namespace {
+
+// The resident memory of this process in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// The Stave scene for an hour of its virtual clock (SR_SOAK_SECONDS to change it), with a
+// learner who answers every halted note right by injected detections and presses the start,
+// exam and next-level buttons as they come, run after run. Once a virtual minute it prints the
+// resident memory, the scene's objects and routines, the detection queue, the unsent results
+// and the results the backend holds; at the end the wall time of a frame.
+class StaveSoak : public StaveSceneFixture {};
+
+TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
+    const char* wanted = std::getenv("SR_SOAK_SECONDS");
+    const float seconds = wanted ? static_cast<float>(std::atof(wanted)) : 3600.f;
+    logIn();
+    bootStave();
+    const float step = 1.f / driver.engine().targetFrameRate;
+    const std::string popupNext = "Canvas/LevelUpPopupStave(Clone)/Window/Panel/NextButton";
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(seconds / step) + 1);
+    double firstMiB = 0;
+    std::printf("%8s %9s %8s %9s %6s %7s %8s\n", "minute", "rss MiB", "objects", "routines",
+                "queue", "unsent", "backend");
+    float nextPress = 0;
+    float nextReport = 0;
+    for (float t = 0; t < seconds; t += step) {
+        if (t >= nextReport) {
+            const double mib = ResidentMiB();
+            if (nextReport == 0) {
+                firstMiB = mib;
+            }
+            std::printf("%8.0f %9.1f %8zu %9zu %6zu %7zu %8zu\n", t / 60, mib,
+                        driver.engine().objectCount(), driver.engine().routineCount(),
+                        CommonParams::Instance().PitchDetectionResultQueue.Count(),
+                        CacheDataStave::Instance().GetNotSubmitBeanList().size(),
+                        backend.store().results("stave").size());
+            std::fflush(stdout);
+            nextReport += 60;
+        }
+        if (t >= nextPress) {
+            // As a learner at the buttons: whatever shows of start, exam and next level.
+            for (const std::string& button :
+                 {std::string("Canvas/PlayButton"), std::string(kExamButton), popupNext}) {
+                if (driver.active(button) && (button != kExamButton || examButtonShown())) {
+                    driver.click(button);
+                }
+            }
+            nextPress += 5;
+        }
+        for (auto* judge : halted()) {
+            CommonParams::Instance().PitchDetectionResultQueue.Enqueue(detected(judge->octaveStep));
+            CommonParams::IS_NEW_PITCH = true;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        web.pump();
+        driver.frames(1);
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count());
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const double lastMiB = ResidentMiB();
+    std::printf("memory: %.1f MiB at the start, %.1f MiB at the end\n", firstMiB, lastMiB);
+    std::printf("frame (wall time): median %.2f ms, p99 %.2f ms, max %.2f ms over %zu frames\n",
+                frameMs[frameMs.size() / 2], frameMs[frameMs.size() * 99 / 100], frameMs.back(),
+                frameMs.size());
+    std::printf("runs recorded by the backend: %zu\n", backend.store().results("stave").size());
+    EXPECT_LE(CommonParams::Instance().PitchDetectionResultQueue.Count(), 8u);
+}
+
+}  // namespace
