@@ -34,6 +34,7 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     bootStave();
     const float step = 1.f / driver.engine().targetFrameRate;
     const std::string popupNext = "Canvas/LevelUpPopupStave(Clone)/Window/Panel/NextButton";
+    const std::string noticeYes = "Canvas/MessagePopup(Clone)/Window/Panel/YesButton";
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<std::size_t>(seconds / step) + 1);
     double firstMiB = 0;
@@ -70,7 +71,6 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
             CommonParams::IS_NEW_PITCH = true;
         }
         const auto begin = std::chrono::steady_clock::now();
-        web.pump();
         driver.frames(1);
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)

@@ -151,6 +151,24 @@ std::vector<int> ReceivedNumbers(backend::BackendStore& store) {
     return numbers;
 }
 
+// The number of results stored once no more arrive: a request the client finished writing
+// before it died is still handled.
+std::size_t SettledCount(backend::BackendStore& store) {
+    std::size_t count = ReceivedNumbers(store).size();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (auto stableSince = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - stableSince < 150ms &&
+         std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(25ms);
+        const std::size_t now = ReceivedNumbers(store).size();
+        if (now != count) {
+            count = now;
+            stableSince = std::chrono::steady_clock::now();
+        }
+    }
+    return count;
+}
+
 // `received` holds the numbers the backend stored, `lifeEnds[k]` how many of them had
 // arrived when life k ended (killed when `killed[k]`). A repeat is explained when the life
 // that sent the earlier copy was killed before it recorded that copy's success and, with a
@@ -270,9 +288,7 @@ std::optional<Figures> KillClient(const Setup& setup, int kills) {
             return std::nullopt;
         }
         killed.push_back(!ended);
-        // A request the client finished writing before it died is still answered.
-        std::this_thread::sleep_for(100ms);
-        lifeEnds.push_back(ReceivedNumbers(server.store()).size());
+        lifeEnds.push_back(SettledCount(server.store()));
     }
     const ClientLog log = ClientLog::Read(logFile);
     std::vector<std::set<int>> removed;
