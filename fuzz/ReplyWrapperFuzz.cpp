@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/Http/KestraNetworkManager.h"
 #include "foundation/Http/ZqReplyWrapper.h"
 
 // The reply wrapper on any body, as a reply and as an HTTP error: the caller hears exactly
@@ -25,6 +24,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (calls != 1 || (httpError && succeeded)) {
         std::abort();
     }
-    KestraNetworkManager::ErrorText("timeout", text);
     return 0;
 }
