@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CacheData/CacheDataStave.h"
+#include "foundation/Util/CommonParams.h"
 #include "tests/stave/StaveSceneFixture.h"
 
 namespace {

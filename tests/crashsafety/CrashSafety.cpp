@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -43,7 +44,8 @@ struct Figures {
     int unexplained = 0;
 };
 
-pid_t Spawn(const std::vector<std::string>& arguments) {
+// Starts the program; `quiet` sends its standard output to /dev/null.
+pid_t Spawn(const std::vector<std::string>& arguments, bool quiet = false) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -51,6 +53,10 @@ pid_t Spawn(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
+        if (quiet) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+        }
         ::execv(argv[0], argv.data());
         std::perror("crash-safety: exec");
         ::_exit(127);
@@ -303,7 +309,7 @@ std::optional<Figures> KillClient(const Setup& setup, int kills) {
 
 pid_t StartBackend(const Setup& setup, int port, const std::filesystem::path& database) {
     const pid_t child =
-        Spawn({setup.backend, "--port", std::to_string(port), "--db", database.string()});
+        Spawn({setup.backend, "--port", std::to_string(port), "--db", database.string()}, true);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!Listening(port)) {
         if (std::chrono::steady_clock::now() > deadline || WaitFor(child, 0ms)) {
