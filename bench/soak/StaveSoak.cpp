@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/CacheData/CacheDataStave.h"
+#include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
 #include "tests/stave/StaveSceneFixture.h"
 
@@ -43,6 +44,7 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     std::printf("%8s %9s %8s %9s %6s %7s %8s\n", "minute", "rss MiB", "objects", "routines",
                 "queue", "unsent", "backend");
     float nextPress = 0;
+    int rounds = 0;
     float nextReport = 0;
     for (float t = 0; t < seconds; t += step) {
         if (t >= nextReport) {
@@ -59,12 +61,19 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
             nextReport += 60;
         }
         if (t >= nextPress) {
-            // As a learner at the buttons: whatever shows of start, exam and next level.
+            // As a learner at the buttons: whatever shows of start, exam and next level; past
+            // the key's last level, back to its first.
             for (const std::string& button :
                  {std::string("Canvas/PlayButton"), std::string(kExamButton), popupNext}) {
                 if (driver.active(button) && (button != kExamButton || examButtonShown())) {
                     driver.click(button);
                 }
+            }
+            if (driver.active(noticeYes)) {
+                driver.click(noticeYes);
+                CacheUserParameter::Instance().setModelCurrentLevel(kLevelKey, 1);
+                driver.engine().loadScene("Stave");
+                ++rounds;
             }
             nextPress += 5;
         }
@@ -84,7 +93,8 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     std::printf("frame (wall time): median %.2f ms, p99 %.2f ms, max %.2f ms over %zu frames\n",
                 frameMs[frameMs.size() / 2], frameMs[frameMs.size() * 99 / 100], frameMs.back(),
                 frameMs.size());
-    std::printf("runs recorded by the backend: %zu\n", backend.store().results("stave").size());
+    std::printf("runs recorded by the backend: %zu, rounds through the key's levels: %d\n",
+                backend.store().results("stave").size(), rounds);
     EXPECT_LE(CommonParams::Instance().PitchDetectionResultQueue.Count(), 8u);
 }
 
