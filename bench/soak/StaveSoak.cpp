@@ -6,12 +6,27 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "foundation/CacheData/CacheDataStave.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
 #include "tests/stave/StaveSceneFixture.h"
 
 namespace {
+
+// The bytes the program holds allocated, in MiB; in a sanitizer build only (its allocator keeps
+// freed memory, so the resident size alone says little there), -1 elsewhere.
+double HeapMiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    return -1;
+#endif
+}
 
 // The resident memory of this process in MiB.
 double ResidentMiB() {
@@ -41,18 +56,21 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<std::size_t>(seconds / step) + 1);
     double firstMiB = 0;
-    std::printf("%8s %9s %8s %9s %6s %7s %8s\n", "minute", "rss MiB", "objects", "routines",
-                "queue", "unsent", "backend");
+    double firstHeap = 0;
+    std::printf("%8s %9s %9s %8s %9s %6s %7s %8s\n", "minute", "rss MiB", "heap MiB", "objects",
+                "routines", "queue", "unsent", "backend");
     float nextPress = 0;
     int rounds = 0;
     float nextReport = 0;
     for (float t = 0; t < seconds; t += step) {
         if (t >= nextReport) {
             const double mib = ResidentMiB();
+            const double heap = HeapMiB();
             if (nextReport == 0) {
                 firstMiB = mib;
+                firstHeap = heap;
             }
-            std::printf("%8.0f %9.1f %8zu %9zu %6zu %7zu %8zu\n", t / 60, mib,
+            std::printf("%8.0f %9.1f %9.1f %8zu %9zu %6zu %7zu %8zu\n", t / 60, mib, heap,
                         driver.engine().objectCount(), driver.engine().routineCount(),
                         CommonParams::Instance().PitchDetectionResultQueue.Count(),
                         CacheDataStave::Instance().GetNotSubmitBeanList().size(),
@@ -89,13 +107,22 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     }
     std::sort(frameMs.begin(), frameMs.end());
     const double lastMiB = ResidentMiB();
-    std::printf("memory: %.1f MiB at the start, %.1f MiB at the end\n", firstMiB, lastMiB);
+    std::printf(
+        "memory: %.1f MiB resident (%.1f MiB allocated) at the start, %.1f MiB (%.1f MiB) "
+        "at the end\n",
+        firstMiB, firstHeap, lastMiB, HeapMiB());
     std::printf("frame (wall time): median %.2f ms, p99 %.2f ms, max %.2f ms over %zu frames\n",
                 frameMs[frameMs.size() / 2], frameMs[frameMs.size() * 99 / 100], frameMs.back(),
                 frameMs.size());
     std::printf("runs recorded by the backend: %zu, rounds through the key's levels: %d\n",
                 backend.store().results("stave").size(), rounds);
     EXPECT_LE(CommonParams::Instance().PitchDetectionResultQueue.Count(), 8u);
+#if defined(__SANITIZE_ADDRESS__)
+    // With SR_HEAP_PROFILE set, where the memory still held at the end was allocated.
+    if (std::getenv("SR_HEAP_PROFILE")) {
+        __sanitizer_print_memory_profile(90, 12);
+    }
+#endif
 }
 
 }  // namespace
