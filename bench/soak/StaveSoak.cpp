@@ -7,8 +7,9 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
+// The sanitizer runtime's count of live bytes (gcc ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "foundation/CacheData/CacheDataStave.h"
