@@ -442,6 +442,7 @@ int main(int argc, char** argv) {
             return;
         }
         Print(what, *figures);
+        std::fflush(stdout);
         failed = failed || figures->lost > 0 || figures->unexplained > 0;
     };
     if (clientKills > 0) {
