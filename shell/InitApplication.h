@@ -34,13 +34,15 @@ class InitApplication : public BaseSingletonManager<InitApplication> {
     void uploadData();
     void downLoadData();
 
+    // The readers of the version and cache-data replies, which take any reply text.
+    void checkVersionCallBack(bool ok, const std::string& text);
+    static void getCacheDataCallBack(bool ok, const std::string& text);
+
   private:
     friend class BaseSingletonManager<InitApplication>;
     InitApplication() = default;
 
-    void checkVersionCallBack(bool ok, const std::string& text);
     void loginOAuthCallBack(bool ok, const std::string& text);
-    static void getCacheDataCallBack(bool ok, const std::string& text);
     static PopupOpener* CanvasOpener();
 
     PendingRequest versionRequest_;

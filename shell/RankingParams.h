@@ -35,6 +35,6 @@ class RankingParams : public BaseSingletonManager<RankingParams> {
     void getRankingMySelf(std::function<void(bool)> callback);
     void clearRankingBeanMySelfDict() { rankingBeanMySelfDict.clear(); }
 
-  private:
+    // The own-ranking reply's lists; false when the reply or one of its lists is unreadable.
     static bool Read(const std::string& body, std::map<std::string, RankingBean>& out);
 };

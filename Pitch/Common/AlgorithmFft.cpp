@@ -114,16 +114,15 @@ void AlgorithmFft::FirstPassJob::Execute(int k) const {
 }
 
 void AlgorithmFft::DftPassJob::Execute(int k) const {
-    using mask4 = int __attribute__((vector_size(16)));
     const TFactor& t = T[static_cast<std::size_t>(k)];
     float4& x1 = X[static_cast<std::size_t>(t.I.first)];
     float4& x2 = X[static_cast<std::size_t>(t.I.second)];
     // (w1 x2.first, w2 x2.second) as (cos*re - sin*im, cos*im + sin*re) for both values: the
     // cosines times x2, plus the signed sines times x2 with re and im swapped.
-    const float4 cosines = __builtin_shuffle(t.W4, mask4{0, 0, 2, 2});
+    const float4 cosines = __builtin_shufflevector(t.W4, t.W4, 0, 0, 2, 2);
     const float4 sines =
-        __builtin_shuffle(t.W4, mask4{1, 1, 3, 3}) * float4{-1.0f, 1.0f, -1.0f, 1.0f};
-    const float4 y = cosines * x2 + sines * __builtin_shuffle(x2, mask4{1, 0, 3, 2});
+        __builtin_shufflevector(t.W4, t.W4, 1, 1, 3, 3) * float4{-1.0f, 1.0f, -1.0f, 1.0f};
+    const float4 y = cosines * x2 + sines * __builtin_shufflevector(x2, x2, 1, 0, 3, 2);
     const float4 top = x1;
     x1 = top + y;
     x2 = top - y;
@@ -298,24 +297,23 @@ bool AlgorithmFft::Transform(std::span<const float> input) {
                                                             float8 (&column)[kLanes]) {
     // The usual eight by eight transpose: pairs of rows interleaved, then pairs of pairs, then
     // the 128-bit halves.
-    using int8 = int __attribute__((vector_size(32)));
     float8 pairs[kLanes];
     for (int i = 0; i < kLanes; i += 2) {
-        pairs[i] = __builtin_shuffle(row[i], row[i + 1], int8{0, 8, 1, 9, 4, 12, 5, 13});
-        pairs[i + 1] = __builtin_shuffle(row[i], row[i + 1], int8{2, 10, 3, 11, 6, 14, 7, 15});
+        pairs[i] = __builtin_shufflevector(row[i], row[i + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        pairs[i + 1] = __builtin_shufflevector(row[i], row[i + 1], 2, 10, 3, 11, 6, 14, 7, 15);
     }
     float8 quads[kLanes];
     for (int i = 0; i < kLanes; i += 4) {
         for (int k = 0; k < 2; ++k) {
             quads[i + 2 * k] =
-                __builtin_shuffle(pairs[i + k], pairs[i + k + 2], int8{0, 1, 8, 9, 4, 5, 12, 13});
+                __builtin_shufflevector(pairs[i + k], pairs[i + k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
             quads[i + 2 * k + 1] =
-                __builtin_shuffle(pairs[i + k], pairs[i + k + 2], int8{2, 3, 10, 11, 6, 7, 14, 15});
+                __builtin_shufflevector(pairs[i + k], pairs[i + k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
         }
     }
     for (int q = 0; q < 4; ++q) {
-        column[q] = __builtin_shuffle(quads[q], quads[q + 4], int8{0, 1, 2, 3, 8, 9, 10, 11});
-        column[q + 4] = __builtin_shuffle(quads[q], quads[q + 4], int8{4, 5, 6, 7, 12, 13, 14, 15});
+        column[q] = __builtin_shufflevector(quads[q], quads[q + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        column[q + 4] = __builtin_shufflevector(quads[q], quads[q + 4], 4, 5, 6, 7, 12, 13, 14, 15);
     }
 }
 
