@@ -22,10 +22,11 @@ constexpr float kDetuneCents = 25.0f;
 // times louder.
 constexpr float kQuietNoise = 0.0005f;
 constexpr float kLoudNoise = 0.005f;
-// Every played case is heard; its keys are named in the queue about 110 to 125 ms after the
-// stroke at the median (the onset detector's peak test alone waits four frames).
+// Every played case is heard; its keys are named in the queue within 100 ms of the stroke at
+// the median (about 70 ms for single notes and 85 ms for triads: the onset detector's peak
+// test waits two frames after the flux peaks).
 constexpr float kHeardGoal = 0.98f;
-constexpr float kMedianMsGoal = 150.0f;
+constexpr float kMedianMsGoal = 100.0f;
 
 // The drill's other instruments (violin, nylon and steel guitar, harmonica), named exactly:
 // what the shipped detector achieves, less a case. Every miss of the violin and most of the

@@ -6,10 +6,10 @@
 // a judge does: the names of the results after the stroke, gathered until they hold all its
 // keys (or a second passed), are what the case is named. The recordings carry a microphone's
 // hiss. Prints per group of cases the precision, recall and share named exactly, the share
-// heard at all and the time from the stroke until all its keys were named, with every case
-// named wrongly. Exits 3 when
-// a group falls short of its goal (1 when it could not measure). --quick measures a few cases
-// of each group.
+// heard at all, the time from the stroke until all its keys were named, the share with an
+// onset found, the time from the stroke to that onset and the count of onsets no stroke
+// explains, with every case named wrongly. Exits 3 when a group falls short of its goal (1
+// when it could not measure). --quick measures a few cases of each group.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -296,13 +296,17 @@ int main(int argc, char** argv) {
         const bool quickEnough =
             group.medianMsGoal <= 0.0f ||
             (!latencies.empty() && pitchtools::Percentile(latencies, 0.5) <= group.medianMsGoal);
-        const bool met =
-            total.ExactRate() >= group.goal && heardShare >= group.heardGoal && quickEnough;
+        const auto mostFalseOnsets = static_cast<int>(
+            std::floor(group.falseOnsetGoal * static_cast<float>(group.cases.size())));
+        const bool met = total.ExactRate() >= group.goal && heardShare >= group.heardGoal &&
+                         quickEnough && falseOnsets <= mostFalseOnsets;
         allMet = allMet && met;
-        const std::string goals = group.medianMsGoal > 0.0f
-                                      ? fmt::format("{:.2f}, heard {:.2f}, median {:.0f} ms",
-                                                    group.goal, group.heardGoal, group.medianMsGoal)
-                                      : fmt::format("{:.2f}", group.goal);
+        const std::string goals =
+            (group.medianMsGoal > 0.0f
+                 ? fmt::format("{:.2f}, heard {:.2f}, median {:.0f} ms", group.goal,
+                               group.heardGoal, group.medianMsGoal)
+                 : fmt::format("{:.2f}", group.goal)) +
+            fmt::format(", false {}", mostFalseOnsets);
         const auto ms = [](const std::vector<double>& values, double share) {
             return values.empty() ? std::string("-")
                                   : fmt::format("{:.0f}", pitchtools::Percentile(values, share));
