@@ -89,11 +89,12 @@ std::optional<DetectionSimulation::Replay> DetectionSimulation::Run(std::span<co
             if (!result) {
                 return std::nullopt;
             }
-            workerClock += timing_.detectionSeconds.value_or(cost.count()) + kPauseAfterDetection;
+            workerClock += timing_.detectionSeconds.value_or(cost.count());
             if (result->IsPitched()) {
                 replay.queue.push_back({workerClock, DetectedKeys(*result)});
                 detecting = !(enough && enough(replay.queue.back()));
             }
+            workerClock += kPauseAfterDetection;
         }
 
         const auto arrived = static_cast<std::size_t>(now * kSampleRate + 1e-6);

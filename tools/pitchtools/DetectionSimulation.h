@@ -30,7 +30,7 @@ std::string Describe(const ProgramTiming& timing);
 // 1024 samples to the onset detector, which opens the gate, and closes the gate after 300 ms
 // of frames without an onset. Between frames the worker polls the closed gate every 2 ms, or
 // detects on the newest buffer fetched, each pass costing the detection's time and the loop's
-// pause, and every result that names a note is queued.
+// pause; every result that names a note is queued as its detection ends, before the pause.
 class DetectionSimulation {
   public:
     struct Detection {
