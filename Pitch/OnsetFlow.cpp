@@ -89,7 +89,12 @@ bool OnsetFlow::analyzeFlux(std::span<float> inputBuffer, float time) {
     current.prunedSpectralFlux = getPrunedSpectralFlux(newest);
 
     const int candidate = newest - kPeakLag;
-    const bool found = isPeak(candidate);
+    // One attack is one onset: a bowed or blown note swells slowly and its flux may peak
+    // again a few blocks after the peak that told it.
+    const bool toldJustBefore = std::any_of(
+        onsetFluxList.begin() + std::max(0, candidate - thresholdWindowSize),
+        onsetFluxList.begin() + candidate, [](const OnsetFluxBean& bean) { return bean.isPeak; });
+    const bool found = !toldJustBefore && isPeak(candidate);
     if (found) {
         onsetFluxList[static_cast<std::size_t>(candidate)].isPeak = true;
     }

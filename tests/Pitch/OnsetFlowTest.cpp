@@ -92,6 +92,17 @@ TEST(OnsetFlow, HissSwellingByHalfItsLevelIsNoOnset) {
     EXPECT_TRUE(Onsets(flow, noise).empty());
 }
 
+// A note that swells (a bow or a breath) is told once: its flux peaks again as it grows from
+// a fifth of its level to the whole six blocks later.
+TEST(OnsetFlow, NoteSwellingAfterItsStartIsOneOnset) {
+    std::vector<float> swelling = ToneFrom(20 * kHop, BlocksFor(60));
+    for (std::size_t i = 0; i < swelling.size(); ++i) {
+        swelling[i] *= i < static_cast<std::size_t>(26 * kHop) ? 0.2f : 1.0f;
+    }
+    OnsetFlow flow;
+    EXPECT_EQ(Onsets(flow, swelling), (std::vector<int>{18 + 2}));
+}
+
 TEST(OnsetFlow, SteadyToneHasNoOnsetAfterItsStart) {
     OnsetFlow flow;
     EXPECT_TRUE(Onsets(flow, ToneFrom(0, BlocksFor(80))).empty());
