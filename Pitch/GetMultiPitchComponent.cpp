@@ -150,10 +150,11 @@ void GetMultiPitchComponent::RunTransform(LockedQueue<PitchDetectionResult>& que
         if (!result) {
             break;  // a runtime failure ends the loop until the next enable or focus gain
         }
-        std::this_thread::sleep_for(kPauseAfterDetection);
+        // Handed over before the pause, which only paces the detections.
         if (result->IsPitched()) {
             queue.Enqueue(std::move(*result));
         }
+        std::this_thread::sleep_for(kPauseAfterDetection);
     }
     isTransformRuning = false;
 }

@@ -11,8 +11,7 @@ OnsetFlow::OnsetFlow()
       fft(numSamples),
       fftSpectrum(numSamples),
       curSpectrum(numSamples),
-      prevSpectrum(numSamples),
-      winIndex(thresholdWindowSize / 2) {}
+      prevSpectrum(numSamples) {}
 
 float OnsetFlow::calculateFlux(std::span<float> inputBuffer) {
     if (inputBuffer.size() != static_cast<std::size_t>(numSamples)) {
@@ -46,15 +45,14 @@ void OnsetFlow::setCurFlux(std::span<const float> spectrum) {
 }
 
 float OnsetFlow::getFluxThreshold(int index) const {
-    const int size = static_cast<int>(onsetFluxList.size());
-    const int start = std::max(0, index - thresholdWindowSize / 2);
-    // The end is exclusive, so the newest block never weighs in its own mean.
-    const int end = std::min(size - 1, index + thresholdWindowSize / 2);
+    // The blocks before this one: a block's own flux never raises the bar it is held to, and
+    // no later block is waited for.
+    const int start = std::max(0, index - thresholdWindowSize);
     float sum = 0.0f;
-    for (int i = start; i < end; ++i) {
+    for (int i = start; i < index; ++i) {
         sum += onsetFluxList[static_cast<std::size_t>(i)].spectralFlux;
     }
-    return sum / static_cast<float>(end - start) * thresholdMultiplier;
+    return sum / static_cast<float>(index - start) * thresholdMultiplier;
 }
 
 float OnsetFlow::getPrunedSpectralFlux(int index) const {
@@ -64,40 +62,41 @@ float OnsetFlow::getPrunedSpectralFlux(int index) const {
 }
 
 bool OnsetFlow::isPeak(int index) const {
-    const auto at = [this](int i) -> const OnsetFluxBean& {
-        return onsetFluxList[static_cast<std::size_t>(i)];
+    const auto pruned = [this](int i) {
+        return onsetFluxList[static_cast<std::size_t>(i)].prunedSpectralFlux;
     };
-    const OnsetFluxBean& bean = at(index);
-    const bool localMax = bean.prunedSpectralFlux > at(index + 1).prunedSpectralFlux &&
-                          bean.prunedSpectralFlux > at(index - 1).prunedSpectralFlux;
-    const bool risingAround =
-        at(index - 1).threshold < bean.threshold && bean.threshold < at(index + 1).threshold;
-    const bool risingBefore = at(index - 2).threshold < at(index - 1).threshold &&
-                              at(index - 1).threshold < bean.threshold;
-    const bool wellAbove =
-        static_cast<double>(bean.threshold) * 1.26 < static_cast<double>(bean.spectralFlux);
-    return localMax && (risingAround || risingBefore) && wellAbove;
+    bool localMax = pruned(index) > pruned(index - 1);
+    for (int later = 1; later <= kPeakLag; ++later) {
+        localMax = localMax && pruned(index) > pruned(index + later);
+    }
+    const OnsetFluxBean& bean = onsetFluxList[static_cast<std::size_t>(index)];
+    const bool wellAbove = static_cast<double>(bean.threshold) * kPeakOverThreshold <
+                           static_cast<double>(bean.spectralFlux);
+    return localMax && wellAbove;
 }
 
 bool OnsetFlow::analyzeFlux(std::span<float> inputBuffer, float time) {
     onsetFluxList.push_back({time, calculateFlux(inputBuffer)});
     if (onsetFluxList.size() > static_cast<std::size_t>(kMaxHistory)) {
-        onsetFluxList.erase(onsetFluxList.begin(),
-                            onsetFluxList.begin() + (kMaxHistory - thresholdWindowSize));
-        winIndex = thresholdWindowSize / 2;
+        onsetFluxList.erase(onsetFluxList.begin(), onsetFluxList.end() - (thresholdWindowSize + 1));
     }
-    if (onsetFluxList.size() < static_cast<std::size_t>(thresholdWindowSize)) {
+    const int newest = static_cast<int>(onsetFluxList.size()) - 1;
+    if (newest < thresholdWindowSize) {
         return false;
     }
-    OnsetFluxBean& current = onsetFluxList[static_cast<std::size_t>(winIndex)];
-    current.threshold = getFluxThreshold(winIndex);
-    current.prunedSpectralFlux = getPrunedSpectralFlux(winIndex);
+    OnsetFluxBean& current = onsetFluxList[static_cast<std::size_t>(newest)];
+    current.threshold = getFluxThreshold(newest);
+    current.prunedSpectralFlux = getPrunedSpectralFlux(newest);
 
-    const int candidate = winIndex - 1;
-    const bool found = isPeak(candidate);
+    const int candidate = newest - kPeakLag;
+    // One attack is one onset: a bowed or blown note swells slowly and its flux may peak
+    // again a few blocks after the peak that told it.
+    const bool toldJustBefore = std::any_of(
+        onsetFluxList.begin() + std::max(0, candidate - thresholdWindowSize),
+        onsetFluxList.begin() + candidate, [](const OnsetFluxBean& bean) { return bean.isPeak; });
+    const bool found = !toldJustBefore && isPeak(candidate);
     if (found) {
         onsetFluxList[static_cast<std::size_t>(candidate)].isPeak = true;
     }
-    winIndex += 1;
     return found;
 }

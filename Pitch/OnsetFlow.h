@@ -7,7 +7,7 @@
 #include "Pitch/OnsetFluxBean.h"
 
 // Decides, block by block, whether a note has just started: spectral flux against 1.5 times
-// its local mean, with the peak test four blocks behind the newest one.
+// the mean flux of the blocks before it, with the peak test two blocks behind the newest one.
 class OnsetFlow {
   public:
     static constexpr int numSamples = 1024;
@@ -25,7 +25,17 @@ class OnsetFlow {
     float getPrunedSpectralFlux(int index) const;
     bool isPeak(int index) const;
 
-    // The history is capped; a trim keeps the last thresholdWindowSize + 1 beans.
+    // A peak is a block whose pruned flux beats the block before it and this many after it.
+    // A block's flux peaks as a note's start passes the middle of the block, so the onset is
+    // told about this many frames later: by then the detector's newest second holds enough
+    // of the note to name it, low notes and chords included, without guessing at its attack.
+    static constexpr int kPeakLag = 2;
+    // A peak's flux must be this many times its threshold: three times the mean flux of the
+    // blocks before it. A struck note comes out above four times that mean, even in noise
+    // 20 dB below it; a swell in a note's decay or in room noise stays near twice it.
+    static constexpr double kPeakOverThreshold = 2.0;
+    // The history is capped; a trim keeps the last thresholdWindowSize + 1 beans, all that
+    // the next step reads.
     static constexpr int kMaxHistory = 200;
 
     float thresholdMultiplier = 1.5f;
@@ -37,5 +47,4 @@ class OnsetFlow {
     std::vector<float> curSpectrum;
     std::vector<float> prevSpectrum;
     std::vector<OnsetFluxBean> onsetFluxList;
-    int winIndex;
 };

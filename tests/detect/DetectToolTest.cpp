@@ -122,9 +122,9 @@ TEST(DetectToolTest, NamesEachRenderedOnsetSoonAfterIt) {
 }
 
 // Three strokes rendered as --mic notes: plays them, replayed at the program's own timing:
-// each is named whole, soon after it; the same strokes heard through a device that hands over
-// 32 ms at a time (every other frame finds nothing new), or at 30 frames a second, are named
-// later.
+// each is named whole within 100 ms at the median; the same strokes heard through a device
+// that hands over 32 ms at a time (every other frame finds nothing new), or at 30 frames a
+// second, are named later.
 TEST(DetectToolTest, LatencyFollowsTheCaptureChunkAndTheFrameClock) {
     struct Case {
         const char* options;
@@ -132,9 +132,9 @@ TEST(DetectToolTest, LatencyFollowsTheCaptureChunkAndTheFrameClock) {
         int slowestMs;
     };
     const Case cases[] = {
-        {"", 20, 180},
-        {"--chunk 512", 150, 400},
-        {"--fps 30", 130, 400},
+        {"", 20, 99},
+        {"--chunk 512", 90, 300},
+        {"--fps 30", 90, 300},
     };
     int programMs = -1;
     for (const Case& c : cases) {

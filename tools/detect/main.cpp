@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -174,36 +175,55 @@ std::vector<pitchtools::Stroke> Strokes(const std::vector<audio::NoteStep>& step
     return strokes;
 }
 
-void PrintLatency(const std::vector<pitchtools::DetectionSimulation::Detection>& queue,
+// " after 98 ms", or " never" when nothing came.
+std::string After(const std::optional<double>& seconds) {
+    return seconds ? fmt::format(" after {:.0f} ms", *seconds * 1000.0) : std::string(" never");
+}
+
+// "median 98 ms, 90th percentile 120 ms" of times in seconds, not empty.
+std::string Spread(const std::vector<double>& seconds) {
+    return fmt::format("median {:.0f} ms, 90th percentile {:.0f} ms",
+                       pitchtools::Percentile(seconds, 0.5) * 1000.0,
+                       pitchtools::Percentile(seconds, 0.9) * 1000.0);
+}
+
+void PrintLatency(const pitchtools::DetectionSimulation::Replay& replay,
                   const std::vector<pitchtools::Stroke>& strokes, double end,
                   const pitchtools::ProgramTiming& timing) {
     std::vector<double> latencies;
+    std::vector<double> onsets;
     int heard = 0;
+    int laterOnsets = 0;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const double until = i + 1 < strokes.size() ? strokes[i + 1].seconds : end;
-        const pitchtools::StrokeHeard answer = pitchtools::HeardStroke(queue, strokes[i], until);
+        const pitchtools::StrokeHeard answer = pitchtools::HeardStroke(replay, strokes[i], until);
         heard += answer.heard ? 1 : 0;
+        laterOnsets += answer.laterOnsets;
+        if (answer.onset) {
+            onsets.push_back(*answer.onset);
+        }
         const std::string names = pitchtools::KeyNames(strokes[i].keys);
         const std::string gathered = pitchtools::KeyNames(answer.gathered);
+        fmt::print("stroke {:.3f} {}: onset{}, ", strokes[i].seconds, names, After(answer.onset));
         if (answer.latency) {
             latencies.push_back(*answer.latency);
-            fmt::print("stroke {:.3f} {}: named after {:.0f} ms as {}\n", strokes[i].seconds, names,
-                       *answer.latency * 1000.0, gathered);
+            fmt::print("named{} as {}\n", After(answer.latency), gathered);
         } else if (answer.heard) {
-            fmt::print("stroke {:.3f} {}: never all named, only {}\n", strokes[i].seconds, names,
-                       gathered);
+            fmt::print("never all named, only {}\n", gathered);
         } else {
-            fmt::print("stroke {:.3f} {}: not heard\n", strokes[i].seconds, names);
+            fmt::print("not heard\n");
         }
     }
     fmt::print("latency: {} strokes, {} heard, {} named whole", strokes.size(), heard,
                latencies.size());
     if (!latencies.empty()) {
-        fmt::print("; stroke to queue median {:.0f} ms, 90th percentile {:.0f} ms",
-                   pitchtools::Percentile(latencies, 0.5) * 1000.0,
-                   pitchtools::Percentile(latencies, 0.9) * 1000.0);
+        fmt::print("; stroke to queue {}", Spread(latencies));
     }
-    fmt::print(" ({})\n", pitchtools::Describe(timing));
+    if (!onsets.empty()) {
+        fmt::print("; stroke to onset {}", Spread(onsets));
+    }
+    fmt::print("; {} onsets after the first of a stroke ({})\n", laterOnsets,
+               pitchtools::Describe(timing));
 }
 
 }  // namespace
@@ -240,7 +260,7 @@ int main(int argc, char** argv) {
         fmt::print("{:.3f} {}\n", detection.seconds, pitchtools::KeyNames(detection.keys));
     }
     if (options.latency) {
-        PrintLatency(replay->queue, Strokes(recording.steps, recording.firstStroke),
+        PrintLatency(*replay, Strokes(recording.steps, recording.firstStroke),
                      static_cast<double>(recording.samples.size()) / kRequiredRate, options.timing);
     }
     return 0;

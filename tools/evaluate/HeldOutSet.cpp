@@ -22,16 +22,20 @@ constexpr float kDetuneCents = 25.0f;
 // times louder.
 constexpr float kQuietNoise = 0.0005f;
 constexpr float kLoudNoise = 0.005f;
-// Every played case is heard; its keys are named in the queue about 110 to 125 ms after the
-// stroke at the median (the onset detector's peak test alone waits four frames).
+// Every played case is heard; its keys are named in the queue within 100 ms of the stroke at
+// the median (about 70 ms for single notes and 85 ms for triads: the onset detector's peak
+// test waits two frames after the flux peaks).
 constexpr float kHeardGoal = 0.98f;
-constexpr float kMedianMsGoal = 150.0f;
+constexpr float kMedianMsGoal = 100.0f;
 
 // The drill's other instruments (violin, nylon and steel guitar, harmonica), named exactly:
 // what the shipped detector achieves, less a case. Every miss of the violin and most of the
 // harmonica's are strokes the onset detector never hears (a bowed or blown attack swells
 // slowly), so their goals stay below the piano's until the onset detector hears them.
 constexpr std::array<float, 4> kDrillGoals{0.70f, 0.94f, 0.97f, 0.81f};
+// A blown note may swell again as it stops, and that swell is told as an onset: two of the
+// harmonica's 38 notes do.
+constexpr float kDrillFalseOnsetGoal = 0.06f;
 
 // A microphone on a stand in a small room, thin in the bass, with pink room noise.
 constexpr float kThinLowCutHz = 150.0f;
@@ -109,6 +113,7 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
     for (std::size_t i = 0; i < modeltrain::kDrillInstruments.size(); ++i) {
         const modeltrain::DrillInstrument& drill = modeltrain::kDrillInstruments[i];
         HeldOutGroup group{std::string(drill.name) + " single notes, plain", {}, kDrillGoals[i]};
+        group.falseOnsetGoal = kDrillFalseOnsetGoal;
         for (int key = drill.lowestKey; key <= drill.highestKey;
              key += quick ? kQuickSingleStride : 1) {
             group.cases.push_back({modeltrain::StruckTogether({key})});

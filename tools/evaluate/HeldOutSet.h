@@ -23,6 +23,9 @@ struct HeldOutGroup {
     // from the stroke until its keys were all named.
     float heardGoal = 0.0f;
     float medianMsGoal = 0.0f;  // 0: none
+    // The most onsets that no stroke explains (before it, after its own, or with nothing
+    // played), as a share of the cases: each opens the gate for the worker on no new note.
+    float falseOnsetGoal = 0.01f;
 };
 
 // The held-out chords (see HeldOutChords.h), each played plainly and again with noise, a

@@ -6,10 +6,10 @@
 // a judge does: the names of the results after the stroke, gathered until they hold all its
 // keys (or a second passed), are what the case is named. The recordings carry a microphone's
 // hiss. Prints per group of cases the precision, recall and share named exactly, the share
-// heard at all and the time from the stroke until all its keys were named, with every case
-// named wrongly. Exits 3 when
-// a group falls short of its goal (1 when it could not measure). --quick measures a few cases
-// of each group.
+// heard at all, the time from the stroke until all its keys were named, the share with an
+// onset found, the time from the stroke to that onset and the count of onsets no stroke
+// explains, with every case named wrongly. Exits 3 when a group falls short of its goal (1
+// when it could not measure). --quick measures a few cases of each group.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -160,6 +160,9 @@ struct CaseHeard {
     std::vector<int> named;  // gathered as a judge does; with nothing played, every name
     bool heard = false;      // a result came after the stroke
     std::optional<double> latency;
+    std::optional<double> onset;  // from the stroke to the onset found for it
+    // Onsets with no stroke to find: before it, after the stroke's own, or with nothing played.
+    int falseOnsets = 0;
 };
 
 std::optional<CaseHeard> Replay(pitchtools::DetectionSimulation& simulation,
@@ -189,13 +192,18 @@ std::optional<CaseHeard> Replay(pitchtools::DetectionSimulation& simulation,
         }
         heard.named.assign(all.begin(), all.end());
         heard.heard = !replay->queue.empty();
+        heard.falseOnsets = static_cast<int>(replay->onsets.size());
         return heard;
     }
     const pitchtools::StrokeHeard answer =
-        pitchtools::HeardStroke(replay->queue, stroke, kRecordingSeconds);
+        pitchtools::HeardStroke(*replay, stroke, kRecordingSeconds);
     heard.named = answer.gathered;
     heard.heard = answer.heard;
     heard.latency = answer.latency;
+    heard.onset = answer.onset;
+    heard.falseOnsets = answer.laterOnsets + static_cast<int>(std::count_if(
+                                                 replay->onsets.begin(), replay->onsets.end(),
+                                                 [](double onset) { return onset < kStrokeAt; }));
     return heard;
 }
 
@@ -250,14 +258,18 @@ int main(int argc, char** argv) {
 
     fmt::print("held-out soundfont {}, {} cases{}; {}\n", kHeldOutSoundfont, windows.size(),
                options.quick ? " (quick)" : "", pitchtools::Describe(options.timing));
-    fmt::print("{:<58} {:>5} {:>9} {:>6} {:>6} {:>6} {:>7} {:>7}  goal\n", "group", "cases",
-               "precision", "recall", "exact", "heard", "med ms", "p90 ms");
+    fmt::print("{:<58} {:>5} {:>9} {:>6} {:>6} {:>6} {:>7} {:>7} {:>6} {:>7} {:>5}  goal\n",
+               "group", "cases", "precision", "recall", "exact", "heard", "med ms", "p90 ms",
+               "onset", "on ms", "false");
     bool allMet = true;
     std::size_t w = 0;
     for (const HeldOutGroup& group : groups) {
         CaseScore total;
         int heardCases = 0;
+        int onsetCases = 0;
+        int falseOnsets = 0;
         std::vector<double> latencies;
+        std::vector<double> onsets;
         std::vector<std::string> misses;
         for (std::size_t c = 0; c < group.cases.size(); ++c, ++w) {
             const CaseHeard& answer = *heard[w];
@@ -267,6 +279,11 @@ int main(int argc, char** argv) {
             if (answer.latency) {
                 latencies.push_back(*answer.latency * 1000.0);
             }
+            if (answer.onset) {
+                ++onsetCases;
+                onsets.push_back(*answer.onset * 1000.0);
+            }
+            falseOnsets += answer.falseOnsets;
             if (!score.exact) {
                 misses.push_back(
                     fmt::format("  [{}] named [{}]{}", pitchtools::KeyNames(played[w]),
@@ -279,21 +296,29 @@ int main(int argc, char** argv) {
         const bool quickEnough =
             group.medianMsGoal <= 0.0f ||
             (!latencies.empty() && pitchtools::Percentile(latencies, 0.5) <= group.medianMsGoal);
-        const bool met =
-            total.ExactRate() >= group.goal && heardShare >= group.heardGoal && quickEnough;
+        const auto mostFalseOnsets = static_cast<int>(
+            std::floor(group.falseOnsetGoal * static_cast<float>(group.cases.size())));
+        const bool met = total.ExactRate() >= group.goal && heardShare >= group.heardGoal &&
+                         quickEnough && falseOnsets <= mostFalseOnsets;
         allMet = allMet && met;
-        const std::string goals = group.medianMsGoal > 0.0f
-                                      ? fmt::format("{:.2f}, heard {:.2f}, median {:.0f} ms",
-                                                    group.goal, group.heardGoal, group.medianMsGoal)
-                                      : fmt::format("{:.2f}", group.goal);
-        const auto ms = [&latencies](double share) {
-            return latencies.empty()
-                       ? std::string("-")
-                       : fmt::format("{:.0f}", pitchtools::Percentile(latencies, share));
+        const std::string goals =
+            (group.medianMsGoal > 0.0f
+                 ? fmt::format("{:.2f}, heard {:.2f}, median {:.0f} ms", group.goal,
+                               group.heardGoal, group.medianMsGoal)
+                 : fmt::format("{:.2f}", group.goal)) +
+            fmt::format(", false {}", mostFalseOnsets);
+        const auto ms = [](const std::vector<double>& values, double share) {
+            return values.empty() ? std::string("-")
+                                  : fmt::format("{:.0f}", pitchtools::Percentile(values, share));
         };
-        fmt::print("{:<58} {:>5} {:>9.3f} {:>6.3f} {:>6.3f} {:>6.3f} {:>7} {:>7}  {} {}\n",
-                   group.name, total.windows, total.Precision(), total.Recall(), total.ExactRate(),
-                   heardShare, ms(0.5), ms(0.9), goals, met ? "met" : "MISSED");
+        const double onsetShare =
+            static_cast<double>(onsetCases) / static_cast<double>(group.cases.size());
+        fmt::print(
+            "{:<58} {:>5} {:>9.3f} {:>6.3f} {:>6.3f} {:>6.3f} {:>7} {:>7} {:>6.3f} {:>7} {:>5}  "
+            "{} {}\n",
+            group.name, total.windows, total.Precision(), total.Recall(), total.ExactRate(),
+            heardShare, ms(latencies, 0.5), ms(latencies, 0.9), onsetShare, ms(onsets, 0.5),
+            falseOnsets, goals, met ? "met" : "MISSED");
         for (const std::string& miss : misses) {
             fmt::print("{}\n", miss);
         }

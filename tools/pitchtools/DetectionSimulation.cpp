@@ -73,10 +73,12 @@ std::optional<DetectionSimulation::Replay> DetectionSimulation::Run(std::span<co
     bool gateOpen = false;
     double heldMs = 0.0;
     double workerClock = 0.0;
+    // Once the caller has heard enough the worker rests; the onset detector hears on.
+    bool detecting = true;
     for (int k = 1; k * frame <= end + frame / 2; ++k) {
         const double now = k * frame;
         // Until this frame fetches, the worker sees the buffer of an earlier one.
-        while (workerClock < now) {
+        while (detecting && workerClock < now) {
             if (!gateOpen) {
                 workerClock += kPollWhileClosed;
                 continue;
@@ -87,13 +89,12 @@ std::optional<DetectionSimulation::Replay> DetectionSimulation::Run(std::span<co
             if (!result) {
                 return std::nullopt;
             }
-            workerClock += timing_.detectionSeconds.value_or(cost.count()) + kPauseAfterDetection;
+            workerClock += timing_.detectionSeconds.value_or(cost.count());
             if (result->IsPitched()) {
                 replay.queue.push_back({workerClock, DetectedKeys(*result)});
-                if (enough && enough(replay.queue.back())) {
-                    return replay;
-                }
+                detecting = !(enough && enough(replay.queue.back()));
             }
+            workerClock += kPauseAfterDetection;
         }
 
         const auto arrived = static_cast<std::size_t>(now * kSampleRate + 1e-6);
@@ -124,12 +125,22 @@ std::optional<DetectionSimulation::Replay> DetectionSimulation::Run(std::span<co
     return replay;
 }
 
-StrokeHeard HeardStroke(const std::vector<DetectionSimulation::Detection>& queue,
-                        const Stroke& stroke, double until) {
+StrokeHeard HeardStroke(const DetectionSimulation::Replay& replay, const Stroke& stroke,
+                        double until) {
     StrokeHeard heard;
     const double last = std::min(until, stroke.seconds + kAnswerWithin);
+    for (double onset : replay.onsets) {
+        if (onset < stroke.seconds || onset >= until) {
+            continue;
+        }
+        if (!heard.onset && onset < last) {
+            heard.onset = onset - stroke.seconds;
+        } else {
+            ++heard.laterOnsets;
+        }
+    }
     std::set<int> gathered;
-    for (const DetectionSimulation::Detection& detection : queue) {
+    for (const DetectionSimulation::Detection& detection : replay.queue) {
         if (detection.seconds < stroke.seconds || detection.seconds >= last) {
             continue;
         }

@@ -30,7 +30,7 @@ std::string Describe(const ProgramTiming& timing);
 // 1024 samples to the onset detector, which opens the gate, and closes the gate after 300 ms
 // of frames without an onset. Between frames the worker polls the closed gate every 2 ms, or
 // detects on the newest buffer fetched, each pass costing the detection's time and the loop's
-// pause, and every result that names a note is queued.
+// pause; every result that names a note is queued as its detection ends, before the pause.
 class DetectionSimulation {
   public:
     struct Detection {
@@ -39,9 +39,10 @@ class DetectionSimulation {
     };
     struct Replay {
         std::vector<Detection> queue;
-        std::vector<double> onsets;  // frame times the onset detector fired
+        std::vector<double> onsets;  // frame times the onset detector fired, to the end
     };
-    // Told of each queued detection; true ends the replay there.
+    // Told of each queued detection; true ends the detections there (the onset detector
+    // still hears the recording to its end).
     using Enough = std::function<bool(const Detection&)>;
 
     DetectionSimulation(ZoquenMultiFFT& detector, ProgramTiming timing)
@@ -69,10 +70,14 @@ struct StrokeHeard {
     std::vector<int> gathered;  // low to high
     // From the stroke to the result that completed its keys; nothing when that never came.
     std::optional<double> latency;
+    // From the stroke to the first onset the detector found in its answer time.
+    std::optional<double> onset;
+    // Onsets found after that one, up to `until`: the stroke's sound fired the gate again.
+    int laterOnsets = 0;
 };
 // `until`: where the stroke's answers end (the next stroke, or the recording's end).
-StrokeHeard HeardStroke(const std::vector<DetectionSimulation::Detection>& queue,
-                        const Stroke& stroke, double until);
+StrokeHeard HeardStroke(const DetectionSimulation::Replay& replay, const Stroke& stroke,
+                        double until);
 
 // The value below which `share` of the values lie, between neighbours; values not empty.
 double Percentile(std::vector<double> values, double share);
