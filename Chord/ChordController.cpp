@@ -146,7 +146,7 @@ void ChordController::start() {
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
         audioSource0 = source->handle<audio::AudioSourceComponent>();
         if (auto* clips = platform::Services::current().clips) {
-            source->setClip(clips->load("Audio/click"));
+            source->setClip(clips->loadOrNull("Audio/click"));
         }
     }
     if (auto* music = BackgroundMusic::SceneSource(engine())) {
@@ -209,16 +209,12 @@ void ChordController::CreateStave() {
         }
     }
     if (_commonParams->xmlText.empty()) {
-        const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-        // Shipped names are relative to the data folder.
-        const std::string name = std::string(kTemplateName).substr(1);
-        const net::ShippedFiles::Read read =
-            files ? files->read(name) : net::ShippedFiles::Read{false, "no data folder", ""};
-        if (!read.ok) {
+        Result<std::string> read = platform::readShippedFile(kTemplateName);
+        if (!read) {
             SetText(statusText, kNoTemplateText);
             return;
         }
-        _commonParams->xmlText = read.bytes;
+        _commonParams->xmlText = std::move(*read);
     }
     DrawScore();
 }

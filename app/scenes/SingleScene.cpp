@@ -79,7 +79,7 @@ const engine::Color kSecondBackground = engine::Color::rgb(0x2A1E5C);
 
 audio::ClipPtr Clip(const std::string& name) {
     audio::ClipLibrary* clips = platform::Services::current().clips;
-    return clips ? clips->load(name) : nullptr;
+    return clips ? clips->loadOrNull(name) : nullptr;
 }
 
 // An animator with named states that only recolour the object's image.
