@@ -548,6 +548,7 @@ void RhythmController::BeatEnd() {
 }
 
 void RhythmController::recordRun(int score, int right, int error) {
+    lastRun_ = JudgedRun{lastRun_ ? lastRun_->number + 1 : 1, score, right, error};
     RhythmBean bean;
     bean.MemberId(CacheDataUser::Instance().getId());
     bean.Level(std::to_string(rhythmModel->currenLevel));
