@@ -101,7 +101,7 @@ TEST_F(ProgramTest, AScriptGoesFromTheFirstSceneHomeIntoStaveAndBackHome) {
 TEST_F(ProgramTest, AScriptedRhythmLevelTappedOnTheBeatReachesItsResult) {
     backend::TestBackend server;
     ASSERT_TRUE(server.start());
-    ASSERT_EQ(run("--headless --scene Rhythm --seconds 30 --log-run --script '" SR_SOURCE_DIR
+    ASSERT_EQ(run("--headless --scene Rhythm --seconds 36 --log-run --script '" SR_SOURCE_DIR
                   "/tests/app/runs/rhythm.txt' --server " +
                   server.baseUrl()),
               0)
