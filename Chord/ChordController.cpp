@@ -61,9 +61,8 @@ constexpr float kExamButtonShownY = -170;
 constexpr float kExamButtonHiddenY = -2070;
 constexpr float kKeyboardShownY = -345;
 constexpr float kKeyboardHiddenY = -2000;
-constexpr engine::Vec2 kToastAt{-400, 730};
-constexpr engine::Vec2 kToastArrowAt{212, 90};
-constexpr float kToastArrowTurn = 270;
+// Below the settings button at the top bar's right end, the toast's arrow pointing up at it.
+constexpr engine::Vec3 kSetupToastAt{630, 300, 0};
 
 engine::GameObject* Lock(const engine::Ref<engine::GameObject>& object) {
     return object.lock().get();
@@ -146,7 +145,7 @@ void ChordController::start() {
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
         audioSource0 = source->handle<audio::AudioSourceComponent>();
         if (auto* clips = platform::Services::current().clips) {
-            source->setClip(clips->load("Audio/click"));
+            source->setClip(clips->loadOrNull("Audio/click"));
         }
     }
     if (auto* music = BackgroundMusic::SceneSource(engine())) {
@@ -209,16 +208,12 @@ void ChordController::CreateStave() {
         }
     }
     if (_commonParams->xmlText.empty()) {
-        const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-        // Shipped names are relative to the data folder.
-        const std::string name = std::string(kTemplateName).substr(1);
-        const net::ShippedFiles::Read read =
-            files ? files->read(name) : net::ShippedFiles::Read{false, "no data folder", ""};
-        if (!read.ok) {
+        Result<std::string> read = platform::readShippedFile(kTemplateName);
+        if (!read) {
             SetText(statusText, kNoTemplateText);
             return;
         }
-        _commonParams->xmlText = read.bytes;
+        _commonParams->xmlText = std::move(*read);
     }
     DrawScore();
 }
@@ -352,24 +347,10 @@ void ChordController::StartButtonClick() {
 }
 
 bool ChordController::showSetupToast() {
-    engine::GameObject* toast = messageToastMatrice.empty()
-                                    ? nullptr
-                                    : engine().instantiate(messageToastMatrice, &transform());
-    if (!toast) {
+    if (!showToast) {
         return false;
     }
-    toast->transform().setAnchors({1, 0}, {1, 0});
-    toast->transform().setAnchoredPosition(kToastAt);
-    toast->transform().setLocalScale({1, 1, 1});
-    if (engine::GameObject* text = toast->find("ToastText")) {
-        if (auto* t = text->getComponent<ui::Text>()) {
-            t->setText(kSetupToastText);
-        }
-    }
-    if (engine::GameObject* arrow = toast->find("ToastArrow")) {
-        arrow->transform().setAnchoredPosition(kToastArrowAt);
-        arrow->transform().setLocalRotation(kToastArrowTurn);
-    }
+    showToast(kSetupToastText, kSetupToastAt, true);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Chord/ChordRunRecorder.h"
 #include "foundation/Manager/DelegateEvent.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "score/DrawSymbol/Measure.h"
 #include "score/LevelUpPopupOwner.h"
@@ -77,11 +78,11 @@ class ChordController : public engine::Component, public LevelUpPopupOwner {
     engine::Ref<engine::GameObject> sparqFirework3;
     // The panel of the chord-name buttons; it takes no taps outside a run.
     engine::Ref<engine::GameObject> optionPanel;
-    // Templates of the judge line and of the first-start toast that points at the input
-    // settings (its text in a child "ToastText", its arrow in a child "ToastArrow"); a scene
-    // without the settings registers no toast.
+    // The template of the judge line.
     std::string fightLineMatrice = "Matrices/FightLine";
-    std::string messageToastMatrice = "Matrices/KidSkin/MessageToast";
+    // A toast near a point of the scene (the first-start pointer at the input settings); wired
+    // by the scene builder.
+    std::function<void(const std::string& text, engine::Vec3 at, bool arrow)> showToast;
     // Opens a message with a yes button (the last-level notice); wired by the scene builder.
     std::function<void(const std::string& title, const std::string& text)> showMessage;
 

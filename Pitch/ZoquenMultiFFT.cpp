@@ -28,12 +28,12 @@ bool ZoquenMultiFFT::ReadFileMD5(const net::ShippedFiles& files) {
     if (!modelData().empty()) {
         return true;
     }
-    const net::ShippedFiles::Read read = files.read(kModelFileName);
-    if (!read.ok || read.bytes.size() < kIdentifierOffset + kFileIdentifier.size() ||
-        read.bytes.compare(kIdentifierOffset, kFileIdentifier.size(), kFileIdentifier) != 0) {
+    const Result<std::string> read = files.read(kModelFileName);
+    if (!read || read->size() < kIdentifierOffset + kFileIdentifier.size() ||
+        read->compare(kIdentifierOffset, kFileIdentifier.size(), kFileIdentifier) != 0) {
         return false;
     }
-    modelData().assign(read.bytes.begin(), read.bytes.end());
+    modelData().assign(read->begin(), read->end());
     return true;
 }
 

@@ -122,10 +122,12 @@ void RhythmController::loadSounds() {
         return;
     }
     soundPool_ = std::make_unique<audio::SoundPool>(services.mixer, kSoundStreams);
-    rhythmModel->rhythmDrum1AudioFildId = soundPool_->load(services.clips->load("RhythmDrum1.mp3"));
-    rhythmModel->rhythmDrum2AudioFildId = soundPool_->load(services.clips->load("RhythmDrum2.mp3"));
-    rhythmModel->rightAudioFildId = soundPool_->load(services.clips->load("C5.mp3"));
-    rhythmModel->leftAudioFildId = soundPool_->load(services.clips->load("G4.mp3"));
+    rhythmModel->rhythmDrum1AudioFildId =
+        soundPool_->load(services.clips->loadOrNull("RhythmDrum1.mp3"));
+    rhythmModel->rhythmDrum2AudioFildId =
+        soundPool_->load(services.clips->loadOrNull("RhythmDrum2.mp3"));
+    rhythmModel->rightAudioFildId = soundPool_->load(services.clips->loadOrNull("C5.mp3"));
+    rhythmModel->leftAudioFildId = soundPool_->load(services.clips->loadOrNull("G4.mp3"));
     BothHandsContext::Instance().SetSoundPool(soundPool_.get());
 }
 
@@ -213,17 +215,13 @@ void RhythmController::ChangeStaveClick() {
 
 void RhythmController::xmlRead(const std::string& xmlFileName) {
     if (_commonParams->xmlText.empty()) {
-        const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-        // Shipped names are relative to the data folder.
-        const std::string name = xmlFileName.substr(xmlFileName.find_first_not_of('/'));
-        const net::ShippedFiles::Read read =
-            files ? files->read(name) : net::ShippedFiles::Read{false, "no data folder", ""};
-        if (!read.ok) {
-            Debug::LogError("rhythm template: ", read.error);
+        Result<std::string> read = platform::readShippedFile(xmlFileName);
+        if (!read) {
+            Debug::LogError("rhythm template: ", read.error());
             setStatus(kNoTemplateText);
             return;
         }
-        _commonParams->xmlText = read.bytes;
+        _commonParams->xmlText = std::move(*read);
     }
     DrawScore();
 }
@@ -550,6 +548,7 @@ void RhythmController::BeatEnd() {
 }
 
 void RhythmController::recordRun(int score, int right, int error) {
+    lastRun_ = JudgedRun{lastRun_ ? lastRun_->number + 1 : 1, score, right, error};
     RhythmBean bean;
     bean.MemberId(CacheDataUser::Instance().getId());
     bean.Level(std::to_string(rhythmModel->currenLevel));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/Manager/PopupCallBack.h"
@@ -59,6 +60,14 @@ class RhythmController : public engine::Component {
 
     // A run was started and has not ended yet: taps count.
     bool RunArmed() const { return runArmed_; }
+    // The last run judged in this scene (the how-manieth, its score and taps); none before.
+    struct JudgedRun {
+        int number = 0;
+        int score = 0;
+        int right = 0;
+        int error = 0;
+    };
+    const std::optional<JudgedRun>& LastRun() const { return lastRun_; }
 
   protected:
     void awake() override;
@@ -105,4 +114,5 @@ class RhythmController : public engine::Component {
     std::unique_ptr<audio::SoundPool> soundPool_;
     bool runArmed_ = false;
     bool scoreDrawn_ = false;
+    std::optional<JudgedRun> lastRun_;
 };

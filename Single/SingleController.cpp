@@ -157,16 +157,11 @@ void SingleController::initStart() {
 }
 
 void SingleController::xmlRead(const std::string& file) {
-    const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-    if (!files) {
+    Result<std::string> read = platform::readShippedFile(file);
+    if (!read) {
         return;
     }
-    const std::string name = file.substr(std::min(file.size(), file.find_first_not_of('/')));
-    const net::ShippedFiles::Read read = files->read(name);
-    if (!read.ok) {
-        return;
-    }
-    _commonParams->xmlText = read.bytes;
+    _commonParams->xmlText = std::move(*read);
     DrawScore();
 }
 

@@ -115,7 +115,7 @@ void StaveController::start() {
     if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
         audioSource0 = source->handle<audio::AudioSourceComponent>();
         if (auto* clips = platform::Services::current().clips)
-            source->setClip(clips->load("Audio/click"));
+            source->setClip(clips->loadOrNull("Audio/click"));
     }
     if (auto* music = BackgroundMusic::SceneSource(engine()))
         backgroundAudioSource = music->handle<audio::AudioSourceComponent>();
@@ -164,16 +164,12 @@ void StaveController::CreateStave() {
 
 void StaveController::xmlRead(const std::string& xmlFileName) {
     if (_commonParams->xmlText.empty()) {
-        const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-        // Shipped names are relative to the data folder.
-        const std::string name = xmlFileName.substr(xmlFileName.find_first_not_of('/'));
-        const net::ShippedFiles::Read read =
-            files ? files->read(name) : net::ShippedFiles::Read{false, "no data folder", ""};
-        if (!read.ok) {
+        Result<std::string> read = platform::readShippedFile(xmlFileName);
+        if (!read) {
             setText(statusText, kNoTemplateText);
             return;
         }
-        _commonParams->xmlText = read.bytes;
+        _commonParams->xmlText = std::move(*read);
     }
     DrawScore();
 }

@@ -95,10 +95,16 @@ bool AppServices::openStores(const Options& options, std::string& error) {
     dataFolder_ = store::DataFolder::resolve(options.dataDir, kProgram);
     if (!store::DataFolder::ensure(dataFolder_, error))
         return false;
-    auto database = store::Database::open(dataFolder_ / "sightreader.db");
-    if (!database.message.empty())
-        std::fprintf(stderr, "%s: %s\n", kProgram, database.message.c_str());
-    database_ = std::move(database.database);
+    Result<std::unique_ptr<store::Database>> database =
+        store::Database::open(dataFolder_ / "sightreader.db");
+    if (!database) {
+        error = database.error();
+        return false;
+    }
+    database_ = std::move(*database);
+    if (!database_->notice().empty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, database_->notice().c_str());
+    }
     database_->onWriteFailure(
         [notice = &storeNotice_](const std::string& reason) { notice->writeFailed(reason); });
     preferences_ = std::make_unique<store::Preferences>(*database_);

@@ -10,6 +10,7 @@
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/MessageToastController.h"
 #include "shell/MountConfirmPopup.h"
 
@@ -83,6 +84,49 @@ void registerMessageToast(engine::Engine& engine) {
                           &MessageToastController::closeToast);
             return root;
         });
+}
+
+void registerPointerToast(engine::Engine& engine) {
+    engine.registerTemplate(
+        MessageToastController::kTemplate, [](engine::Engine& e) -> engine::GameObject& {
+            auto& root = e.create("MessageToast");
+            root.transform().setSizeDelta({640, 200});
+            auto& panel = makePanel(root.transform(), "Panel", {0, 0}, {640, 200},
+                                    kTheme.palette.ink, kTheme.shapes.cornerRadius);
+            panel.color.a = 0.88f;
+            auto& toast = root.addComponent<MessageToastController>();
+            toast.toastText =
+                makeText(panel.transform(), "Text", "", {0, 0}, {600, 180}, kTheme.sizes.caption,
+                         ui::TextAnchor::MiddleCenter, kTheme.palette.onPrimary)
+                    .gameObject()
+                    .handle();
+            auto& arrow =
+                makePanel(root.transform(), "Arrow", {260, 110}, {36, 36}, kTheme.palette.ink, 4);
+            arrow.transform().setLocalRotation(45);
+            toast.toastArrow = arrow.gameObject().handle();
+            ui::bindClick(root.addComponent<ui::Button>(), toast.handle<MessageToastController>(),
+                          &MessageToastController::closeToast);
+            return root;
+        });
+}
+
+ToastShower pointerToastShower(engine::Engine& engine, engine::GameObject& canvas) {
+    return [&engine, weakCanvas = canvas.handle()](const std::string& text, engine::Vec3 at,
+                                                   bool arrow) {
+        engine::GameObject* c = weakCanvas.get();
+        engine::GameObject* toast =
+            c ? engine.instantiate(MessageToastController::kTemplate, &c->transform()) : nullptr;
+        if (!toast) {
+            return;
+        }
+        toast->transform().setLocalPosition(at);
+        if (auto* controller = toast->getComponent<MessageToastController>()) {
+            controller->setToastText(text);
+            if (auto a = controller->toastArrow.lock()) {
+                a->setActive(arrow);
+            }
+        }
+    };
 }
 
 }  // namespace app

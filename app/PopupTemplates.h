@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -32,5 +33,13 @@ void registerMessagePopup(engine::Engine& engine, const std::string& name);
 // The speech-bubble toast under MessageToastController::kTemplate: a text, a pointer arrow
 // below it and a close button. Callers size and place it.
 void registerMessageToast(engine::Engine& engine);
+
+// The hint toast under MessageToastController::kTemplate: a dark card with a text and an arrow
+// at its top right corner pointing up at what it speaks of; a tap on it closes it.
+void registerPointerToast(engine::Engine& engine);
+// Shows the scene's toast template under `canvas`: its centre `at`, with or without its arrow.
+// Nothing once the canvas is gone.
+using ToastShower = std::function<void(const std::string& text, engine::Vec3 at, bool arrow)>;
+ToastShower pointerToastShower(engine::Engine& engine, engine::GameObject& canvas);
 
 }  // namespace app

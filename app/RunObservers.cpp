@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Rhythm/RhythmController.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/engine/Engine.h"
@@ -82,6 +83,7 @@ void RunLog::onFrame() {
     noteJudges();
     printJudged();
     printResult();
+    printRhythmResult();
 }
 
 void RunLog::noteJudges() {
@@ -134,6 +136,26 @@ void RunLog::printResult() {
         out_, "result %.2f s: \"%s\", exam accuracy %.0f%% (to pass: %.0f%%), %d right, %d wrong\n",
         engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
         flow.testRealAccuracy, flow.testAccuracy, flow.studyRightNote, flow.studyErrorNote);
+    std::fflush(out_);
+}
+
+void RunLog::printRhythmResult() {
+    if (!rhythm_) {
+        const auto controllers = engine_.findObjectsOfType<RhythmController>();
+        if (controllers.empty()) {
+            return;
+        }
+        rhythm_ = controllers.front();
+        rhythmRunsPrinted_ = 0;
+    }
+    const RhythmController* rhythm = rhythm_.get();
+    const auto& run = rhythm->LastRun();
+    if (!run || run->number == rhythmRunsPrinted_) {
+        return;
+    }
+    rhythmRunsPrinted_ = run->number;
+    std::fprintf(out_, "result %.2f s: rhythm score %d, %d right, %d wrong\n",
+                 engine_.time().unscaledTime, run->score, run->right, run->error);
     std::fflush(out_);
 }
 

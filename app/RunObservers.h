@@ -16,6 +16,7 @@ namespace audio {
 class FollowRecorder;
 }
 class BaseNoteCollisionFlow;
+class RhythmController;
 
 namespace app {
 
@@ -40,7 +41,8 @@ class FollowLearner {
 };
 
 // Prints a run as it goes: one line per judged note (when, phase, right or wrong, the names
-// it stood for) and a line with the result when a result popup opens.
+// it stood for) and a line with the result when a result popup opens or a rhythm run is
+// judged.
 class RunLog {
   public:
     static std::unique_ptr<RunLog> attach(engine::Engine& engine, std::FILE* out);
@@ -51,6 +53,7 @@ class RunLog {
     void noteJudges();
     void printJudged();
     void printResult();
+    void printRhythmResult();
 
     struct Entered {
         engine::Ref<engine::GameObject> object;
@@ -62,6 +65,9 @@ class RunLog {
     std::deque<Entered> entered_;
     int judged_ = 0;
     bool popupShown_ = false;
+    // The Rhythm scene's controller and how many of its runs were printed.
+    engine::Ref<RhythmController> rhythm_;
+    int rhythmRunsPrinted_ = 0;
 };
 
 }  // namespace app

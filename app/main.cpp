@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
     }
 
     auto renderer = canvas::CanvasRenderer::open();
-    if (!renderer.renderer) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error.c_str());
+    if (!renderer) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, renderer.error().c_str());
         return 1;
     }
     std::unique_ptr<window::SdlWindow> window;
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     fitScreen(engine, screen);
     engine.loadScene(scene);
     if (window) {
-        window::WindowLoop loop(engine, *window, *renderer.renderer, screen);
+        window::WindowLoop loop(engine, *window, **renderer, screen);
         loop.background = backgroundColor();
         loop.afterFrame = [&services](double seconds) { services->audioOutput().advance(seconds); };
         loop.frameLimit = options->frames;
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     } else {
         runHeadless(engine, screen, services->audioOutput(), *options);
         if (!options->screenshot.empty() &&
-            !writeScreenshot(engine, screen, *renderer.renderer, options->screenshot))
+            !writeScreenshot(engine, screen, **renderer, options->screenshot))
             status = 1;
     }
     engine.quit();

@@ -34,6 +34,6 @@ void KBEvent::pointerDown() {
     audio::ClipLibrary* clips = platform::Services::current().clips;
     if (!source || !clips)
         return;
-    if (audio::ClipPtr clip = clips->load(clipName))
+    if (audio::ClipPtr clip = clips->loadOrNull(clipName))
         source->playOneShot(clip);
 }

@@ -48,11 +48,11 @@ std::string PhotoTool::capture(engine::GameObject& target, const std::string& fi
         return "the area is off the screen";
     }
     auto opened = canvas::CanvasRenderer::open();
-    if (!opened.renderer) {
-        return opened.error;
+    if (!opened) {
+        return opened.error();
     }
     render::Frame frame(width, height);
-    opened.renderer->draw(engine(), frame, render::Color::white());
+    (*opened)->draw(engine(), frame, render::Color::white());
     std::vector<render::Pixel> pixels;
     pixels.reserve(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(bottom - top));
     for (int y = top; y < bottom; ++y) {

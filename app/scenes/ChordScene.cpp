@@ -275,6 +275,7 @@ void buildChord(engine::Engine& engine) {
     RegisterResultPopup(engine);
     RegisterSettingsPopup(engine);
     registerMessagePopup(engine, kMessagePopup);
+    registerPointerToast(engine);
     RegisterOption(engine, kOption, false);
     RegisterOption(engine, kOptionPink, true);
     registerKeys(engine);
@@ -306,8 +307,7 @@ void buildChord(engine::Engine& engine) {
                                  state == PermissionState::UnnecessaryPlatform;
                       },
                       message});
-    // The toast points at the input settings, which this scene does not have yet.
-    controller.messageToastMatrice.clear();
+    controller.showToast = pointerToastShower(engine, canvasObject);
 
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);

@@ -85,7 +85,8 @@ engine::Transform& makeResultPopupFrame(engine::GameObject& root,
     sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     popup.winOrFailSound = sound.handle();
     if (auto* clips = platform::Services::current().clips) {
-        popup.audios = {clips->load("Audio/combo-50"), clips->load("Audio/single-miss")};
+        popup.audios = {clips->loadOrNull("Audio/combo-50"),
+                        clips->loadOrNull("Audio/single-miss")};
     }
     root.setActive(false);
     return card;

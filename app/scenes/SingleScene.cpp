@@ -17,6 +17,7 @@
 #include "Single/SingleSecondBGController.h"
 #include "Single/SingleSongController.h"
 #include "Single/SingleView.h"
+#include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/TutorialOverlay.h"
@@ -41,7 +42,6 @@
 #include "score/LevelUpPopupSingleController.h"
 #include "score/ScoreComboSingleController.h"
 #include "score/ScoreTemplates.h"
-#include "shell/MessageToastController.h"
 #include "shell/MountConfirmPopup.h"
 #include "shell/SettingsSingleScenePopup.h"
 #include "shell/SingleChooseMusicalPopup.h"
@@ -79,7 +79,7 @@ const engine::Color kSecondBackground = engine::Color::rgb(0x2A1E5C);
 
 audio::ClipPtr Clip(const std::string& name) {
     audio::ClipLibrary* clips = platform::Services::current().clips;
-    return clips ? clips->load(name) : nullptr;
+    return clips ? clips->loadOrNull(name) : nullptr;
 }
 
 // An animator with named states that only recolour the object's image.
@@ -462,34 +462,6 @@ void RegisterResultPopup(engine::Engine& engine) {
     });
 }
 
-void RegisterToast(engine::Engine& engine) {
-    engine.registerTemplate(
-        MessageToastController::kTemplate, [](engine::Engine& e) -> engine::GameObject& {
-            auto& root = e.create("MessageToast");
-            root.transform().setSizeDelta({640, 200});
-            auto& panel = makePanel(root.transform(), "Panel", {0, 0}, {640, 200},
-                                    kTheme.palette.ink, kTheme.shapes.cornerRadius);
-            panel.color.a = 0.88f;
-            auto& toast = root.addComponent<MessageToastController>();
-            toast.toastText =
-                makeText(panel.transform(), "Text", "", {0, 0}, {600, 180}, kTheme.sizes.caption,
-                         ui::TextAnchor::MiddleCenter, kTheme.palette.onPrimary)
-                    .gameObject()
-                    .handle();
-            auto& arrow =
-                makePanel(root.transform(), "Arrow", {260, 110}, {36, 36}, kTheme.palette.ink, 4);
-            arrow.transform().setLocalRotation(45);
-            toast.toastArrow = arrow.gameObject().handle();
-            std::weak_ptr<MessageToastController> weak = toast.handle<MessageToastController>();
-            Bind(root.addComponent<ui::Button>(), [weak] {
-                if (auto t = weak.lock()) {
-                    t->closeToast();
-                }
-            });
-            return root;
-        });
-}
-
 ui::Text& Caption(engine::Transform& parent, const std::string& name, const std::string& text,
                   engine::Vec2 centre, float width) {
     return makeText(parent, name, text, centre, {width, 44}, kTheme.sizes.caption - 4,
@@ -782,7 +754,7 @@ void buildSingle(engine::Engine& engine) {
     RegisterInstrumentPopup(engine);
     RegisterHelpPopup(engine);
     RegisterResultPopup(engine);
-    RegisterToast(engine);
+    registerPointerToast(engine);
     // Bubbles meet only the miss line.
     engine.physics().resetLayerCollisions();
     for (int layer = 0; layer < engine::PhysicsWorld::kLayers; ++layer) {
@@ -815,22 +787,7 @@ void buildSingle(engine::Engine& engine) {
          {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
         controller->openConfirm = ConfirmOpenerOf(engine, opener);
     }
-    std::weak_ptr<engine::GameObject> weakCanvas = canvasObject.handle();
-    drill.showToast = [&engine, weakCanvas](const std::string& text, engine::Vec3 at, bool arrow) {
-        auto c = weakCanvas.lock();
-        engine::GameObject* toast =
-            c ? engine.instantiate(MessageToastController::kTemplate, &c->transform()) : nullptr;
-        if (!toast) {
-            return;
-        }
-        toast->transform().setLocalPosition(at);
-        if (auto* controller = toast->getComponent<MessageToastController>()) {
-            controller->setToastText(text);
-            if (auto a = controller->toastArrow.lock()) {
-                a->setActive(arrow);
-            }
-        }
-    };
+    drill.showToast = pointerToastShower(engine, canvasObject);
 
     BuildRewards(engine, canvas, view, reward);
     BuildTopBar(canvas, view, drill, checker, combo);

@@ -113,7 +113,8 @@ void RegisterResultPopup(engine::Engine& engine) {
         sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
         popup.winOrFailSound = sound.handle();
         if (auto* clips = platform::Services::current().clips)
-            popup.audios = {clips->load("Audio/combo-50"), clips->load("Audio/single-miss")};
+            popup.audios = {clips->loadOrNull("Audio/combo-50"),
+                            clips->loadOrNull("Audio/single-miss")};
         root.setActive(false);
         return root;
     });

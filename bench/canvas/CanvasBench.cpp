@@ -50,8 +50,8 @@ void buildPracticeScreen(engine::Engine& engine) {
 
 void BM_DrawPracticeScreen(benchmark::State& state) {
     auto opened = canvas::CanvasRenderer::open();
-    if (!opened.renderer) {
-        state.SkipWithError(opened.error.c_str());
+    if (!opened) {
+        state.SkipWithError(opened.error().c_str());
         return;
     }
     engine::Engine engine;
@@ -60,9 +60,9 @@ void BM_DrawPracticeScreen(benchmark::State& state) {
     engine.loadScene("Practice");
     engine.step();
     render::Frame frame(1920, 1080);
-    opened.renderer->draw(engine, frame);  // fonts and layouts warm, as from the second frame on
+    (*opened)->draw(engine, frame);  // fonts and layouts warm, as from the second frame on
     for (auto _ : state) {
-        opened.renderer->draw(engine, frame);
+        (*opened)->draw(engine, frame);
         benchmark::DoNotOptimize(frame.row(0));
     }
 }

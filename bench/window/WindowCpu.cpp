@@ -72,8 +72,8 @@ int main() {
     engine.registerScene("Stave", app::buildStave);
     auto renderer = canvas::CanvasRenderer::open();
     auto window = window::SdlWindow::open("window-cpu", screen.orientation());
-    if (!renderer.renderer || !window.window) {
-        std::fprintf(stderr, "window-cpu: %s%s\n", renderer.error.c_str(), window.error.c_str());
+    if (!renderer || !window.window) {
+        std::fprintf(stderr, "window-cpu: %s%s\n", renderer.error().c_str(), window.error.c_str());
         return 1;
     }
     services = app::AppServices::open(*options, engine, screen, error);
@@ -82,7 +82,7 @@ int main() {
         return 1;
     }
     engine.loadScene("Stave");
-    window::WindowLoop loop(engine, *window.window, *renderer.renderer, screen);
+    window::WindowLoop loop(engine, *window.window, **renderer, screen);
     loop.afterFrame = [&services](double seconds) { services->audioOutput().advance(seconds); };
 
     measure(loop, 3);  // the staff is drawn after 1 s

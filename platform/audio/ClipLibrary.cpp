@@ -34,51 +34,57 @@ ClipLibrary::ClipLibrary(RecipeBook recipes, std::filesystem::path cacheFolder,
 
 ClipLibrary::~ClipLibrary() = default;
 
-ClipPtr ClipLibrary::load(std::string_view name) {
+Result<ClipPtr> ClipLibrary::load(std::string_view name) {
     if (const auto found = clips_.find(name); found != clips_.end()) {
         return found->second;
     }
     const auto recipe = recipes_ ? recipes_(name) : std::nullopt;
     if (!recipe) {
-        lastError_ = "no sound named \"" + std::string(name) + "\"";
-        return nullptr;
+        return Failure{"no sound named \"" + std::string(name) + "\""};
     }
     const auto file = cacheFolder_ / recipe->cacheFile;
     ClipPtr clip = readCached(file, name);
     if (!clip) {
-        FluidSynthRenderer* synth = renderer();
-        if (synth == nullptr) {
-            return nullptr;
+        Result<FluidSynthRenderer*> synth = renderer();
+        if (!synth) {
+            return Failure{synth.error()};
         }
-        clip = synth->render(std::string(name), recipe->events, recipe->seconds);
+        clip = (*synth)->render(std::string(name), recipe->events, recipe->seconds);
         writeCache(file, *clip);
     }
     clips_.emplace(std::string(name), clip);
     return clip;
 }
 
+ClipPtr ClipLibrary::loadOrNull(std::string_view name) {
+    return std::move(load(name)).valueOrNone().value_or(nullptr);
+}
+
 ClipPtr ClipLibrary::readCached(const std::filesystem::path& file, std::string_view name) {
-    std::string error;
-    const auto bytes = readFileBytes(file, kLargestCacheFile, error);
+    const Result<std::vector<std::uint8_t>> bytes = readFileBytes(file, kLargestCacheFile);
     if (!bytes) {
         return nullptr;
     }
-    WavReadResult read = readWav(*bytes, std::string(name));
+    Result<ClipPtr> read = readWav(*bytes, std::string(name));
     // A damaged cache file is made again rather than played.
-    if (!read.ok() || read.clip->empty() || read.clip->sampleRate() != sampleRate_) {
+    if (!read || (*read)->empty() || (*read)->sampleRate() != sampleRate_) {
         return nullptr;
     }
-    return read.clip;
+    return *read;
 }
 
-FluidSynthRenderer* ClipLibrary::renderer() {
-    if (!renderer_ && !rendererFailed_) {
-        std::string error;
-        renderer_ = FluidSynthRenderer::create(soundFont_, sampleRate_, error);
-        rendererFailed_ = !renderer_;
-        if (rendererFailed_) {
-            lastError_ = error;
+Result<FluidSynthRenderer*> ClipLibrary::renderer() {
+    if (!renderer_ && rendererError_.empty()) {
+        Result<std::unique_ptr<FluidSynthRenderer>> created =
+            FluidSynthRenderer::create(soundFont_, sampleRate_);
+        if (created) {
+            renderer_ = std::move(*created);
+        } else {
+            rendererError_ = created.error();
         }
+    }
+    if (!renderer_) {
+        return Failure{rendererError_};
     }
     return renderer_.get();
 }
@@ -94,13 +100,11 @@ void ClipLibrary::writeCache(const std::filesystem::path& file, const AudioClip&
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
         if (!out) {
-            lastError_ = "cannot write the sound cache " + partial.string();
             return;
         }
     }
     std::filesystem::rename(partial, file, ec);
     if (ec) {
-        lastError_ = "cannot write the sound cache " + file.string() + ": " + ec.message();
         std::filesystem::remove(partial, ec);
     }
 }

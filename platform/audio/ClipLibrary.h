@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/FluidSynthRenderer.h"
 
@@ -27,14 +28,15 @@ class ClipLibrary {
                 std::filesystem::path soundFont = {}, int sampleRate = 48000);
     ~ClipLibrary();
 
-    // The clip of `name`, or null for a name outside the table or a sound that could not be
-    // made (lastError() says why).
-    ClipPtr load(std::string_view name);
-    const std::string& lastError() const { return lastError_; }
+    // The clip of `name`; fails for a name outside the table or a sound that could not be made.
+    // A clip that cannot be kept in the cache is still given: the next run makes it again.
+    Result<ClipPtr> load(std::string_view name);
+    // The clip, or null where a missing sound is only silence.
+    ClipPtr loadOrNull(std::string_view name);
 
   private:
     ClipPtr readCached(const std::filesystem::path& file, std::string_view name);
-    FluidSynthRenderer* renderer();
+    Result<FluidSynthRenderer*> renderer();
     void writeCache(const std::filesystem::path& file, const AudioClip& clip);
 
     RecipeBook recipes_;
@@ -42,9 +44,8 @@ class ClipLibrary {
     std::filesystem::path soundFont_;
     int sampleRate_;
     std::unique_ptr<FluidSynthRenderer> renderer_;
-    bool rendererFailed_ = false;
+    std::string rendererError_;  // why the renderer could not be made; it is not tried again
     std::map<std::string, ClipPtr, std::less<>> clips_;
-    std::string lastError_;
 };
 
 }  // namespace audio

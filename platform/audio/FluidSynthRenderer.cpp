@@ -54,14 +54,13 @@ FluidSynthRenderer::FluidSynthRenderer(int sampleRate, fluid_settings_t* setting
                                        fluid_synth_t* synth)
     : sampleRate_(sampleRate), settings_(settings), synth_(synth) {}
 
-std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
-    const std::filesystem::path& soundFont, int sampleRate, std::string& error) {
+Result<std::unique_ptr<FluidSynthRenderer>> FluidSynthRenderer::create(
+    const std::filesystem::path& soundFont, int sampleRate) {
     const std::filesystem::path file =
         soundFont.empty() ? findSoundFont().value_or(std::filesystem::path{}) : soundFont;
     if (file.empty()) {
-        error = "no General MIDI soundfont in " + kSoundFontFolder.string() +
-                " (install fluid-soundfont-gm)";
-        return nullptr;
+        return Failure{"no General MIDI soundfont in " + kSoundFontFolder.string() +
+                       " (install fluid-soundfont-gm)"};
     }
     // FluidSynth's notes and warnings would only clutter the program's output.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -69,8 +68,7 @@ std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     fluid_settings_t* settings = new_fluid_settings();
     if (settings == nullptr) {
-        error = "FluidSynth settings could not be made";
-        return nullptr;
+        return Failure{"FluidSynth settings could not be made"};
     }
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     // Single piano notes peak near 0.2, leaving room for chords and for the mixer's sums.
@@ -83,14 +81,13 @@ std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::create(
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (synth == nullptr) {
         delete_fluid_settings(settings);
-        error = "FluidSynth could not start";
-        return nullptr;
+        return Failure{"FluidSynth could not start"};
     }
     std::unique_ptr<FluidSynthRenderer> renderer(
         new FluidSynthRenderer(sampleRate, settings, synth));
     if (fluid_synth_sfload(synth, file.c_str(), 1) == FLUID_FAILED) {
-        error = "soundfont " + file.string() + " does not load (install fluid-soundfont-gm)";
-        return nullptr;
+        return Failure{"soundfont " + file.string() +
+                       " does not load (install fluid-soundfont-gm)"};
     }
     return renderer;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
 #include "platform/audio/AudioClip.h"
 
 struct _fluid_hashtable_t;
@@ -42,9 +43,9 @@ std::optional<std::filesystem::path> findSoundFont();
 // are off so each render starts from silence and sounds the same every time.
 class FluidSynthRenderer {
   public:
-    // `soundFont` empty: findSoundFont(). Null, with `error` set, when no soundfont loads.
-    static std::unique_ptr<FluidSynthRenderer> create(const std::filesystem::path& soundFont,
-                                                      int sampleRate, std::string& error);
+    // `soundFont` empty: findSoundFont(). Fails when no soundfont loads.
+    static Result<std::unique_ptr<FluidSynthRenderer>> create(
+        const std::filesystem::path& soundFont, int sampleRate);
     ~FluidSynthRenderer();
     FluidSynthRenderer(const FluidSynthRenderer&) = delete;
     FluidSynthRenderer& operator=(const FluidSynthRenderer&) = delete;

@@ -26,12 +26,12 @@ void addMicrophoneHiss(std::span<float> samples, std::mt19937& random) {
 
 Result<std::unique_ptr<FollowRecorder>> FollowRecorder::create(
     const std::filesystem::path& soundFont, int sampleRate, RecorderClock clock) {
-    std::string error;
-    auto synth = FluidSynthRenderer::create(soundFont, sampleRate, error);
+    Result<std::unique_ptr<FluidSynthRenderer>> synth =
+        FluidSynthRenderer::create(soundFont, sampleRate);
     if (!synth) {
-        return Failure{error};
+        return Failure{synth.error()};
     }
-    return std::unique_ptr<FollowRecorder>(new FollowRecorder(std::move(synth), std::move(clock)));
+    return std::unique_ptr<FollowRecorder>(new FollowRecorder(std::move(*synth), std::move(clock)));
 }
 
 FollowRecorder::FollowRecorder(std::unique_ptr<FluidSynthRenderer> synth, RecorderClock clock)

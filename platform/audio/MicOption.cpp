@@ -19,24 +19,24 @@ constexpr int kHighestWavRate = 192000;
 constexpr double kLongestWavSeconds = 20 * 60;
 
 RecorderResult wavRecorder(const std::string& path, RecorderClock clock) {
-    std::string error;
-    const auto bytes = readFileBytes(path, kLargestWav, error);
+    const Result<std::vector<std::uint8_t>> bytes = readFileBytes(path, kLargestWav);
     if (!bytes) {
-        return {nullptr, error};
+        return {nullptr, bytes.error()};
     }
-    WavReadResult read = readWav(*bytes, path);
-    if (!read.ok()) {
-        return {nullptr, path + ": " + read.error};
+    Result<ClipPtr> read = readWav(*bytes, path);
+    if (!read) {
+        return {nullptr, path + ": " + read.error()};
     }
-    const int rate = read.clip->sampleRate();
+    const ClipPtr clip = *read;
+    const int rate = clip->sampleRate();
     if (rate < kLowestWavRate || rate > kHighestWavRate) {
         return {nullptr, path + ": a sample rate of " + std::to_string(rate) +
                              " Hz is none a microphone records at (8000 to 192000 Hz)"};
     }
-    if (static_cast<double>(read.clip->frames()) / rate > kLongestWavSeconds) {
+    if (static_cast<double>(clip->frames()) / rate > kLongestWavSeconds) {
         return {nullptr, path + ": longer than 20 minutes"};
     }
-    return {std::make_unique<ClipRecorder>("wav:" + path, read.clip, std::move(clock)), ""};
+    return {std::make_unique<ClipRecorder>("wav:" + path, clip, std::move(clock)), ""};
 }
 
 RecorderResult notesRecorder(const std::string& text, RecorderClock clock, int sampleRate,
@@ -45,13 +45,13 @@ RecorderResult notesRecorder(const std::string& text, RecorderClock clock, int s
     if (!parsed.error.empty()) {
         return {nullptr, "notes: " + parsed.error};
     }
-    std::string error;
-    auto renderer = FluidSynthRenderer::create(soundFont, sampleRate, error);
+    Result<std::unique_ptr<FluidSynthRenderer>> renderer =
+        FluidSynthRenderer::create(soundFont, sampleRate);
     if (!renderer) {
-        return {nullptr, error};
+        return {nullptr, renderer.error()};
     }
     return {std::make_unique<ClipRecorder>(
-                "notes:" + text, renderNoteSteps(*renderer, parsed.steps), std::move(clock)),
+                "notes:" + text, renderNoteSteps(**renderer, parsed.steps), std::move(clock)),
             ""};
 }
 

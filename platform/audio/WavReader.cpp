@@ -52,16 +52,12 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
     }
 }
 
-WavReadResult failure(std::string why) {
-    return {std::make_shared<const AudioClip>(), std::move(why)};
-}
-
 }  // namespace
 
-WavReadResult readWav(std::span<const std::uint8_t> bytes, std::string name) {
+Result<ClipPtr> readWav(std::span<const std::uint8_t> bytes, std::string name) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        return failure("not a RIFF/WAVE file");
+        return Failure{"not a RIFF/WAVE file"};
     }
     Format format;
     bool haveFormat = false;
@@ -71,11 +67,11 @@ WavReadResult readWav(std::span<const std::uint8_t> bytes, std::string name) {
         const std::uint32_t size = le32(chunk + 4);
         const std::size_t body = at + 8;
         if (size > bytes.size() - body) {
-            return failure("chunk runs past the end of the file");
+            return Failure{"chunk runs past the end of the file"};
         }
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16) {
-                return failure("format chunk too short");
+                return Failure{"format chunk too short"};
             }
             const std::uint8_t* p = bytes.data() + body;
             format.tag = le16(p);
@@ -84,28 +80,28 @@ WavReadResult readWav(std::span<const std::uint8_t> bytes, std::string name) {
             format.bits = le16(p + 14);
             if (format.tag == kFormatExtensible) {
                 if (size < 40) {
-                    return failure("extensible format chunk too short");
+                    return Failure{"extensible format chunk too short"};
                 }
                 format.tag = le16(p + 24);  // first two bytes of the sub-format GUID
             }
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) {
-                return failure("data chunk before the format chunk");
+                return Failure{"data chunk before the format chunk"};
             }
             const bool pcm = format.tag == kFormatPcm && (format.bits == 8 || format.bits == 16 ||
                                                           format.bits == 24 || format.bits == 32);
             const bool floating =
                 format.tag == kFormatFloat && (format.bits == 32 || format.bits == 64);
             if (!pcm && !floating) {
-                return failure("unsupported sample format " + std::to_string(format.tag) + "/" +
-                               std::to_string(format.bits) + " bit");
+                return Failure{"unsupported sample format " + std::to_string(format.tag) + "/" +
+                               std::to_string(format.bits) + " bit"};
             }
             if (format.channels != 1 && format.channels != 2) {
-                return failure("unsupported channel count " + std::to_string(format.channels));
+                return Failure{"unsupported channel count " + std::to_string(format.channels)};
             }
             if (format.rate == 0 || format.rate > 768000) {
-                return failure("unsupported sample rate " + std::to_string(format.rate));
+                return Failure{"unsupported sample rate " + std::to_string(format.rate)};
             }
             const std::size_t width = static_cast<std::size_t>(format.bits / 8);
             const std::size_t count = size / width;
@@ -113,13 +109,12 @@ WavReadResult readWav(std::span<const std::uint8_t> bytes, std::string name) {
             for (std::size_t i = 0; i < count; ++i) {
                 samples[i] = decodeSample(bytes.data() + body + i * width, format);
             }
-            return {AudioClip::fromSamples(std::move(name), std::move(samples), format.channels,
-                                           static_cast<int>(format.rate)),
-                    ""};
+            return AudioClip::fromSamples(std::move(name), std::move(samples), format.channels,
+                                          static_cast<int>(format.rate));
         }
         at = body + size + (size & 1);  // chunks are padded to an even size
     }
-    return failure(haveFormat ? "no data chunk" : "no format chunk");
+    return Failure{haveFormat ? "no data chunk" : "no format chunk"};
 }
 
 }  // namespace audio

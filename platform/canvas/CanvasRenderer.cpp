@@ -171,12 +171,13 @@ float canvasScaleOf(const engine::ParticleSystem& particles) {
 
 }  // namespace
 
-CanvasRenderer::Opened CanvasRenderer::open(const render::FontPaths& paths) {
+Result<std::unique_ptr<CanvasRenderer>> CanvasRenderer::open(const render::FontPaths& paths) {
     std::unique_ptr<CanvasRenderer> r(new CanvasRenderer());
     r->standard_ = render::loadStandardFonts(r->fonts_, paths);
-    if (!r->standard_.ok())
-        return {nullptr, r->standard_.error};
-    return {std::move(r), {}};
+    if (!r->standard_.ok()) {
+        return Failure{r->standard_.error};
+    }
+    return r;
 }
 
 void CanvasRenderer::draw(engine::Engine& engine, render::Frame& frame, render::Color background) {

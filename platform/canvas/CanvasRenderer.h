@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
 #include "platform/canvas/TextLayoutCache.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Color.h"
@@ -34,11 +35,8 @@ namespace canvas {
 // Main thread only; owns the fonts and their glyph cache, so keep one for the whole run.
 class CanvasRenderer {
   public:
-    struct Opened {
-        std::unique_ptr<CanvasRenderer> renderer;  // null when a font is missing
-        std::string error;                         // what is missing and what to install
-    };
-    static Opened open(const render::FontPaths& paths = {});
+    // Fails when a font is missing, saying what to install.
+    static Result<std::unique_ptr<CanvasRenderer>> open(const render::FontPaths& paths = {});
 
     // Clears the frame to `background`, then draws the canvases.
     void draw(engine::Engine& engine, render::Frame& frame,

@@ -59,40 +59,32 @@ std::filesystem::path ShippedFiles::defaultFolder() {
 
 ShippedFiles::ShippedFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-ShippedFiles::Read ShippedFiles::read(const std::string& name) const {
-    Read result;
-    if (result.error = nameRefusal(name); !result.error.empty()) {
-        result.error += ": " + name;
-        return result;
+Result<std::string> ShippedFiles::read(const std::string& name) const {
+    if (const std::string refusal = nameRefusal(name); !refusal.empty()) {
+        return Failure{refusal + ": " + name};
     }
     std::error_code code;
     const std::filesystem::path root = std::filesystem::canonical(folder_, code);
     const std::filesystem::path file =
         code ? std::filesystem::path() : std::filesystem::canonical(folder_ / name, code);
     if (code) {
-        result.error = "cannot find shipped file " + name + ": " + code.message();
-        return result;
+        return Failure{"cannot find shipped file " + name + ": " + code.message()};
     }
     if (!isInside(file, root)) {
-        result.error = "shipped file leads out of the data folder: " + name;
-        return result;
+        return Failure{"shipped file leads out of the data folder: " + name};
     }
     if (!std::filesystem::is_regular_file(file, code)) {
-        result.error = "not a file: " + name;
-        return result;
+        return Failure{"not a file: " + name};
     }
     std::ifstream in(file, std::ios::binary);
-    result.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
     if (in.bad() || !in.is_open()) {
-        result.bytes.clear();
-        result.error = "cannot read shipped file " + name;
-        return result;
+        return Failure{"cannot read shipped file " + name};
     }
-    result.ok = true;
-    return result;
+    return bytes;
 }
 
-ShippedFiles::Read ShippedFiles::readFromDataPath(const std::string& name) const {
+Result<std::string> ShippedFiles::readFromDataPath(const std::string& name) const {
     return read(name.starts_with('/') ? name.substr(1) : name);
 }
 

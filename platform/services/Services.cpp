@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/net/ShippedFiles.h"
+
 namespace platform {
 
 namespace {
@@ -17,6 +19,14 @@ Services& Services::current() {
 
 Services Services::install(Services services) {
     return std::exchange(table(), std::move(services));
+}
+
+Result<std::string> readShippedFile(const std::string& dataPath) {
+    const net::ShippedFiles* files = Services::current().shippedFiles;
+    if (files == nullptr) {
+        return Failure{"no data folder"};
+    }
+    return files->readFromDataPath(dataPath);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "platform/Result.h"
 
 namespace engine {
 class Engine;
@@ -64,5 +67,9 @@ struct Services {
     // Replaces the table; returns the previous one (tests put it back).
     static Services install(Services services);
 };
+
+// A shipped file named as the app names it ("/staveDemo.xml"), read through the current
+// table; fails without a data folder too.
+Result<std::string> readShippedFile(const std::string& dataPath);
 
 }  // namespace platform

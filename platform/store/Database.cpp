@@ -177,7 +177,7 @@ int salvageRows(const std::filesystem::path& damaged, sqlite3* into) {
 
 }  // namespace
 
-Database::Opened Database::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& file) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     // A folder that cannot be made shows as the open failure below.
     std::string folderError;
@@ -202,14 +202,18 @@ Database::Opened Database::open(const std::filesystem::path& file) {
             message = "store: " + file.string() +
                       " is read-only; nothing changed in this run will be saved";
         }
-        return {std::unique_ptr<Database>(new Database(attempt.db, true)), message};
+        return std::unique_ptr<Database>(new Database(attempt.db, true, message));
     }
 
     const std::string reason = attempt.error;
     attempt = tryOpen(":memory:", flags);
+    if (attempt.db == nullptr) {
+        return Failure{"store: cannot open " + file.string() + " (" + reason +
+                       ") nor a database in memory (" + attempt.error + ")"};
+    }
     message = "store: cannot open " + file.string() + " (" + reason +
               "); settings are kept in memory for this run only";
-    return {std::unique_ptr<Database>(new Database(attempt.db, false)), message};
+    return std::unique_ptr<Database>(new Database(attempt.db, false, message));
 }
 
 Database::~Database() {

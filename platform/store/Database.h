@@ -5,27 +5,27 @@
 #include <memory>
 #include <string>
 
+#include "platform/Result.h"
+
 struct sqlite3;
 
 namespace store {
 
 // The one SQLite database that holds the preferences and the save data, owner-only on disk.
-// Opening never fails: a damaged file is moved aside and a new one started with every row
-// that still reads, and when no file can be made at all the stores live in memory for this
-// run; either case, and a file that opens read-only, comes back as a message.
+// A damaged file is moved aside and a new one started with every row that still reads, and
+// when no file can be made at all the stores live in memory for this run; either case, and a
+// file that opens read-only, is told by notice(). Opening fails only when not even a database
+// in memory can be had.
 class Database {
   public:
-    struct Opened {
-        std::unique_ptr<Database> database;
-        std::string message;  // empty when the file opened as it was
-    };
-
-    static Opened open(const std::filesystem::path& file);
+    static Result<std::unique_ptr<Database>> open(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     sqlite3* handle() const { return db_; }
+    // What opening had to do; empty when the file opened as it was.
+    const std::string& notice() const { return notice_; }
     bool persistent() const { return persistent_; }
 
     // Statements of this program's own fixed text only; values go through Statement.
@@ -38,10 +38,12 @@ class Database {
     void reportWriteFailure();
 
   private:
-    Database(sqlite3* db, bool persistent) : db_(db), persistent_(persistent) {}
+    Database(sqlite3* db, bool persistent, std::string notice)
+        : db_(db), persistent_(persistent), notice_(std::move(notice)) {}
 
     sqlite3* db_;
     bool persistent_;
+    std::string notice_;
     WriteFailure onWriteFailure_;
 };
 

@@ -131,10 +131,9 @@ TEST(RenderedNotes, PianoNotesAcrossTheRange) {
     };
     for (const char* soundFont : soundFonts) {
         for (const Detector& detector : Detectors()) {
-            std::string error;
-            auto renderer =
-                audio::FluidSynthRenderer::create(soundFont, detector.sampleRate, error);
-            ASSERT_NE(renderer, nullptr) << error;
+            auto created = audio::FluidSynthRenderer::create(soundFont, detector.sampleRate);
+            ASSERT_TRUE(created) << created.error();
+            const std::unique_ptr<audio::FluidSynthRenderer>& renderer = *created;
             Tally tally;
             for (int key = kLowestKey; key <= kHighestKey; ++key) {
                 const audio::ClipPtr note =

@@ -40,8 +40,8 @@ class MicTestScenesTest : public ::testing::Test {
         previous = platform::Services::install(services);
         installed = true;
         auto renderer = canvas::CanvasRenderer::open();
-        ASSERT_NE(renderer.renderer, nullptr) << renderer.error;
-        painter = std::move(renderer.renderer);
+        ASSERT_TRUE(renderer) << renderer.error();
+        painter = std::move(*renderer);
         app::registerScenes(driver.engine());
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/ImageCodec.h"
+#include "tests/backend/TestBackend.h"
 
 namespace {
 
@@ -23,15 +24,21 @@ class ProgramTest : public ::testing::Test {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    // Runs the program; what it prints goes into printed().
     int run(const std::string& arguments) const {
         const std::string command = std::string("'") + SIGHTREADER_PATH + "' " + arguments +
-                                    " --data-dir '" + (folder / "data").string() + "' 2>'" +
+                                    " --data-dir '" + (folder / "data").string() + "' >'" +
+                                    (folder / "stdout").string() + "' 2>'" +
                                     (folder / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string errors() const {
         std::ifstream in(folder / "stderr");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string printed() const {
+        std::ifstream in(folder / "stdout");
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
@@ -87,6 +94,25 @@ TEST_F(ProgramTest, AScriptGoesFromTheFirstSceneHomeIntoStaveAndBackHome) {
     ASSERT_TRUE(image.ok()) << image.error;
     EXPECT_EQ(image.texture.width(), 540);
     EXPECT_EQ(image.texture.height(), 960);
+}
+
+// A Rhythm level tapped on the beat by the committed script, against the test backend for the
+// level's cell weights, reaches its judged result.
+TEST_F(ProgramTest, AScriptedRhythmLevelTappedOnTheBeatReachesItsResult) {
+    backend::TestBackend server;
+    ASSERT_TRUE(server.start());
+    ASSERT_EQ(run("--headless --scene Rhythm --seconds 36 --log-run --script '" SR_SOURCE_DIR
+                  "/tests/app/runs/rhythm.txt' --server " +
+                  server.baseUrl()),
+              0)
+        << errors();
+    server.stop();
+    EXPECT_EQ(errors().find("tap"), std::string::npos) << errors();
+    const std::string out = printed();
+    const auto result = out.find("result ");
+    ASSERT_NE(result, std::string::npos) << out << errors();
+    EXPECT_NE(out.find(": rhythm score ", result), std::string::npos) << out;
+    EXPECT_EQ(out.find("result ", result + 1), std::string::npos) << out;  // judged once
 }
 
 TEST_F(ProgramTest, BadInputEndsWithAReason) {

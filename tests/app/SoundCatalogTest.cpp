@@ -28,8 +28,9 @@ TEST(SoundCatalogTest, NamesOutsideTheTablePlayNothing) {
     audio::ClipLibrary library(soundRecipe, cache);
     for (const char* name : {"Audio/88/C#8", "Audio/88/D$4", "Audio/88/B#3", "Audio/88/",
                              "Audio/88", "Audio/bogus", "C6.mp3", "../etc/passwd", ""}) {
-        EXPECT_EQ(library.load(name), nullptr) << name;
-        EXPECT_NE(library.lastError(), "") << name;
+        const Result<audio::ClipPtr> clip = library.load(name);
+        EXPECT_FALSE(clip.ok()) << name;
+        EXPECT_NE(clip.error(), "") << name;
     }
     EXPECT_FALSE(std::filesystem::exists(cache));  // nothing was rendered or written
 }

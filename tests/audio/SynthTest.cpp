@@ -70,10 +70,9 @@ class SynthTest : public ::testing::Test {
 };
 
 TEST_F(SynthTest, PianoA4HasItsEnergyAt440Hz) {
-    std::string error;
-    auto renderer = FluidSynthRenderer::create(soundFont, 16000, error);
-    ASSERT_NE(renderer, nullptr) << error;
-    const ClipPtr clip = renderer->render("A4", {pianoNote(69, 0.f, 0.5f)}, 0.6f);
+    auto renderer = FluidSynthRenderer::create(soundFont, 16000);
+    ASSERT_TRUE(renderer) << renderer.error();
+    const ClipPtr clip = (*renderer)->render("A4", {pianoNote(69, 0.f, 0.5f)}, 0.6f);
     ASSERT_EQ(clip->frames(), 9600u);
     const auto& s = clip->samples();
     const double at440 = powerAt(s, 800, 4000, 440.0, 16000);
@@ -87,11 +86,12 @@ TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
     ClipPtr first;
     {
         ClipLibrary library(testRecipe, cache, soundFont);
-        first = library.load("Audio/88/A4");
-        ASSERT_NE(first, nullptr) << library.lastError();
+        Result<ClipPtr> loaded = library.load("Audio/88/A4");
+        ASSERT_TRUE(loaded) << loaded.error();
+        first = *loaded;
         EXPECT_EQ(first->sampleRate(), 48000);
         EXPECT_NEAR(first->seconds(), 2.f, 1e-3f);
-        EXPECT_EQ(library.load("Audio/88/A4"), first);
+        EXPECT_EQ(library.loadOrNull("Audio/88/A4"), first);
         EXPECT_GT(rms(first->samples(), 0, first->frames()), 0.01);
     }
     // A library that cannot render at all still has what the cache holds.
@@ -102,17 +102,19 @@ TEST_F(SynthTest, LibraryRendersOnceAndThenReadsItsCache) {
     }
     ASSERT_FALSE(folder.empty());
     std::filesystem::rename(folder, cache / ("v1-missing-48000"));
-    const ClipPtr cached = cachedOnly.load("Audio/88/A4");
-    ASSERT_NE(cached, nullptr) << cachedOnly.lastError();
+    Result<ClipPtr> loaded = cachedOnly.load("Audio/88/A4");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const ClipPtr cached = *loaded;
     ASSERT_EQ(cached->frames(), first->frames());
     EXPECT_NEAR(cached->samples()[4800], first->samples()[4800], 1e-4f);
-    EXPECT_EQ(cachedOnly.load("Audio/88/B4"), nullptr);
-    EXPECT_NE(cachedOnly.lastError(), "");
+    const Result<ClipPtr> missing = cachedOnly.load("Audio/88/B4");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error(), "");
 }
 
 TEST_F(SynthTest, DamagedCacheFileIsRenderedAgain) {
     ClipLibrary library(testRecipe, cache, soundFont);
-    ASSERT_NE(library.load("Audio/click"), nullptr);
+    ASSERT_NE(library.loadOrNull("Audio/click"), nullptr);
     std::filesystem::path file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(cache)) {
         if (entry.path().filename() == "click.wav") {
@@ -122,8 +124,9 @@ TEST_F(SynthTest, DamagedCacheFileIsRenderedAgain) {
     ASSERT_FALSE(file.empty());
     std::ofstream(file, std::ios::trunc) << "not a wav";
     ClipLibrary again(testRecipe, cache, soundFont);
-    const ClipPtr clip = again.load("Audio/click");
-    ASSERT_NE(clip, nullptr) << again.lastError();
+    Result<ClipPtr> loaded = again.load("Audio/click");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const ClipPtr clip = *loaded;
     EXPECT_FALSE(clip->empty());
     EXPECT_GT(std::filesystem::file_size(file), 44u);
 }

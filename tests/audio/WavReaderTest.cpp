@@ -122,18 +122,19 @@ TEST(WavReader, DecodesEveryFormatToFullScaleFloats) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const WavReadResult result = readWav(c.wav, "clip");
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.clip->channels(), c.channels);
-        EXPECT_EQ(result.clip->sampleRate(), c.rate);
-        ASSERT_EQ(result.clip->samples().size(), c.expected.size());
+        const Result<ClipPtr> result = readWav(c.wav, "clip");
+        ASSERT_TRUE(result.ok()) << result.error();
+        const ClipPtr& clip = *result;
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->sampleRate(), c.rate);
+        ASSERT_EQ(clip->samples().size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_NEAR(result.clip->samples()[i], c.expected[i], 1e-6f) << "sample " << i;
+            EXPECT_NEAR(clip->samples()[i], c.expected[i], 1e-6f) << "sample " << i;
         }
     }
 }
 
-TEST(WavReader, BadDataIsAFailureWithAnEmptyClip) {
+TEST(WavReader, BadDataIsAFailureWithItsReason) {
     const Bytes good = makeWav(1, 1, 8000, 16, {0x00, 0x10, 0x00, 0x20});
     Bytes truncated(good.begin(), good.end() - 1);
     Bytes badMagic = good;
@@ -154,22 +155,22 @@ TEST(WavReader, BadDataIsAFailureWithAnEmptyClip) {
     };
     for (const auto& [label, bytes] : cases) {
         SCOPED_TRACE(label);
-        const WavReadResult result = readWav(bytes, "bad");
+        const Result<ClipPtr> result = readWav(bytes, "bad");
         EXPECT_FALSE(result.ok());
-        ASSERT_NE(result.clip, nullptr);
-        EXPECT_TRUE(result.clip->empty());
+        EXPECT_NE(result.error(), "");
     }
 }
 
 TEST(WavReader, ReadsBackWhatTheWriterWrote) {
     const AudioClip clip("c", 2, 24000, {0.f, 0.5f, -0.5f, 1.f, -1.f, 0.25f});
-    const WavReadResult back = readWav(writeWav16(clip), "c");
-    ASSERT_TRUE(back.ok()) << back.error;
-    EXPECT_EQ(back.clip->channels(), 2);
-    EXPECT_EQ(back.clip->sampleRate(), 24000);
-    ASSERT_EQ(back.clip->samples().size(), clip.samples().size());
+    const Result<ClipPtr> read = readWav(writeWav16(clip), "c");
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ClipPtr& back = *read;
+    EXPECT_EQ(back->channels(), 2);
+    EXPECT_EQ(back->sampleRate(), 24000);
+    ASSERT_EQ(back->samples().size(), clip.samples().size());
     for (std::size_t i = 0; i < clip.samples().size(); ++i) {
-        EXPECT_NEAR(back.clip->samples()[i], clip.samples()[i], 1e-4f);
+        EXPECT_NEAR(back->samples()[i], clip.samples()[i], 1e-4f);
     }
 }
 

@@ -27,8 +27,8 @@ class CanvasRendererTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         auto opened = CanvasRenderer::open();
-        error = opened.error;
-        renderer = opened.renderer.release();
+        error = opened.error();
+        renderer = opened ? opened->release() : nullptr;
     }
     static void TearDownTestSuite() {
         delete renderer;
@@ -336,8 +336,8 @@ TEST(CanvasRendererFontsTest, MissingFontSaysWhatToInstall) {
     render::FontPaths paths;
     paths.textFont = "/nonexistent/wqy-microhei.ttc";
     const auto opened = CanvasRenderer::open(paths);
-    EXPECT_EQ(opened.renderer, nullptr);
-    EXPECT_NE(opened.error.find("fonts-wqy-microhei"), std::string::npos) << opened.error;
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.error().find("fonts-wqy-microhei"), std::string::npos) << opened.error();
 }
 
 }  // namespace

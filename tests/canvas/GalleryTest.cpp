@@ -27,8 +27,8 @@ class GalleryTest : public ::testing::Test {
         services.screen = &screen;
         previous = platform::Services::install(services);
         auto opened = canvas::CanvasRenderer::open();
-        ASSERT_NE(opened.renderer, nullptr) << opened.error;
-        renderer = std::move(opened.renderer);
+        ASSERT_TRUE(opened) << opened.error();
+        renderer = std::move(*opened);
         app::registerScenes(driver.engine());
         ASSERT_TRUE(driver.boot("Gallery"));
         renderer->draw(driver.engine(), frame, render::Color::white());

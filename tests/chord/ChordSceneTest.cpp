@@ -4,6 +4,7 @@
 #include "foundation/CacheData/CacheDataChord.h"
 #include "foundation/CacheData/CacheDataOther.h"
 #include "foundation/CacheData/CacheUserParameter.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "score/TestChordControllerScript.h"
 #include "tests/chord/ChordSceneFixture.h"
@@ -32,6 +33,37 @@ TEST_F(ChordSceneTest, TheSceneDrawsTheStaffWithItsJudgeLineAndOffersTheStart) {
     // No buttons before the start.
     EXPECT_TRUE(options().Buttons().empty());
     EXPECT_EQ(CommonParams::RunModel, ModelName::Chord);
+}
+
+TEST_F(ChordSceneTest, TheFirstStartPointsAtTheSettingsWithAToastAndLaterStartsDoNot) {
+    const char* kToast = "Canvas/MessageToast(Clone)";
+    bootChord();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    ASSERT_TRUE(driver.active(kToast));
+    EXPECT_EQ(driver.text(kToast), ChordController::kSetupToastText);
+    driver.frames(2);
+    shoot("chord-setup-toast");
+    // On screen, its arrow under the settings button it points at.
+    const engine::Rect toast = ui::Canvas::screenRect(*driver.object(kToast));
+    EXPECT_GE(toast.x, 0);
+    EXPECT_GE(toast.y, 0);
+    EXPECT_LE(toast.x + toast.w, 960);
+    EXPECT_LE(toast.y + toast.h, 540);
+    const engine::Rect arrow =
+        ui::Canvas::screenRect(*driver.object(std::string(kToast) + "/Arrow"));
+    const engine::Rect settings =
+        ui::Canvas::screenRect(*driver.object("Canvas/TopBar/SettingsButton"));
+    const float arrowX = arrow.x + arrow.w / 2;
+    EXPECT_GT(arrowX, settings.x);
+    EXPECT_LT(arrowX, settings.x + settings.w);
+
+    // A tap closes it; the next start of the scene shows it no more.
+    ASSERT_TRUE(driver.click(kToast));
+    driver.seconds(0.5f);
+    EXPECT_FALSE(driver.active(kToast));
+    bootChord();
+    ASSERT_TRUE(driver.click("Canvas/PlayButton"));
+    EXPECT_EQ(driver.object(kToast), nullptr);
 }
 
 TEST_F(ChordSceneTest, AStudyPhaseAndAPassedExamAnsweredByButtonsAreRecordedOnce) {

@@ -46,10 +46,10 @@ TEST_F(ShippedFilesTest, ReadsOnlyInsideTheDataFolder) {
         {"", false, ""},
     };
     for (const Case& c : cases) {
-        const net::ShippedFiles::Read read = files.read(c.name);
-        EXPECT_EQ(read.ok, c.ok) << c.name << ": " << read.error;
-        EXPECT_EQ(read.bytes, c.bytes) << c.name;
-        EXPECT_EQ(read.error.empty(), c.ok) << c.name;
+        const Result<std::string> read = files.read(c.name);
+        EXPECT_EQ(read.ok(), c.ok) << c.name << ": " << read.error();
+        EXPECT_EQ(read.ok() ? *read : std::string(), c.bytes) << c.name;
+        EXPECT_EQ(read.error().empty(), c.ok) << c.name;
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ShippedFilesTest, TheAppsNamesLoseExactlyOneLeadingSlash) {
         {(root_ / "outside.txt").string(), false},
     };
     for (const auto& [name, ok] : cases)
-        EXPECT_EQ(files.readFromDataPath(name).ok, ok) << name;
+        EXPECT_EQ(files.readFromDataPath(name).ok(), ok) << name;
 }
 
 }  // namespace

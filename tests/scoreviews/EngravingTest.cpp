@@ -86,10 +86,11 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
         ParamsGetter::ResetForTests();
         SymbolNoteUtil::ResetForTests();
         BaseCommonParamsFlow::ResetForTests();
-        opened_ = canvas::CanvasRenderer::open();
-        if (!opened_.renderer) {
-            GTEST_SKIP() << opened_.error;
+        auto opened = canvas::CanvasRenderer::open();
+        if (!opened) {
+            GTEST_SKIP() << opened.error();
         }
+        renderer_ = std::move(*opened);
         StaffPicture::UseStaveMetrics();
         std::string text;
         ASSERT_TRUE(
@@ -119,7 +120,7 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
 
     std::vector<bool> Draw() {
         render::Frame frame(width_, StaffPicture::kHeight);
-        opened_.renderer->draw(engine_, frame, render::Color::white());
+        renderer_->draw(engine_, frame, render::Color::white());
         std::vector<bool> dark(static_cast<size_t>(width_ * StaffPicture::kHeight));
         for (int y = 0; y < StaffPicture::kHeight; ++y) {
             for (int x = 0; x < width_; ++x) {
@@ -225,7 +226,7 @@ class EngravingTest : public ::testing::TestWithParam<Fixture> {
         return StaffPicture::kTopMargin + 22.f * u - 10.f * u;
     }
 
-    canvas::CanvasRenderer::Opened opened_;
+    std::unique_ptr<canvas::CanvasRenderer> renderer_;
     engine::Engine engine_;
     int width_ = 0;
     std::vector<bool> full_;

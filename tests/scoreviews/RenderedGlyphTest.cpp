@@ -18,10 +18,11 @@ class RenderedGlyphTest : public ViewTest {
 
     void SetUp() override {
         ViewTest::SetUp();
-        opened = canvas::CanvasRenderer::open();
-        if (!opened.renderer) {
-            GTEST_SKIP() << opened.error;
+        auto opened = canvas::CanvasRenderer::open();
+        if (!opened) {
+            GTEST_SKIP() << opened.error();
         }
+        renderer = std::move(*opened);
         engine.setScreenSize({kSize, kSize});
         auto& canvasObject = engine.create("Canvas");
         auto& c = canvasObject.addComponent<ui::Canvas>();
@@ -35,7 +36,7 @@ class RenderedGlyphTest : public ViewTest {
     // Which pixels of the screen are dark (y up).
     std::vector<bool> Dark() {
         render::Frame frame(kSize, kSize);
-        opened.renderer->draw(engine, frame, render::Color::white());
+        renderer->draw(engine, frame, render::Color::white());
         std::vector<bool> out(kSize * kSize);
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
@@ -85,7 +86,7 @@ class RenderedGlyphTest : public ViewTest {
         return Bounds({0, 0, kSize, kSize}, [&](size_t i) { return with[i] && !without[i]; });
     }
 
-    canvas::CanvasRenderer::Opened opened;
+    std::unique_ptr<canvas::CanvasRenderer> renderer;
     engine::GameObject* container = nullptr;
 };
 

@@ -23,9 +23,10 @@ class Stores : public ::testing::Test {
 
     std::unique_ptr<store::Database> open() {
         auto opened = store::Database::open(file());
-        EXPECT_EQ(opened.message, "");
-        EXPECT_TRUE(opened.database->persistent());
-        return std::move(opened.database);
+        EXPECT_TRUE(opened) << opened.error();
+        EXPECT_EQ((*opened)->notice(), "");
+        EXPECT_TRUE((*opened)->persistent());
+        return std::move(*opened);
     }
 
     TempFolder folder_;
@@ -188,7 +189,7 @@ TEST_F(Stores, AKilledWriterLosesNothingCommitted) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(report[0]);
-        auto db = store::Database::open(file()).database;
+        auto db = std::move(store::Database::open(file())).value();
         store::SaveData saves(*db);
         store::Preferences prefs(*db);
         for (int i = 0;; ++i) {
@@ -241,9 +242,9 @@ TEST_F(Stores, AnUnreadableFileIsMovedAsideAndANewOneStarted) {
         std::ofstream(file(), std::ios::binary) << damage.bytes;
 
         auto opened = store::Database::open(file());
-        EXPECT_NE(opened.message.find("moved it to"), std::string::npos) << damage.name;
-        ASSERT_TRUE(opened.database->persistent()) << damage.name;
-        store::SaveData saves(*opened.database);
+        EXPECT_NE((*opened)->notice().find("moved it to"), std::string::npos) << damage.name;
+        ASSERT_TRUE((*opened)->persistent()) << damage.name;
+        store::SaveData saves(**opened);
         EXPECT_TRUE(saves.setInt("fresh", 1)) << damage.name;
         EXPECT_EQ(saves.getInt("fresh"), 1) << damage.name;
 
@@ -263,9 +264,9 @@ TEST_F(Stores, AnUnreadableFileIsMovedAsideAndANewOneStarted) {
 TEST_F(Stores, AFolderThatCannotBeMadeGivesAStoreInMemoryAndAMessage) {
     std::ofstream(folder_.path() / "plain-file") << "x";
     auto opened = store::Database::open(folder_.path() / "plain-file" / "store.db");
-    EXPECT_FALSE(opened.database->persistent());
-    EXPECT_NE(opened.message.find("in memory"), std::string::npos);
-    store::SaveData saves(*opened.database);
+    EXPECT_FALSE((*opened)->persistent());
+    EXPECT_NE((*opened)->notice().find("in memory"), std::string::npos);
+    store::SaveData saves(**opened);
     EXPECT_TRUE(saves.setInt("k", 2));
     EXPECT_EQ(saves.getInt("k"), 2);
 }
@@ -323,7 +324,7 @@ TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
     open();
     ::chmod(file().c_str(), 0400);
     const auto opened = store::Database::open(file());
-    EXPECT_NE(opened.message.find("read-only"), std::string::npos) << opened.message;
+    EXPECT_NE((*opened)->notice().find("read-only"), std::string::npos) << (*opened)->notice();
     ::chmod(file().c_str(), 0600);
 }
 
@@ -352,10 +353,10 @@ TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
     }
 
     auto opened = store::Database::open(file());
-    EXPECT_NE(opened.message.find("moved it to"), std::string::npos) << opened.message;
-    ASSERT_TRUE(opened.database->persistent());
-    store::SaveData saves(*opened.database);
-    store::Preferences prefs(*opened.database);
+    EXPECT_NE((*opened)->notice().find("moved it to"), std::string::npos) << (*opened)->notice();
+    ASSERT_TRUE((*opened)->persistent());
+    store::SaveData saves(**opened);
+    store::Preferences prefs(**opened);
     EXPECT_EQ(saves.getJson("staveNotSubmitList"), unsent);
     EXPECT_EQ(prefs.getString("memberId"), "m-7");
     int filler = 0;
@@ -365,7 +366,7 @@ TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
     EXPECT_GT(filler, 250);
     EXPECT_LT(filler, 300);
     const std::string saved = "with the " + std::to_string(filler + 2) + " entries";
-    EXPECT_NE(opened.message.find(saved), std::string::npos) << opened.message;
+    EXPECT_NE((*opened)->notice().find(saved), std::string::npos) << (*opened)->notice();
 }
 
 }  // namespace

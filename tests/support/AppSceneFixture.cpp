@@ -134,13 +134,13 @@ void AppSceneFixture::shoot(const std::string& name) {
         return;
     }
     auto opened = canvas::CanvasRenderer::open();
-    ASSERT_TRUE(opened.renderer) << opened.error;
+    ASSERT_TRUE(opened) << opened.error();
     for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
         c->fitToScreen();
     }
     const engine::Vec2 size = driver.engine().screenSize();
     render::Frame frame(static_cast<int>(size.x), static_cast<int>(size.y));
-    opened.renderer->draw(driver.engine(), frame, render::Color::white());
+    (*opened)->draw(driver.engine(), frame, render::Color::white());
     std::string error;
     EXPECT_TRUE(render::writePngFile(render::Texture::fromFrame(frame),
                                      std::string(dir) + "/" + name + ".png", &error))

@@ -51,7 +51,7 @@ class TestStores {
 
   private:
     void open() {
-        database_ = std::move(store::Database::open(databaseFile()).database);
+        database_ = std::move(store::Database::open(databaseFile())).value();
         preferences_ = std::make_unique<store::Preferences>(*database_);
         saveData_ = std::make_unique<store::SaveData>(*database_);
         secrets_ = std::make_unique<store::SecretStore>(

@@ -27,8 +27,8 @@ class WindowLoopTest : public ::testing::Test {
         ASSERT_NE(opened.window, nullptr) << opened.error;
         window = std::move(opened.window);
         auto fonts = canvas::CanvasRenderer::open();
-        ASSERT_NE(fonts.renderer, nullptr) << fonts.error;
-        renderer = std::move(fonts.renderer);
+        ASSERT_TRUE(fonts) << fonts.error();
+        renderer = std::move(*fonts);
     }
     void TearDown() override {
         window.reset();

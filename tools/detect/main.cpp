@@ -122,18 +122,19 @@ bool ReadWav(const std::string& path, Recording& recording) {
         return false;
     }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-    const audio::WavReadResult wav = audio::readWav(bytes, path);
-    if (!wav.ok()) {
-        fmt::print(stderr, "detect: {}: {}\n", path, wav.error);
+    const Result<audio::ClipPtr> wav = audio::readWav(bytes, path);
+    if (!wav) {
+        fmt::print(stderr, "detect: {}: {}\n", path, wav.error());
         return false;
     }
-    if (wav.clip->sampleRate() != kRequiredRate || wav.clip->channels() != 1) {
+    const audio::ClipPtr& clip = *wav;
+    if (clip->sampleRate() != kRequiredRate || clip->channels() != 1) {
         fmt::print(stderr,
                    "detect: {} is {} Hz with {} channel(s); a 16000 Hz mono WAV is needed\n", path,
-                   wav.clip->sampleRate(), wav.clip->channels());
+                   clip->sampleRate(), clip->channels());
         return false;
     }
-    const std::span<const float> samples = wav.clip->samples();
+    const std::span<const float> samples = clip->samples();
     recording.samples.assign(samples.begin(), samples.end());
     return true;
 }
@@ -146,16 +147,14 @@ bool Load(const Options& options, Recording& recording) {
     if (!ReadSteps(options.source.substr(6), recording.steps)) {
         return false;
     }
-    std::string error;
-    const auto renderer =
-        audio::FluidSynthRenderer::create(options.soundfont, kRequiredRate, error);
+    const auto renderer = audio::FluidSynthRenderer::create(options.soundfont, kRequiredRate);
     if (!renderer) {
-        fmt::print(stderr, "detect: {}\n", error);
+        fmt::print(stderr, "detect: {}\n", renderer.error());
         return false;
     }
     recording.samples.assign(static_cast<std::size_t>(kLeadIn * kRequiredRate), 0.0f);
     const std::vector<float> notes =
-        audio::renderNoteSteps(*renderer, recording.steps)->monoAt(kRequiredRate);
+        audio::renderNoteSteps(**renderer, recording.steps)->monoAt(kRequiredRate);
     recording.samples.insert(recording.samples.end(), notes.begin(), notes.end());
     std::mt19937 hiss;
     audio::addMicrophoneHiss(recording.samples, hiss);

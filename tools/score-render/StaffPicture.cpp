@@ -63,8 +63,8 @@ void StaffPicture::UseStaveMetrics() {
 bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::string& path,
                          std::string* error) {
     auto opened = canvas::CanvasRenderer::open();
-    if (!opened.renderer) {
-        *error = opened.error;
+    if (!opened) {
+        *error = opened.error();
         return false;
     }
     engine::Engine engine;
@@ -73,7 +73,7 @@ bool StaffPicture::Write(const XmlFacade& score, int measureCount, const std::st
         return false;
     }
     render::Frame frame(width, kHeight);
-    opened.renderer->draw(engine, frame, render::Color::white());
+    (*opened)->draw(engine, frame, render::Color::white());
     return render::writePngFile(render::Texture::fromFrame(frame), path, error);
 }
 

@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = app::Options::parse({"--scene", "Rhythm", "--data-dir", dataDir}, error);
     auto renderer = canvas::CanvasRenderer::open();
-    if (!options || !renderer.renderer) {
-        std::fprintf(stderr, "tap-latency: %s%s\n", error.c_str(), renderer.error.c_str());
+    if (!options || !renderer) {
+        std::fprintf(stderr, "tap-latency: %s%s\n", error.c_str(), renderer.error().c_str());
         return 1;
     }
     auto opened = window::SdlWindow::open("tap-latency", screen.orientation());
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             window::postKey(engine::Key::J, false);
         }
     });
-    window::WindowLoop loop(engine, *opened.window, *renderer.renderer, screen);
+    window::WindowLoop loop(engine, *opened.window, **renderer, screen);
     loop.afterFrame = [&services](double seconds) { services->audioOutput().advance(seconds); };
     loop.secondsLimit = kSettleSeconds + taps * (kGapMaxMs + kHoldMs) / 1000.0 + 1;
     loop.run();
