@@ -131,11 +131,11 @@ TEST_F(FollowRunTest, AScriptedCourseFollowedByTheLearnerReachesItsEnd) {
                   (folder / "data").string(), "--server", "http://127.0.0.1:9"},
                  "result", std::chrono::seconds(240));
     ASSERT_TRUE(reached) << printed();
-    const int judged = count(" study ");
+    const int judged = count(" course ");
     // Every note of the exercise but the tied one is judged, most of them in time.
     EXPECT_EQ(judged, 25) << printed();
     EXPECT_GE(count(" right "), judged / 2) << printed();
-    EXPECT_NE(lines.back().find("\"C大调音阶练习\""), std::string::npos) << printed();
+    EXPECT_NE(lines.back().find("\"C大调音阶练习\", accuracy"), std::string::npos) << printed();
 }
 
 }  // namespace
