@@ -41,6 +41,7 @@ constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
 constexpr float kBoxRow = 90;
+constexpr engine::Vec2 kBoxSize{64, 46};
 // The row below the staff, above the hint keyboard.
 constexpr float kPanelRowY = -205;
 constexpr float kRowHeight = 96;
@@ -91,12 +92,12 @@ void RegisterMeasureNumberBox(engine::Engine& engine) {
     engine.registerTemplate(
         MeasureViewSong::kNumberBox, [](engine::Engine & e) -> auto& {
             auto& box = e.create("MeasureNumberBox");
-            box.transform().setSizeDelta({44, 44});
+            box.transform().setSizeDelta(kBoxSize);
             auto& face = box.addComponent<ui::Image>();
             face.color = kTheme.palette.secondary;
-            face.cornerRadius = 8;
+            face.cornerRadius = 10;
             face.raycastTarget = false;
-            makeText(box.transform(), "Text", "", {0, 0}, {44, 44}, kTheme.sizes.caption - 8,
+            makeText(box.transform(), "Text", "", {0, 0}, kBoxSize, kTheme.sizes.caption,
                      ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
                 .raycastTarget = false;
             box.addComponent<MeasureNumberBox>();
