@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
@@ -24,16 +25,13 @@ class SingleEndToEndTest : public SingleSceneFixture {
                                           [this] { return driver.engine().time().unscaledTime; });
         learnerError = created.error();
         learner = std::move(created).valueOrNone().value_or(nullptr);
-        platform::Services table = platform::Services::current();
-        table.recorder = learner.get();
-        table.jobs = &pool;
-        table.inference = &runtime;
-        platform::Services::install(table);
+        addServices([this](platform::Services& table) {
+            table.recorder = learner.get();
+            table.jobs = &pool;
+            table.inference = &runtime;
+        });
         CacheUserParameter::Instance().setSingleAudioSource(2);
     }
-
-    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~SingleEndToEndTest() override { driver.engine().loadScene("Home"); }
 
     void startLevel(int level) {
         ASSERT_TRUE(learner) << learnerError;
