@@ -55,11 +55,15 @@ class CourseModelTest : public ::testing::Test {
     // The sharp names of the treble notes of every measure, in order.
     static std::vector<std::string> trebleNames(CourseModel& model) {
         std::vector<std::string> names;
-        while (auto measure = model.NextMeasure())
-            for (const auto& set : measure->GetMeasureSymbolList())
-                for (const auto& symbol : set[0])
-                    if (auto note = std::dynamic_pointer_cast<Note>(symbol))
+        while (auto measure = model.NextMeasure()) {
+            for (const auto& set : measure->GetMeasureSymbolList()) {
+                for (const auto& symbol : set[0]) {
+                    if (auto note = std::dynamic_pointer_cast<Note>(symbol)) {
                         names.push_back(note->StepOctaveAccidentalValue());
+                    }
+                }
+            }
+        }
         return names;
     }
 
@@ -70,12 +74,13 @@ TEST_F(CourseModelTest, TheLeadInMeasureIsFourQuarterRestsOnBothStaves) {
     const MeasureCreateCourse create("01|G|4|1");
     const auto measure = create.CreateFirstMeasure();
     ASSERT_EQ(measure->GetMeasureSymbolList().size(), 4u);
-    for (const auto& set : measure->GetMeasureSymbolList())
+    for (const auto& set : measure->GetMeasureSymbolList()) {
         for (const auto& staff : set) {
             ASSERT_EQ(staff.size(), 1u);
             ASSERT_NE(std::dynamic_pointer_cast<Rest>(staff.front()), nullptr);
             EXPECT_FLOAT_EQ(staff.front()->GetDuration(), 1);
         }
+    }
     EXPECT_EQ(measure->GetMeasureLength(), 800);
     EXPECT_EQ(measure->GetIsStartEnd(), 2);
     EXPECT_EQ(measure->Index(), 0);
@@ -91,8 +96,9 @@ TEST_F(CourseModelTest, ACourseIsTransposedIntoItsOwnKey) {
     EXPECT_EQ(model.CurrentText(), "G");
     EXPECT_EQ(model.HeadBeatCount(), 4);
     // One sharp on both staves; every note four white keys up, F spelled sharp.
-    for (const auto& head : model.MeasureList().front()->GetHead())
+    for (const auto& head : model.MeasureList().front()->GetHead()) {
         EXPECT_EQ(head->GetFifths(), "1");
+    }
     EXPECT_EQ(trebleNames(model), (std::vector<std::string>{"G4", "F#5", "B4", "D5"}));
     EXPECT_TRUE(model.isLastMeasure());
     EXPECT_EQ(model.NextMeasure(), nullptr);
@@ -146,8 +152,9 @@ TEST_F(CourseModelTest, TheRecordCountsEveryNoteOfTheCourse) {
         model.ClearAndStart();
         flow.successQueue.clear();
         flow.studyRightNote = flow.studyErrorNote = 0;
-        for (int i = 0; i < c.right + c.wrong; ++i)
+        for (int i = 0; i < c.right + c.wrong; ++i) {
             flow.AddAnswer(i < c.right);
+        }
         model.AddStudyUsetime();
         model.AddStudyUsetime();
         const auto bean = model.CreateCourseBean();

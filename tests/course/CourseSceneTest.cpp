@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Course/LevelUpPopupCourseController.h"
-#include "foundation/Bean/UserInfoBean.h"
+#include "Pitch/GetMultiPitchComponent.h"
 #include "foundation/Manager/Popup.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/ShippedFiles.h"
 #include "platform/ui/Image.h"
 #include "tests/course/CourseScore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,18 +20,21 @@ class CourseSceneTest : public CourseSceneFixture {
     // The numbers of the measure objects under the measure parent, in their order there.
     std::vector<int> measureNumbers() {
         std::vector<int> numbers;
-        if (engine::GameObject* parent = driver.object(kMeasureParent))
-            for (engine::Transform* child : parent->transform().children())
-                if (!child->gameObject().destroyed())
-                    numbers.push_back(std::stoi(child->gameObject().name().substr(7)));
+        engine::GameObject* parent = driver.object(kMeasureParent);
+        if (!parent) {
+            return numbers;
+        }
+        for (engine::Transform* child : parent->transform().children()) {
+            if (!child->gameObject().destroyed()) {
+                numbers.push_back(std::stoi(child->gameObject().name().substr(7)));
+            }
+        }
         return numbers;
     }
 };
 
 TEST_F(CourseSceneTest, ACourseOfFortyEightNotesIsPlayedRatedAndRecordedOnce) {
-    UserInfoBean user;
-    user.Id(std::string("member-7"));
-    CacheDataUser::Instance().setUser(user);
+    const std::string member = logIn("open-course");
     choose(CourseScore(12, 4, {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"}));
     bootCourse();
     EXPECT_TRUE(screen.isLandscape());
@@ -68,15 +73,16 @@ TEST_F(CourseSceneTest, ACourseOfFortyEightNotesIsPlayedRatedAndRecordedOnce) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(driver.text("Canvas/LevelUpPopupCourse(Clone)/Window/Panel/Title"), "小步舞曲");
     EXPECT_EQ(driver.text("Canvas/LevelUpPopupCourse(Clone)/Window/Panel/SuccessText"), "92%");
-    for (const auto& star : {popup->star1, popup->star2, popup->star3})
+    for (const auto& star : {popup->star1, popup->star2, popup->star3}) {
         EXPECT_EQ(star.lock()->getComponent<ui::Image>()->sprite, popup->starYellow);
+    }
 
     // The course results have no endpoint: the record stays in the unsent list, and leaving
     // the scene after the run adds nothing more.
-    const auto check = [] {
+    const auto check = [&member] {
         const auto kept = CacheDataCourse::Instance().GetNotSubmitBeanList();
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(kept[0].MemberId(), "member-7");
+        EXPECT_EQ(kept[0].MemberId(), member);
         EXPECT_EQ(kept[0].StudyRightNote(), 44);
         EXPECT_EQ(kept[0].StudyErrorNote(), 4);
         EXPECT_FLOAT_EQ(kept[0].TestRealAccuracy(), 91.67f);
@@ -105,8 +111,9 @@ TEST_F(CourseSceneTest, OldMeasuresGoOldestFirstEachOnce) {
     ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 120, {},
                           [&] {
                               const std::vector<int> numbers = measureNumbers();
-                              for (std::size_t i = 1; i < numbers.size(); ++i)
+                              for (std::size_t i = 1; i < numbers.size(); ++i) {
                                   ordered = ordered && numbers[i] == numbers[i - 1] + 1;
+                              }
                               if (!numbers.empty()) {
                                   ordered = ordered && numbers.front() >= oldest;
                                   oldest = numbers.front();
@@ -151,9 +158,7 @@ TEST_F(CourseSceneTest, ACourseWithoutItsScoreFallsBackToTheShippedExercise) {
 TEST_F(CourseSceneTest, WithNoScoreAtAllTheCourseListOpensUntilACourseIsChosen) {
     TempFolder empty;
     net::ShippedFiles none{empty.path()};
-    platform::Services table = platform::Services::current();
-    table.shippedFiles = &none;
-    platform::Services::install(table);
+    addServices([&none](platform::Services& table) { table.shippedFiles = &none; });
     int opened = 0;
     driver.engine().registerTemplate(
         "ItemsCoursePopup", [&](engine::Engine & e) -> auto& {
