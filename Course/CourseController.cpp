@@ -84,6 +84,7 @@ void CourseController::start() {
     if (CacheDataUser::Instance().isLogin()) {
         CacheDataCourse::Instance().CacheDataHttpSubmit();
     }
+    bindCourseList();
     _courseModel->UpdateCourseDataBean();
     setIntoExamMessageText(false, 0);
     if (!_courseModel->ExistCourseData() && !readShippedCourse()) {
@@ -110,22 +111,30 @@ bool CourseController::readShippedCourse() {
     return read.ok && _courseModel->UseShippedCourse(read.bytes);
 }
 
-void CourseController::openCourseItemPopup() {
-    if (!_courseView) {
-        return;
-    }
-    engine::GameObject* button = _courseView->showItemCourseButton.lock().get();
-    auto* opener = button ? button->getComponent<PopupOpener>() : nullptr;
+PopupOpener* CourseController::courseListOpener() const {
+    engine::GameObject* button =
+        _courseView ? _courseView->showItemCourseButton.lock().get() : nullptr;
+    return button ? button->getComponent<PopupOpener>() : nullptr;
+}
+
+void CourseController::bindCourseList() {
+    PopupOpener* opener = courseListOpener();
     if (!opener) {
         return;
     }
+    // Whether it opens by itself or from the course's name, a choice in the list comes here.
     const engine::Ref<CourseController> self = handle<CourseController>();
     opener->callBack = [self](bool status, const std::string& message) {
         if (CourseController* controller = self.get()) {
             controller->openCourseItemPopupCallBack(status, message);
         }
     };
-    opener->OpenPopup();
+}
+
+void CourseController::openCourseItemPopup() {
+    if (PopupOpener* opener = courseListOpener()) {
+        opener->OpenPopup();
+    }
 }
 
 void CourseController::openCourseItemPopupCallBack(bool status, const std::string& /*message*/) {

@@ -16,6 +16,7 @@ class BaseCommonParamsFlow;
 class CommonParams;
 class CourseModel;
 class CourseView;
+class PopupOpener;
 
 // Runs the Course scene: takes the chosen course (or the shipped exercise when the chosen
 // course holds no score), draws it a few measures ahead of the judge line in the course's key,
@@ -61,6 +62,8 @@ class CourseController : public StaticInstance<CourseController> {
 
   private:
     bool readShippedCourse();
+    PopupOpener* courseListOpener() const;
+    void bindCourseList();
     void openCourseItemPopup();
     void CreateStave();
     void DrawFirstMeasure();

@@ -155,6 +155,24 @@ TEST_F(CourseSceneTest, ACourseWithoutItsScoreFallsBackToTheShippedExercise) {
     EXPECT_EQ(BaseCommonParamsFlow::Instance().studyErrorNote, 0);
 }
 
+TEST_F(CourseSceneTest, ACourseChosenFromTheCourseNameReloadsTheSceneWithIt) {
+    driver.engine().registerTemplate(
+        "ItemsCoursePopup", [](engine::Engine & e) -> auto& {
+            auto& popup = e.create("ItemsCoursePopup");
+            popup.addComponent<Popup>();
+            return popup;
+        });
+    bootCourse();
+    ASSERT_EQ(driver.text("Canvas/TopBar/ShowItemCourseButton"), "C大调音阶练习");
+    ASSERT_TRUE(driver.click("Canvas/TopBar/ShowItemCourseButton"));
+    driver.frames(2);
+    choose(CourseScore(2, 4, {"C4"}), "01|G|4|1");
+    driver.engine().findObjectOfType<Popup>()->yesCloseCallBack();
+    driver.seconds(1.8f);
+    EXPECT_EQ(driver.text("Canvas/TopBar/ShowItemCourseButton"), "小步舞曲");
+    EXPECT_EQ(driver.text("Canvas/TopBar/CurrentText"), "G");
+}
+
 TEST_F(CourseSceneTest, WithNoScoreAtAllTheCourseListOpensUntilACourseIsChosen) {
     TempFolder empty;
     net::ShippedFiles none{empty.path()};
