@@ -41,7 +41,8 @@ namespace {
 
 constexpr const char* kResultPopup = "Popups/LevelUpPopupSong";
 constexpr const char* kMessagePopup = "Popups/SongMessage";
-constexpr const char* kSongListPopup = "Popups/ItemsSongPopup";
+// The song list popup's template, registered with the list.
+constexpr const char* kSongListPopup = "ItemsSongPopup";
 constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
@@ -50,6 +51,7 @@ constexpr float kTopBarHeight = 110;
 constexpr float kRowY = -215;
 constexpr float kRowHeight = 96;
 constexpr float kToastRowY = -330;
+constexpr float kComboX = 820;
 constexpr int kAuditionSources = 8;
 constexpr engine::Vec2 kBoxSize{64, 46};
 
@@ -189,14 +191,15 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, SongView& view
     rise.transform().setLocalScale({0, 0, 1});
     view.effectsIncreaseScoreBox = rise.handle();
 
-    // The combo, top right of the staff; hidden (scale 0) until three right notes in a row.
-    auto& combo = makePanel(staff.transform(), "ComboBox", {760, 330}, {220, 110}, p.surface,
+    // The combo, at the right end of the row below the staff; hidden (scale 0) until three
+    // right notes in a row.
+    auto& combo = makePanel(canvas, "ComboBox", {kComboX, kRowY}, {180, kRowHeight}, p.surface,
                             kTheme.shapes.cornerRadius);
     combo.raycastTarget = false;
-    view.comboValue = makeText(combo.transform(), "ComboValue", "", {-30, 0}, {120, 100},
-                               kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
+    view.comboValue = makeText(combo.transform(), "ComboValue", "", {-35, 0}, {110, kRowHeight},
+                               kTheme.sizes.heading, ui::TextAnchor::MiddleCenter, p.accent)
                           .handle<ui::Text>();
-    makeText(combo.transform(), "ComboCaption", "连击", {60, -10}, {90, 60}, kTheme.sizes.caption,
+    makeText(combo.transform(), "ComboCaption", "连击", {50, 0}, {80, 60}, kTheme.sizes.caption,
              ui::TextAnchor::MiddleCenter, p.mutedText);
     combo.transform().setLocalScale({0, 0, 1});
     view.comboBox = combo.gameObject().handle();
@@ -237,7 +240,8 @@ void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController&
     for (const Control& control : controls) {
         total += control.width + sh.spacing;
     }
-    float x = -total / 2;
+    // Left of centre, so that the combo fits at the row's right end.
+    float x = kComboX - 90 - sh.spacing - total;
     for (const Control& control : controls) {
         const bool play =
             control.text == nullptr && control.method == &SongController::StartButtonClick;

@@ -51,6 +51,8 @@ TEST_F(SongSceneTest, AShippedSongPlayedToItsEndSendsOneRecordThatGrows) {
     ASSERT_TRUE(controller().ScoreError().empty()) << controller().ScoreError();
     EXPECT_EQ(driver.text("Canvas/TopBar/SongNameText"), "小星星");
     start();
+    ASSERT_TRUE(playUntil([&] { return flow().studyRightNote >= 10; }, 60));
+    shoot("song-running");
     // Every seventh note comes late.
     ASSERT_TRUE(
         playUntil([&] { return popupOpen(); }, 120, [](int judged) { return judged % 7 == 6; }));
@@ -84,6 +86,10 @@ TEST_F(SongSceneTest, AShippedSongPlayedToItsEndSendsOneRecordThatGrows) {
     EXPECT_EQ(stored[0].fields.value("studyErrorNote", ""), std::to_string(wrong));
     // Nothing waits on the device.
     EXPECT_TRUE(CacheDataSong::Instance().GetNotSubmitBeanList().empty());
+    // The popup counts its numbers up over 2 s.
+    driver.seconds(2.5f);
+    EXPECT_EQ(driver.text("Canvas/LevelUpPopupSong(Clone)/Window/Panel/SuccessText"),
+              std::to_string(score));
     shoot("song-result");
 }
 
@@ -178,7 +184,6 @@ TEST_F(SongSceneTest, TwoChosenBoxesLoopTheMeasuresBetweenThem) {
     EXPECT_FALSE(box(1)->checkedValue);
     EXPECT_TRUE(from->checkedValue && to->checkedValue);
     ASSERT_EQ(model().startOrEnd.size(), 2u);
-    shoot("song-loop-boxes");
     start();
     float before = 0;
     ASSERT_TRUE(playUntil(
@@ -187,6 +192,7 @@ TEST_F(SongSceneTest, TwoChosenBoxesLoopTheMeasuresBetweenThem) {
             return model().isFingerMoveing;
         },
         30));
+    shoot("song-loop-boxes");
     // The score runs back so that measure 2 comes again.
     ASSERT_TRUE(playUntil([&] { return !model().isFingerMoveing; }, 5));
     EXPECT_GT(staffX(), before + 700);
