@@ -87,6 +87,11 @@ RunScriptResult parseRunScript(std::string_view text) {
         }
         if (verb == "tap") {
             step.kind = ScriptStep::Kind::Tap;
+            // Object names may hold spaces ("Select Button"): the path writes them as %20.
+            for (size_t at = target.find("%20"); at != std::string::npos;
+                 at = target.find("%20", at + 1)) {
+                target.replace(at, 3, " ");
+            }
             step.path = target;
         } else {
             const auto* k = std::find_if(std::begin(kKeys), std::end(kKeys),

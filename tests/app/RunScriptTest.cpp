@@ -20,9 +20,10 @@ TEST(RunScriptTest, ReadsTapsAndKeysInTimeOrder) {
         "\n"
         "60 key Escape\n"
         "  1.5 tap Canvas/PlayButton   \n"
-        "1.5 key Return\n");
+        "1.5 key Return\n"
+        "70 tap Canvas/Scroll%20View/Select%20Button\n");
     ASSERT_EQ(read.error, "");
-    ASSERT_EQ(read.steps.size(), 3u);
+    ASSERT_EQ(read.steps.size(), 4u);
     EXPECT_DOUBLE_EQ(read.steps[0].seconds, 1.5);
     EXPECT_EQ(read.steps[0].kind, ScriptStep::Kind::Tap);
     EXPECT_EQ(read.steps[0].path, "Canvas/PlayButton");
@@ -32,6 +33,8 @@ TEST(RunScriptTest, ReadsTapsAndKeysInTimeOrder) {
     EXPECT_EQ(read.steps[1].key, engine::Key::Return);
     EXPECT_EQ(read.steps[2].key, engine::Key::Escape);
     EXPECT_DOUBLE_EQ(read.steps[2].seconds, 60);
+    // A space in an object's name is written %20.
+    EXPECT_EQ(read.steps[3].path, "Canvas/Scroll View/Select Button");
 }
 
 TEST(RunScriptTest, ABadLineIsNamedAndNothingRuns) {
