@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "Pitch/GetMultiPitchComponent.h"
@@ -33,9 +34,12 @@ class SingleEndToEndTest : public SingleSceneFixture {
         CacheUserParameter::Instance().setSingleAudioSource(2);
     }
 
-    void startLevel(int level) {
+    // Starts `level` of the instrument (1 piano ... 4 harmonica).
+    void startLevel(int level, int instrument = 1) {
         ASSERT_TRUE(learner) << learnerError;
-        saveLevel(level);
+        CacheUserParameter::Instance().setChooseMusicalType(instrument);
+        CacheUserParameter::Instance().setModelCurrentLevel("single" + std::to_string(instrument),
+                                                            level);
         boot();
         auto* pitch = driver.object("Canvas")->getComponent<GetMultiPitchComponent>();
         ASSERT_TRUE(pitch && pitch->HasDetector()) << "the transcription model did not load";
@@ -75,6 +79,15 @@ class SingleEndToEndTest : public SingleSceneFixture {
 TEST_F(SingleEndToEndTest, BubblesPlayedOnAPianoAreHeardAndPopped) {
     ASSERT_NO_FATAL_FAILURE(startLevel(2));
     ASSERT_TRUE(playUntil(6, 28, 0))
+        << model().rightNumber << " right of " << learner->notesPlayed() << " notes played";
+    EXPECT_EQ(model().errorNumber, 0);
+}
+
+TEST_F(SingleEndToEndTest, BubblesPlayedOnASteelGuitarAreHeardAndPopped) {
+    constexpr int kGuitar = 3;
+    constexpr int kSteelGuitarProgram = 25;
+    ASSERT_NO_FATAL_FAILURE(startLevel(3, kGuitar));
+    ASSERT_TRUE(playUntil(6, 28, kSteelGuitarProgram))
         << model().rightNumber << " right of " << learner->notesPlayed() << " notes played";
     EXPECT_EQ(model().errorNumber, 0);
 }
