@@ -505,6 +505,9 @@ void SongController::createAndSaveSongBean(bool saveCacheOnly) {
 }
 
 void SongController::onShowKeyBoard88(const std::string& names) {
+    if (!_songView) {
+        return;
+    }
     if (_songView->titleText.lock() && _songModel->realPianoToastCountStave <= kMaxRealPianoHints) {
         SongView::SetText(_songView->titleText, kRealPianoText);
         setIntoExamMessageText(true, 0);
@@ -517,6 +520,9 @@ void SongController::onShowKeyBoard88(const std::string& names) {
 }
 
 void SongController::onHiddenKeyBoard88(const std::string& names) {
+    if (!_songView) {
+        return;
+    }
     if (Lock(_songView->keyBoard88)) {
         slideKeyboard(kKeyboardHiddenY, names, false);
     }
@@ -558,6 +564,9 @@ engine::Routine SongController::messagePanelRoutine(bool isShow, float waitTime)
 }
 
 void SongController::IntellectSliderValueChanged() {
+    if (!_songView) {
+        return;
+    }
     int value = 0;
     if (_songModel->intellectValue != 0) {
         StatlyManager::Event(kCategory, kPerformanceModeText);
@@ -580,6 +589,9 @@ void SongController::IntellectSliderValueChanged() {
 }
 
 void SongController::MetronomeBoxClick() {
+    if (!_songView) {
+        return;
+    }
     cancelInvoke("metronomeInvokeRepeating");
     _songModel->metronomeOn = !_songModel->metronomeOn;
     StatlyManager::Event(kCategory, _songModel->metronomeOn ? "节拍打开" : "节拍关闭");
@@ -591,7 +603,7 @@ void SongController::MetronomeBoxClick() {
 }
 
 void SongController::AuditionClick() {
-    if (!_songModel->ExistSongData() || _songModel->measureList.empty() || runEnded) {
+    if (!_songView || !_songModel->ExistSongData() || _songModel->measureList.empty() || runEnded) {
         return;
     }
     StatlyManager::Event(kCategory, "试听");
@@ -610,6 +622,9 @@ void SongController::AuditionClick() {
 }
 
 void SongController::speedChange() {
+    if (!_songView) {
+        return;
+    }
     if (oneBeatDuration <= 0) {
         return;
     }
@@ -627,6 +642,9 @@ void SongController::speedChange() {
 }
 
 void SongController::ComboShow(const std::string& value) {
+    if (!_songView) {
+        return;
+    }
     SongView::SetText(_songView->comboValue, value);
     if (auto box = _songView->comboBox.lock()) {
         engine::TweenManager& tweens = engine().tweens();
@@ -637,16 +655,25 @@ void SongController::ComboShow(const std::string& value) {
 }
 
 void SongController::ComboHidden() {
+    if (!_songView) {
+        return;
+    }
     if (auto box = _songView->comboBox.lock()) {
         engine().tweens().scale(box->transform(), 0.f, 0.2f);
     }
 }
 
 void SongController::loopTip() {
+    if (!_songView) {
+        return;
+    }
     MeasureNumberBoxController::DecideLoopTip(*_songModel, [this] { loopShow(); });
 }
 
 void SongController::loopShow() {
+    if (!_songView) {
+        return;
+    }
     auto tip = _songView->loopTip.lock();
     auto* image = tip ? tip->getComponent<ui::Image>() : nullptr;
     if (!image || tip->activeSelf()) {

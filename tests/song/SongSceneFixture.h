@@ -1,109 +1,38 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Pitch/GetMultiPitchComponent.h"
 #include "Song/NoteCollisionSong.h"
 #include "Song/SongController.h"
 #include "Song/SongModel.h"
 #include "Song/SongMoveMeasureController.h"
 #include "Song/SongView.h"
-#include "app/FoundationLinks.h"
 #include "app/scenes/SongScene.h"
-#include "foundation/Bean/UserInfoBean.h"
-#include "foundation/CacheData/CacheDataOther.h"
 #include "foundation/CacheData/CacheDataSong.h"
-#include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
-#include "foundation/Http/KestraNetworkManager.h"
 #include "foundation/Util/CommonParams.h"
-#include "platform/canvas/CanvasRenderer.h"
-#include "platform/device/Analytics.h"
-#include "platform/device/HostActivity.h"
-#include "platform/device/MicrophonePermission.h"
-#include "platform/device/Screen.h"
-#include "platform/net/ShippedFiles.h"
-#include "platform/net/WebClient.h"
-#include "platform/render/Frame.h"
-#include "platform/render/ImageCodec.h"
-#include "platform/services/Services.h"
-#include "platform/ui/Canvas.h"
 #include "score/BaseCommonParamsFlow.h"
-#include "score/DrawSymbol/ParamsGetter.h"
-#include "score/DrawSymbol/SymbolNoteUtil.h"
-#include "tests/backend/TestBackend.h"
+#include "tests/support/AppSceneFixture.h"
 #include "tests/support/DetectedPitches.h"
-#include "tests/support/SceneDriver.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestStores.h"
 
-// The Song scene headless on the virtual clock, with stores in a temporary folder, the shipped
-// data folder and the test backend as the server. The chosen song is put where the song list
-// puts it; a learner answers the notes halted at the judge line by injected detections, at
-// once or too late.
-class SongSceneFixture : public ::testing::Test {
+// The Song scene in the app's test setting. The chosen song is put where the song list puts it; a
+// learner answers the notes halted at the judge line by injected detections, at once or too late.
+class SongSceneFixture : public testing_support::AppSceneFixture {
   protected:
     static constexpr const char* kAddPath = "/mvapi/song/add";
     static constexpr const char* kStaff =
         "Canvas/StaveView/Paragraph1/measureParentMask/measureParent";
 
     SongSceneFixture() {
-        resetSingletons();
-        platform::Services table;
-        table.engine = &driver.engine();
-        table.screen = &screen;
-        table.web = &web;
-        table.shippedFiles = &shipped;
-        stores.install(table);
-        driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
+        alsoReset({&CacheDataSong::ResetForTests, &SongModel::ResetForTests});
         driver.engine().registerScene("Song", app::buildSong);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
-        links = std::make_unique<app::FoundationLinks>(analytics, microphone, host);
-        EXPECT_TRUE(backend.start());
-        KestraNetworkManager::setServerBaseUrl(backend.baseUrl());
     }
 
-    ~SongSceneFixture() override {
-        backend.releaseStalled();
-        driver.engine().loadScene("Home");
-        backend.stop();
-        links.reset();
-        KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
-        resetSingletons();
-    }
-
-    static void resetSingletons() {
-        CommonParams::ResetForTests();
-        CommonParams::IS_NEW_PITCH = false;
-        BaseCommonParamsFlow::ResetForTests();
-        CacheUserParameter::ResetForTests();
-        CacheDataUser::ResetForTests();
-        CacheDataOther::ResetForTests();
-        CacheDataSong::ResetForTests();
-        SongModel::ResetForTests();
-        ParamsGetter::ResetForTests();
-        SymbolNoteUtil::ResetForTests();
-        GetMultiPitchComponent::ResetStaticsForTests();
-    }
-
-    static std::string dataFolder() { return net::ShippedFiles::defaultFolder().string(); }
-
-    std::string logIn() {
-        const auto [id, token] = backend.seedMember("open-song", "小明");
-        UserInfoBean user;
-        user.Id(id);
-        user.OpenId(std::string("open-song"));
-        CacheDataUser::Instance().setUser(user);
-        CacheDataUser::Instance().setXAccessToken(token);
-        return id;
-    }
+    std::string logIn() { return AppSceneFixture::logIn("open-song"); }
 
     // Chooses a song as the song list does, in the key given (the Song mode's saved key).
     void choose(const std::string& xml, const std::string& modeAndKey = "01|C|0|0",
@@ -191,48 +120,4 @@ class SongSceneFixture : public ::testing::Test {
     }
 
     bool popupOpen() { return driver.engine().find("Canvas/LevelUpPopupSong(Clone)") != nullptr; }
-
-    bool waitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            web.waitForActivity(std::chrono::milliseconds(5));
-            driver.frames(1);
-        }
-        return true;
-    }
-
-    // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
-    void shoot(const std::string& name) {
-        const char* dir = std::getenv("SR_SCREENSHOT_DIR");
-        if (!dir) {
-            return;
-        }
-        auto opened = canvas::CanvasRenderer::open();
-        ASSERT_TRUE(opened.renderer) << opened.error;
-        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
-            c->fitToScreen();
-        }
-        render::Frame frame(960, 540);
-        opened.renderer->draw(driver.engine(), frame, render::Color::white());
-        std::string error;
-        EXPECT_TRUE(render::writePngFile(render::Texture::fromFrame(frame),
-                                         std::string(dir) + "/" + name + ".png", &error))
-            << error;
-    }
-
-    net::WebClient web;
-    backend::TestBackend backend;
-    net::ShippedFiles shipped{dataFolder()};
-    device::Screen screen;
-    TempFolder deviceFolder;
-    device::Analytics analytics{deviceFolder.path()};
-    device::MicrophonePermission microphone;
-    device::HostActivity host;
-    std::unique_ptr<app::FoundationLinks> links;
-    testing_support::SceneDriver driver{{960, 540}};
-    // Last, so that the services table is put back before the scene goes.
-    TestStores stores;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Song/MeasureNumberBoxController.h"
+#include "foundation/CacheData/CacheDataOther.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "tests/song/SongSceneFixture.h"
