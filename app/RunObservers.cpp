@@ -124,9 +124,10 @@ void RunLog::printJudged() {
             entered_.pop_front();
         }
         std::fprintf(out_, "note %.2f s %s %s %s\n", engine_.time().unscaledTime,
-                     song               ? "song"
-                     : flow.isStudyBool ? "study"
-                                        : "exam",
+                     song                                          ? "song"
+                     : CommonParams::RunModel == ModelName::Course ? "course"
+                     : flow.isStudyBool                            ? "study"
+                                                                   : "exam",
                      right ? "right" : "wrong", names.c_str());
     }
     judged_ = judged;
@@ -147,6 +148,13 @@ void RunLog::printResult() {
                      engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
                      flow.testRealAccuracy, flow.levelFinalScore, flow.studyRightNote,
                      flow.studyErrorNote);
+        std::fflush(out_);
+        return;
+    }
+    if (CommonParams::RunModel == ModelName::Course) {
+        std::fprintf(out_, "result %.2f s: \"%s\", accuracy %.2f%%, %d right, %d wrong\n",
+                     engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
+                     flow.testRealAccuracy, flow.studyRightNote, flow.studyErrorNote);
         std::fflush(out_);
         return;
     }
