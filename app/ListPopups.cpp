@@ -30,7 +30,7 @@ constexpr const char* kCoursePopup = "ItemsCoursePopup";
 constexpr const char* kCourseItem = "CourseListItem";
 
 const engine::Vec2 kCardSize{1560, 960};
-const engine::Vec2 kListSize{1440, 560};
+const engine::Vec2 kListSize{1440, 460};
 constexpr float kRowHeight = 120;
 constexpr float kStarSize = 44;
 
@@ -59,15 +59,14 @@ void Stars(engine::Transform& parent, engine::Vec2 centre, int count, float size
 // The name, key and difficulty of a song or course item, with its select button at the right.
 void ItemBasics(engine::Transform& row) {
     const auto& p = kTheme.palette;
-    const float left = -(kListSize.x - 40) / 2;
-    makeText(row, "Song Name", "", {left + 40 + 260, 0}, {520, 80}, kTheme.sizes.body,
+    makeText(row, "Song Name", "", {-450, 0}, {420, 80}, kTheme.sizes.body,
              ui::TextAnchor::MiddleLeft, p.text);
-    makeText(row, "Song Mode", "", {left + 640, 0}, {120, 70}, kTheme.sizes.caption,
+    makeText(row, "Song Mode", "", {-170, 0}, {110, 70}, kTheme.sizes.caption,
              ui::TextAnchor::MiddleCenter, p.onSecondary);
     const int stars = SongDataRow::kMaxStars;
-    auto& box = makeChild(row, "Star Box", {left + 860, 0}, {stars * (kStarSize + 6), kStarSize});
+    auto& box = makeChild(row, "Star Box", {20, 0}, {stars * (kStarSize + 6), kStarSize});
     Stars(box.transform(), {0, 0}, stars, kStarSize);
-    makeButton(row, "Select Button", "选择", {(kListSize.x - 40) / 2 - 120, 0}, {200, 88});
+    makeButton(row, "Select Button", "选择", {570, 0}, {200, 88});
 }
 
 // A list that scrolls up and down: "Scroll View" with its "Content", whose children stack.
@@ -105,23 +104,22 @@ void RegisterSongItems(engine::Engine& engine) {
         const auto& p = kTheme.palette;
         engine::Transform& row = Row(e, "SongItem");
         ItemBasics(row);
-        const float right = (kListSize.x - 40) / 2;
         auto& tips =
-            makePanel(row, "NewTips", {-(kListSize.x - 40) / 2 + 28, 30}, {64, 44}, p.accent, 12);
+            makePanel(row, "NewTips", {-(kListSize.x - 40) / 2 + 28, 48}, {64, 40}, p.accent, 12);
         tips.raycastTarget = false;
-        makeText(tips.transform(), "Text", "新", {0, 0}, {64, 44}, kTheme.sizes.caption - 4,
+        makeText(tips.transform(), "Text", "新", {0, 0}, {64, 40}, kTheme.sizes.caption - 6,
                  ui::TextAnchor::MiddleCenter, p.onPrimary);
         tips.gameObject().setActive(false);
-        makeText(row, "TitleNothing", "暂无成绩", {right - 420, 0}, {320, 70}, kTheme.sizes.caption,
+        makeText(row, "TitleNothing", "暂无成绩", {310, 0}, {260, 70}, kTheme.sizes.caption,
                  ui::TextAnchor::MiddleCenter, p.mutedText);
-        auto& score = makeChild(row, "ScoreBox", {right - 420, 0}, {340, 90});
-        makeText(score.transform(), "ScoreLabel", "最高分", {-110, 20}, {120, 44},
+        auto& score = makeChild(row, "ScoreBox", {310, 0}, {260, 90});
+        makeText(score.transform(), "ScoreLabel", "最高分", {-65, 20}, {120, 44},
                  kTheme.sizes.caption - 6, ui::TextAnchor::MiddleCenter, p.mutedText);
-        makeText(score.transform(), "ScoreText", "", {-110, -20}, {160, 48}, kTheme.sizes.caption,
+        makeText(score.transform(), "ScoreText", "", {-65, -20}, {130, 48}, kTheme.sizes.caption,
                  ui::TextAnchor::MiddleCenter, p.text);
-        makeText(score.transform(), "RankingLabel", "排名", {80, 20}, {120, 44},
+        makeText(score.transform(), "RankingLabel", "排名", {65, 20}, {120, 44},
                  kTheme.sizes.caption - 6, ui::TextAnchor::MiddleCenter, p.mutedText);
-        makeText(score.transform(), "RankingText", "", {80, -20}, {160, 48}, kTheme.sizes.caption,
+        makeText(score.transform(), "RankingText", "", {65, -20}, {130, 48}, kTheme.sizes.caption,
                  ui::TextAnchor::MiddleCenter, p.accent);
         score.setActive(false);
         return row.gameObject();
@@ -129,13 +127,11 @@ void RegisterSongItems(engine::Engine& engine) {
     engine.registerTemplate(kHistoryItem, [](engine::Engine& e) -> engine::GameObject& {
         const auto& p = kTheme.palette;
         engine::Transform& row = Row(e, "HistoryItem");
-        const float left = -(kListSize.x - 40) / 2;
-        makeText(row, "Song Name", "", {left + 30 + 170, 0}, {340, 80}, kTheme.sizes.body,
+        makeText(row, "Song Name", "", {-500, 0}, {340, 80}, kTheme.sizes.body,
                  ui::TextAnchor::MiddleLeft, p.text);
         const auto& keys = UIKeyController::MODE_IONIAN_KEYS;
-        const float pitch = 126;
-        auto& box = makeChild(row, "KeyAndStarBox", {left + 420 + pitch * keys.size() / 2, 0},
-                              {pitch * keys.size(), kRowHeight});
+        const float pitch = 120;
+        auto& box = makeChild(row, "KeyAndStarBox", {180, 0}, {pitch * keys.size(), kRowHeight});
         for (std::size_t k = 0; k < keys.size(); ++k) {
             auto& key = makeChild(box.transform(), keys[k].key,
                                   {(k + 0.5f - keys.size() / 2.f) * pitch, 0}, {pitch, kRowHeight});
@@ -145,7 +141,7 @@ void RegisterSongItems(engine::Engine& engine) {
             }
             makeText(key.transform(), "KeyName", label, {0, 24}, {pitch, 48},
                      kTheme.sizes.caption - 4, ui::TextAnchor::MiddleCenter, p.onSecondary);
-            Stars(key.transform(), {0, -24}, 3, 32);
+            Stars(key.transform(), {0, -24}, 3, 28);
         }
         return row.gameObject();
     });
@@ -155,7 +151,7 @@ void RegisterSongPopup(engine::Engine& engine) {
     engine.registerTemplate(kSongPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& p = kTheme.palette;
         auto [root, card, popup] = makePopupFrame(e, "ItemsSongPopup", "选择歌曲", kCardSize);
-        const engine::Vec2 listCentre{0, -30};
+        const engine::Vec2 listCentre{0, -50};
 
         auto& songs = makeChild(card, "SongPane", {0, 0}, kCardSize);
         engine::GameObject* songContent = nullptr;
@@ -166,7 +162,8 @@ void RegisterSongPopup(engine::Engine& engine) {
         list.starImageSprite = YellowStar();
         auto& notFound = Notice(songs.transform(), "Game404",
                                 "暂时拿不到歌曲列表，先练练下面的歌曲吧", p.danger);
-        notFound.transform().setAnchoredPosition({0, kListSize.y / 2 - 10});
+        notFound.transform().setAnchoredPosition({0, listCentre.y + kListSize.y / 2 + 36});
+        notFound.fontSize = kTheme.sizes.caption;
         notFound.gameObject().setActive(false);
         list.game404 = notFound.gameObject().handle();
         list.loading =
@@ -185,26 +182,14 @@ void RegisterSongPopup(engine::Engine& engine) {
                  kTheme.sizes.body, ui::TextAnchor::MiddleCenter, p.mutedText);
         noLogin.setActive(false);
         studies.noLoginBox = noLogin.handle();
-        history.setActive(false);
 
         // Two tabs under the title: the songs, and the learner's history.
-        engine::Ref<engine::GameObject> songPane = songs.handle();
-        engine::Ref<engine::GameObject> historyPane = history.handle();
+        auto& tabs = root.addComponent<ui::ToggleGroup>();
         const float tabY = kCardSize.y / 2 - 190;
-        makeButton(card, "SongTab", "歌曲", {-130, tabY}, {240, 80})
-            .onClick.addListener([songPane, historyPane] {
-                if (auto s = songPane.lock(), h = historyPane.lock(); s && h) {
-                    h->setActive(false);
-                    s->setActive(true);
-                }
-            });
-        makeButton(card, "HistoryTab", "练习记录", {130, tabY}, {240, 80}, ButtonStyle::Secondary)
-            .onClick.addListener([songPane, historyPane] {
-                if (auto s = songPane.lock(), h = historyPane.lock(); s && h) {
-                    s->setActive(false);
-                    h->setActive(true);
-                }
-            });
+        auto& songTab = MakeTab(card, "SongTab", "歌曲", {-120, tabY}, tabs, songs);
+        MakeTab(card, "HistoryTab", "练习记录", {120, tabY}, tabs, history);
+        songTab.setIsOn(true);
+        songs.setActive(true);
         CloseButton(card, popup);
         root.setActive(false);
         return root;

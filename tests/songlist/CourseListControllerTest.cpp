@@ -97,6 +97,8 @@ TEST_F(CourseListTest, ACourseWhoseDownloadFailedOrNeverEndedIsFetchedAgainAtThe
     EXPECT_FALSE(hasContent("c7"));
 
     // Chosen now, it is handed over without a score.
+    driver.frames(1);
+    scrollToEnd(std::string(kCard) + "/Scroll View");
     ASSERT_TRUE(driver.click(item("c7") + "/Select Button"));
     ASSERT_TRUE(waitFor([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{true});
@@ -117,6 +119,7 @@ TEST_F(CourseListTest, ACourseWhoseDownloadFailedOrNeverEndedIsFetchedAgainAtThe
     openCourses();
     ASSERT_TRUE(waitFor([&] { return hasContent("c7"); }));
     EXPECT_EQ(cachedIds(), (std::vector<std::string>{"-1", "-2", "-3", "c7"}));
+    scrollToEnd(std::string(kCard) + "/Scroll View");
     ASSERT_TRUE(driver.click(item("c7") + "/Select Button"));
     ASSERT_TRUE(waitFor([&] { return answers.size() == 3; }));
     EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));

@@ -28,6 +28,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "tests/backend/TestBackend.h"
 #include "tests/support/SceneDriver.h"
@@ -127,6 +128,14 @@ class ListPopupFixture : public ::testing::Test {
             web.waitForActivity(std::chrono::milliseconds(2));
             driver.frames(1);
         }
+    }
+
+    // Scrolls a list ("…/Scroll View") to its end, as a learner's drag would.
+    void scrollToEnd(const std::string& view) {
+        engine::GameObject* list = driver.object(view);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(driver.drag(view, {0, 2000}));
+        EXPECT_FLOAT_EQ(list->getComponent<ui::ScrollRect>()->normalizedPosition().y, 1);
     }
 
     // The names of the list's items in the order the list shows them.
