@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kGlyphScale = 0.45f;
 constexpr engine::Color kGlyphColor{36 / 255.f, 36 / 255.f, 36 / 255.f, 1};
-constexpr int kNoteLayer = 6;
 
 // The name the judge waits for: the note's SharpPitchName, or its letter and octave.
 std::string JudgeName(const Note& note) {
@@ -94,7 +93,7 @@ engine::GameObject* SymbolView::DrawSymbol(const std::string& text, float x, flo
     if (object == nullptr) {
         return nullptr;
     }
-    object->setLayer(kNoteLayer);
+    object->setLayer(SymbolView::kNoteLayer);
     object->setTag("NoteViewTag");
     if (!MusicGlyph::IsHead(MusicGlyph::GlyphOf(text))) {
         return object;

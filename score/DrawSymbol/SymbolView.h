@@ -20,6 +20,9 @@ class ParamsGetter;
 // (Create does both), so that the drawing of the view's actual class runs.
 class SymbolView {
   public:
+    // The physics layer of note heads and of the other triggers that meet the judge line.
+    static constexpr int kNoteLayer = 6;
+
     virtual ~SymbolView() = default;
 
     // Builds a view and draws it.

@@ -219,10 +219,12 @@ bool XmlParser::ReadMetronome(pugi::xml_node metronome) {
     const std::string beatUnit = XmlNodePath::Text(beatUnitElement);
     const std::string perMinute = XmlNodePath::Text(perMinuteElement);
     const auto beatsPerMinute = NumberText::ParseInt(perMinute);
-    // A tempo of zero or less would stop every beat clock.
-    if (!beatsPerMinute || *beatsPerMinute <= 0) {
-        return Fail(
-            fmt::format("metronome per-minute \"{}\" is not a positive integer", perMinute));
+    if (!beatsPerMinute) {
+        return Fail(fmt::format("metronome per-minute \"{}\" is not an integer", perMinute));
+    }
+    // A tempo of zero or less would stop every beat clock: it counts as no mark.
+    if (*beatsPerMinute <= 0) {
+        return true;
     }
     _metronome = std::make_shared<Metronome>(beatUnit, *beatsPerMinute);
     return true;

@@ -182,6 +182,19 @@ TEST_F(XmlParserTest, TimeWithoutClefsAndTempoCarriedForward) {
     EXPECT_EQ(score->GetBeat()->GetBeats(), "4");
 }
 
+TEST_F(XmlParserTest, TempoOfZeroOrLessIsNoMark) {
+    for (const char* perMinute : {"0", "-40"}) {
+        auto first = X::FourQuarters();
+        first.insert(first.find("<note>"),
+                     std::string("<direction><direction-type><metronome><beat-unit>quarter"
+                                 "</beat-unit><per-minute>") +
+                         perMinute + "</per-minute></metronome></direction-type></direction>");
+        auto score = ReadOk(X::Score(first));
+        ASSERT_EQ(score->GetMeasureList().size(), 1u) << perMinute;
+        EXPECT_FALSE(score->GetMeasureList()[0]->GetMetronome()) << perMinute;
+    }
+}
+
 TEST_F(XmlParserTest, DottedRestKeepsItsDotToItself) {
     const std::string notes = X::Note("C5", "1", "quarter", "1") +
                               X::Rest("3", "half", "1", "<dot/>") + X::Rest("4", "whole", "2");
@@ -466,7 +479,6 @@ std::vector<FailureCase> FailureCases() {
         {"time without beat type", withTime("<beats>4</beats>"), "time signature"},
         {"tempo without per-minute", withTempo(nullptr), "per-minute \"\""},
         {"tempo not an integer", withTempo("120.5"), "per-minute \"120.5\""},
-        {"tempo zero", withTempo("0"), "per-minute \"0\""},
         {"actual-notes not an integer",
          FirstMeasureWith(
              X::Note("C5", "4", "whole", "1",
