@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/scenes/ChordScene.h"
+#include "app/scenes/CourseScene.h"
 #include "app/scenes/FirstScene.h"
 #include "app/scenes/Gallery.h"
 #include "app/scenes/HomeScene.h"
@@ -20,6 +21,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Single", buildSingle);
     engine.registerScene("Rhythm", buildRhythm);
     engine.registerScene("Chord", buildChord);
+    engine.registerScene("Course", buildCourse);
     engine.registerScene("Gallery", buildGallery);
     engine.registerScene("MicTest", buildMicTest);
     engine.registerScene("MicTest2", buildMicTest2);

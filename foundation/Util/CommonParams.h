@@ -13,7 +13,16 @@
 #include "foundation/Util/LockedQueue.h"
 
 // The mode of the running scene.
-enum class ModelName { All = 0, Home = 1, Single = 2, Rhythm = 3, Stave = 4, Chord = 5, Song = 6 };
+enum class ModelName {
+    All = 0,
+    Home = 1,
+    Single = 2,
+    Rhythm = 3,
+    Stave = 4,
+    Chord = 5,
+    Song = 6,
+    Course = 7
+};
 
 // State shared by the practice modes, the score engine and the pitch detector.
 class CommonParams : public BaseSingletonManager<CommonParams> {

@@ -1,0 +1,192 @@
+#include "app/scenes/CourseScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Course/CourseController.h"
+#include "Course/CourseView.h"
+#include "Course/LevelUpPopupCourseController.h"
+#include "Pitch/GetMultiPitchComponent.h"
+#include "app/ListPopups.h"
+#include "app/PopupTemplates.h"
+#include "app/SceneParts.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "app/scenes/PracticeSceneParts.h"
+#include "foundation/Manager/PopupOpener.h"
+#include "foundation/Util/PermissionsState.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/services/Services.h"
+#include "platform/ui/BindClick.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "score/ScoreTemplates.h"
+#include "shell/PopupLayout.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kResultPopup = "Popups/LevelUpPopupCourse";
+constexpr const char* kMessagePopup = "Popups/CourseMessage";
+// The course list's popup, opened from the course's name.
+constexpr const char* kCourseList = "ItemsCoursePopup";
+constexpr const char* kFightLine = "Matrices/FightLine";
+constexpr float kWidth = 1920;
+constexpr float kHeight = 1080;
+constexpr float kTopBarHeight = 110;
+// The row below the staff, above the hint keyboard.
+constexpr float kPanelRowY = -205;
+constexpr float kRowHeight = 96;
+
+void RegisterResultPopup(engine::Engine& engine) {
+    engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sh = kTheme.shapes;
+        const auto& p = kTheme.palette;
+        const engine::Vec2 size{900, 760};
+        auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupCourse", "", size);
+        auto& popup = root.addComponent<LevelUpPopupCourseController>();
+        popup.headlineText = card.find("Title")->gameObject().handle();
+        popup.starYellow = YellowStar();
+        for (int i = 0; i < 3; ++i) {
+            auto& star = makePanel(card, "Star" + std::to_string(i + 1),
+                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
+                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
+            star.sprite = GreyStar();
+            star.raycastTarget = false;
+            (i == 0   ? popup.star1
+             : i == 1 ? popup.star2
+                      : popup.star3) = star.gameObject().handle();
+        }
+        const auto number = [&card](const std::string& name, const std::string& caption, float x) {
+            makeText(card, name + "Caption", caption, {x, -20}, {300, 60}, kTheme.sizes.caption,
+                     ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+            return makeText(card, name, "0", {x, -80}, {300, 80}, kTheme.sizes.heading)
+                .gameObject()
+                .handle();
+        };
+        popup.SuccessText = number("SuccessText", "正确率", -200);
+        popup.StudyTimeText = number("StudyTimeText", "练习时间（秒）", 200);
+        auto& praise = makeText(card, "PositiveText", "太棒了，继续加油！", {0, -150}, {700, 60},
+                                kTheme.sizes.body, ui::TextAnchor::MiddleCenter, p.primary);
+        praise.gameObject().setActive(false);
+        popup.positiveText = praise.gameObject().handle();
+        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+        auto& close = makeButton(card, "CloseButton", "关闭", {0, y}, {320, sh.buttonHeight});
+        ui::bindClick(close, popup.handle<BaseLevelUpPopupController>(),
+                      &BaseLevelUpPopupController::closeButtonClick);
+        root.setActive(false);
+        return root;
+    });
+}
+
+void BuildTopBar(engine::Transform& canvas, CourseView& view) {
+    const auto& p = kTheme.palette;
+    const auto& sz = kTheme.sizes;
+    const float y = kHeight / 2 - kTopBarHeight / 2;
+    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
+    bar.raycastTarget = false;
+    auto& t = bar.transform();
+    makeBackButton(t, {-895, 0});
+    // The course's name opens the course list.
+    auto& course =
+        makeButton(t, "ShowItemCourseButton", "", {-560, 0}, {560, 84}, ButtonStyle::Secondary);
+    auto& list = course.gameObject().addComponent<PopupOpener>();
+    list.popupMatrice = kCourseList;
+    ui::bindClick(course, list.handle<PopupOpener>(), &PopupOpener::OpenPopup);
+    auto* label = course.gameObject().find("Text")->getComponent<ui::Text>();
+    label->fontSize = sz.caption;
+    view.courseNameText = label->handle<ui::Text>();
+    view.showItemCourseButton = course.gameObject().handle();
+    makeText(t, "KeyCaption", "调号", {-170, 0}, {100, 60}, sz.caption,
+             ui::TextAnchor::MiddleCenter, p.mutedText);
+    view.currentText =
+        makeText(t, "CurrentText", "C", {-90, 0}, {90, 70}, sz.heading).handle<ui::Text>();
+    view.statusText = makeText(t, "StatusText", "", {160, 0}, {300, 70}, sz.body,
+                               ui::TextAnchor::MiddleCenter, p.primary)
+                          .handle<ui::Text>();
+}
+
+void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, CourseView& view) {
+    auto& staff = e.create("StaveView", &canvas);
+    staff.transform().setAnchors({0, 0}, {1, 1});
+    staff.transform().setSizeDelta({0, -kTopBarHeight});
+    staff.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    view.parentObject = staff.handle();
+    auto& firework = e.create("SparqFirework3", &staff.transform());
+    firework.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.accent;
+    view.firework = firework.handle();
+}
+
+void BuildControls(engine::Transform& canvas, CourseController& controller, CourseView& view) {
+    const auto& p = kTheme.palette;
+    const auto& sh = kTheme.shapes;
+    auto& play = makeButton(canvas, "PlayButton", "开始练习", {0, kPanelRowY}, {360, kRowHeight});
+    ui::bindClick(play, controller.handle<CourseController>(), &CourseController::StartButtonClick);
+    play.gameObject().setActive(false);
+    view.playButton = play.gameObject().handle();
+
+    auto& panel = makePanel(canvas, "MessagePanel", {0, kPanelRowY}, {900, kRowHeight}, p.surface,
+                            sh.cornerRadius);
+    panel.raycastTarget = false;
+    view.titleText = makeText(panel.transform(), "TitleText", "", {-110, 0}, {640, kRowHeight},
+                              kTheme.sizes.heading)
+                         .handle<ui::Text>();
+    view.countDownNumberText =
+        makeText(panel.transform(), "CountDownNumberText", "", {330, 0}, {200, kRowHeight},
+                 kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
+            .handle<ui::Text>();
+}
+
+}  // namespace
+
+void buildCourse(engine::Engine& engine) {
+    ScoreTemplates::Register(engine);
+    registerFightLine(engine, kFightLine);
+    RegisterResultPopup(engine);
+    registerMessagePopup(engine, kMessagePopup);
+    registerCourseListPopup(engine);
+    registerKeys(engine);
+    meetOnlyJudgeLine(engine);
+
+    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
+    auto& canvas = canvasObject.transform();
+    makeBackground(canvas);
+    auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
+    pitch.setEnabled(false);
+    auto& opener = canvasObject.addComponent<PopupOpener>();
+    opener.popupMatrice = kResultPopup;
+    opener.confirmMatrice = kMessagePopup;
+    auto& click = canvasObject.addComponent<audio::AudioSourceComponent>();
+    click.playOnAwake = false;
+    if (auto* clips = platform::Services::current().clips) {
+        click.setClip(clips->load("Audio/click"));
+    }
+    auto& view = canvasObject.addComponent<CourseView>();
+    auto& controller = canvasObject.addComponent<CourseController>();
+    controller.fightLineMatrice = kFightLine;
+    pitch.SetPrompts({[] {
+                          const PermissionState state =
+                              PermissionsState::GetMicrophonePermissionState();
+                          return state == PermissionState::Allow ||
+                                 state == PermissionState::UnnecessaryPlatform;
+                      },
+                      [messages = opener.handle<PopupOpener>()](const std::string& title,
+                                                                const std::string& text) {
+                          if (PopupOpener* live = messages.get()) {
+                              PopupLayout::OpenConfirmNotice(*live, title, text);
+                          }
+                      }});
+
+    BuildStaffArea(engine, canvas, view);
+    BuildTopBar(canvas, view);
+    BuildControls(canvas, controller, view);
+    view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();
+    makeHitEffect(engine);
+}
+
+}  // namespace app
