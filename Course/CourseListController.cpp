@@ -10,21 +10,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "score/BuiltInScores.h"
-#include "score/ModeAndKey.h"
+#include "score/ListItemParts.h"
 #include "score/ScoreFetch.h"
 #include "score/SongDataRow.h"
 
 namespace {
-
-void SetText(engine::GameObject& item, const char* path, const std::string& value) {
-    engine::GameObject* child = item.find(path);
-    if (auto* text = child ? child->getComponent<ui::Text>() : nullptr) {
-        text->setText(value);
-    }
-}
 
 bool HasContent(const CourseDataBean& course) {
     return course.Content().has_value() && !course.Content()->empty();
@@ -86,30 +77,18 @@ void CourseListController::initSongItem(const std::vector<CourseDataBean>& list)
 }
 
 void CourseListController::createItemScenob(const CourseDataBean& bean) {
-    engine::GameObject* list = content.get();
     const std::string id = bean.Id().value_or("");
-    engine::GameObject* made =
-        list && !items_.contains(id) ? engine().instantiate(item, &list->transform()) : nullptr;
-    if (made == nullptr) {
+    engine::GameObject* copy =
+        items_.contains(id) ? nullptr
+                            : ListItemParts::MakeItem(item, content.get(), songNameItem + id);
+    if (copy == nullptr) {
         return;
     }
-    engine::GameObject& copy = *made;
-    copy.setName(songNameItem + id);
-    copy.setActive(true);
-    items_.emplace(id, copy.handle());
-    SetText(copy, "Song Name", bean.Name().value_or(""));
-    SetText(copy, "Song Mode", ModeAndKey::ParseOrDefault(bean.Mode().value_or("")).key + "调");
-    copy.transform().setLocalScale({1, 1, 1});
-    const engine::Vec3 at = copy.transform().localPosition();
-    copy.transform().setLocalPosition({at.x, at.y, 1});
-    for (int a = 1; a <= std::min(bean.Difficulty(), SongDataRow::kMaxStars); ++a) {
-        engine::GameObject* star = copy.find("Star Box/Star" + std::to_string(a));
-        if (auto* image = star ? star->getComponent<ui::Image>() : nullptr) {
-            image->sprite = starImageSprite;
-        }
-    }
-    engine::GameObject* select = copy.find("Select Button");
-    if (auto* button = select ? select->getComponent<ui::Button>() : nullptr) {
+    items_.emplace(id, copy->handle());
+    ListItemParts::SetText(*copy, "Song Name", bean.Name().value_or(""));
+    ListItemParts::SetText(*copy, "Song Mode", ListItemParts::KeyText(bean.Mode().value_or("")));
+    ListItemParts::LightStars(*copy, bean.Difficulty(), starImageSprite);
+    if (ui::Button* button = ListItemParts::SelectButton(*copy)) {
         engine::Ref<CourseListController> weak = handle<CourseListController>();
         button->onClick.addListener([weak, id] {
             if (auto self = weak.lock()) {

@@ -15,10 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BuiltInScores.h"
-#include "score/ModeAndKey.h"
+#include "score/ListItemParts.h"
 #include "score/ScoreFetch.h"
 #include "score/SongDataRow.h"
 
@@ -161,40 +160,22 @@ std::string SongListController::ShownName(const std::string& name) {
 }
 
 void SongListController::createItemScenob(const SongDataBean& bean) {
-    engine::GameObject* list = content.get();
     const std::string id = bean.Id().value_or("");
-    engine::GameObject* made =
-        list && !items_.contains(id) ? engine().instantiate(item, &list->transform()) : nullptr;
-    if (made == nullptr) {
+    engine::GameObject* copy =
+        items_.contains(id) ? nullptr
+                            : ListItemParts::MakeItem(item, content.get(), songNameItem + id);
+    if (copy == nullptr) {
         return;
     }
-    engine::GameObject& copy = *made;
-    copy.setName(songNameItem + id);
-    copy.setActive(true);
-    items_.emplace(id, copy.handle());
-    if (auto* name = TextAt(copy, "Song Name")) {
-        name->setText(ShownName(bean.SongName().value_or("")));
-    }
+    items_.emplace(id, copy->handle());
+    ListItemParts::SetText(*copy, "Song Name", ShownName(bean.SongName().value_or("")));
     if (!CacheDataUser::Instance().isLogin()) {
-        if (auto* nothing = TextAt(copy, "TitleNothing")) {
-            nothing->setText(kNotLoggedIn);
-        }
+        ListItemParts::SetText(*copy, "TitleNothing", kNotLoggedIn);
     }
-    if (auto* mode = TextAt(copy, "Song Mode")) {
-        mode->setText(ModeAndKey::ParseOrDefault(bean.Mode().value_or("")).key + "调");
-    }
-    SetActive(copy, "NewTips", bean.Status() == 2);
-    copy.transform().setLocalScale({1, 1, 1});
-    const engine::Vec3 at = copy.transform().localPosition();
-    copy.transform().setLocalPosition({at.x, at.y, 1});
-    for (int a = 1; a <= std::min(bean.Difficulty(), SongDataRow::kMaxStars); ++a) {
-        engine::GameObject* star = copy.find("Star Box/Star" + std::to_string(a));
-        if (auto* image = star ? star->getComponent<ui::Image>() : nullptr) {
-            image->sprite = starImageSprite;
-        }
-    }
-    engine::GameObject* select = copy.find("Select Button");
-    if (auto* button = select ? select->getComponent<ui::Button>() : nullptr) {
+    ListItemParts::SetText(*copy, "Song Mode", ListItemParts::KeyText(bean.Mode().value_or("")));
+    SetActive(*copy, "NewTips", bean.Status() == 2);
+    ListItemParts::LightStars(*copy, bean.Difficulty(), starImageSprite);
+    if (ui::Button* button = ListItemParts::SelectButton(*copy)) {
         engine::Ref<SongListController> weak = handle<SongListController>();
         button->onClick.addListener([weak, bean] {
             if (auto self = weak.lock()) {
