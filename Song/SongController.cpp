@@ -483,8 +483,10 @@ engine::Routine SongController::CountScoreIEnumerator() {
         if (auto s = star.lock()) {
             s->setActive(false);
         }
+        // Back at rest, out of sight until the next rise.
         if (auto b = weakBox.lock()) {
             b->transform().setLocalPosition(rest);
+            b->transform().setLocalScale({0, 0, 1});
         }
         if (auto s = star.lock()) {
             s->setActive(true);

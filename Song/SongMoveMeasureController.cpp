@@ -75,7 +75,10 @@ void SongMoveMeasureController::HandleMouseInput() {
         if (!IsInRange(pointer)) {
             return;
         }
-        offSet = {at.x - prevMousePos.x, at.y - prevMousePos.y, 0};
+        // In the score's own units, so that it follows the finger at any window size.
+        const engine::Transform* parent = transform().parent();
+        const engine::Vec2 scale = parent ? parent->lossyScale() : engine::Vec2{1, 1};
+        offSet = {(at.x - prevMousePos.x) / scale.x, (at.y - prevMousePos.y) / scale.y, 0};
         if (offSet.x * offSet.x + offSet.y * offSet.y < kStillSquared) {
             return;
         }
@@ -95,6 +98,8 @@ void SongMoveMeasureController::HandleMouseInput() {
         }
         model.comboNumber = 2;
         model.isFingerMoveing = true;
+        // The score stands under the finger instead of scrolling on beneath it.
+        CommonParams::Instance().isMoveBool = false;
         isClickDown = true;
         model.ClearIntellectData();
     } else {

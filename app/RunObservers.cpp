@@ -104,21 +104,31 @@ void RunLog::printJudged() {
     const int judged = flow.studyRightNote + flow.studyErrorNote;
     if (judged < judged_) {  // a new run counts from zero
         judged_ = judged;
+        right_ = flow.studyRightNote;
         return;
     }
-    // The newest answers stand last in the window, one for each note judged since.
-    const int count = std::min(judged - judged_, static_cast<int>(flow.successQueue.size()));
+    // The newest answers stand last in the window, one for each note judged since. The Song
+    // mode keeps no window: its new right answers are told first, then its new wrong ones.
+    const bool song = CommonParams::RunModel == ModelName::Song;
+    const int count = song ? judged - judged_
+                           : std::min(judged - judged_, static_cast<int>(flow.successQueue.size()));
+    const int newRight = flow.studyRightNote - right_;
     for (int i = 0; i < count; ++i) {
-        const bool right = flow.successQueue[flow.successQueue.size() - count + i] == 1;
+        const bool right =
+            song ? i < newRight : flow.successQueue[flow.successQueue.size() - count + i] == 1;
         std::string names = "?";
         if (!entered_.empty()) {
             names = entered_.front().names;
             entered_.pop_front();
         }
         std::fprintf(out_, "note %.2f s %s %s %s\n", engine_.time().unscaledTime,
-                     flow.isStudyBool ? "study" : "exam", right ? "right" : "wrong", names.c_str());
+                     song               ? "song"
+                     : flow.isStudyBool ? "study"
+                                        : "exam",
+                     right ? "right" : "wrong", names.c_str());
     }
     judged_ = judged;
+    right_ = flow.studyRightNote;
     std::fflush(out_);
 }
 
@@ -130,6 +140,14 @@ void RunLog::printResult() {
     }
     popupShown_ = true;
     const BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
+    if (CommonParams::RunModel == ModelName::Song) {
+        std::fprintf(out_, "result %.2f s: \"%s\", accuracy %.2f%%, score %d, %d right, %d wrong\n",
+                     engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
+                     flow.testRealAccuracy, flow.levelFinalScore, flow.studyRightNote,
+                     flow.studyErrorNote);
+        std::fflush(out_);
+        return;
+    }
     std::fprintf(
         out_, "result %.2f s: \"%s\", exam accuracy %.0f%% (to pass: %.0f%%), %d right, %d wrong\n",
         engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),

@@ -61,6 +61,7 @@ class RunLog {
     // The notes that reached the line and were not yet judged, in the order they came.
     std::deque<Entered> entered_;
     int judged_ = 0;
+    int right_ = 0;
     bool popupShown_ = false;
 };
 

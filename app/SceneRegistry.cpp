@@ -8,6 +8,7 @@
 #include "app/scenes/MicTestScenes.h"
 #include "app/scenes/RhythmScene.h"
 #include "app/scenes/SingleScene.h"
+#include "app/scenes/SongScene.h"
 #include "app/scenes/StaveScene.h"
 #include "platform/engine/Engine.h"
 
@@ -18,6 +19,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("TheFirstScene", buildFirstScene);
     engine.registerScene("Home", buildHome);
     engine.registerScene("Stave", buildStave);
+    engine.registerScene("Song", buildSong);
     engine.registerScene("Single", buildSingle);
     engine.registerScene("Rhythm", buildRhythm);
     engine.registerScene("Chord", buildChord);

@@ -11,9 +11,10 @@ namespace {
 // The end trigger spans the treble staff's bar line.
 constexpr engine::Vec2 kEndTriggerSize{20, 107};
 constexpr engine::Vec2 kEndTriggerOffset{0, 53};
-// The box stands over the bar line, above the treble staff.
+// The box stands over the bar line, just above the treble staff (the view is given the
+// staff's top plus 50), where the judge line still reaches it.
 constexpr float kBoxRight = 45;
-constexpr float kBoxUp = 100;
+constexpr float kBoxUp = -10;
 constexpr int kBoxSibling = 100;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/SceneOpener.h"
 #include "platform/audio/AudioSourceComponent.h"
@@ -26,6 +27,7 @@
 #include "score/KBInit88.h"
 #include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
+#include "score/UIKeyController.h"
 
 namespace app {
 
@@ -34,6 +36,9 @@ namespace {
 constexpr const char* kHomeScene = "Home";
 constexpr int kNoteLayer = 6;
 constexpr int kLineLayer = 8;
+constexpr const char* kKeyButton = "KeyClone";
+// The face of the key picker's button that is not available yet.
+const engine::Color kUnavailableKey = engine::Color::rgb(0xC9C9C9);
 
 }  // namespace
 
@@ -147,6 +152,39 @@ engine::GameObject& makeHintKeyboard(engine::Transform& canvas, float width) {
     board.transform().setAnchoredPosition({-(width - 40) / 2, 100});
     board.addComponent<KBInit88>();
     return board;
+}
+
+void registerKeyButton(engine::Engine& engine) {
+    engine.registerTemplate(kKeyButton, [](engine::Engine& e) -> engine::GameObject& {
+        const engine::Vec2 size{230, 90};
+        auto& root = e.create(kKeyButton);
+        root.transform().setSizeDelta(size);
+        auto& face = makePanel(root.transform(), "ClickButton", {0, 0}, size,
+                               kTheme.palette.secondary, kTheme.shapes.cornerRadius);
+        face.gameObject().addComponent<ui::Button>();
+        makeText(root.transform(), "Text", "", {0, 0}, size, kTheme.sizes.caption,
+                 ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
+            .raycastTarget = false;
+        return root;
+    });
+}
+
+void buildKeyPicker(ui::Button& opener, UIKeyController& controller) {
+    const auto& sh = kTheme.shapes;
+    engine::GameObject& picker = controller.gameObject();
+    picker.transform().setSizeDelta({0, 0});
+    auto& box = makePanel(picker.transform(), "KeyBox", {-400, 250}, {1100, 330},
+                          kTheme.palette.surface, sh.panelRadius);
+    auto& list = box.gameObject().engine().create("KeyList", &box.transform());
+    list.transform().setSizeDelta({0, 0});
+    // Marks where the first button goes: the buttons stand 250 apart, in rows 110 apart.
+    auto& marker = box.gameObject().engine().create(kKeyButton, &list.transform());
+    marker.transform().setLocalPosition({-375, 105, 0});
+    controller.keyBox = box.gameObject().handle();
+    controller.keyButtonTemplate = kKeyButton;
+    controller.devSourceImage = MakeColorSprite(kUnavailableKey);
+    box.gameObject().setActive(false);
+    ui::bindClick(opener, controller.handle<UIKeyController>(), &UIKeyController::ShowKeyBox);
 }
 
 void makeHitEffect(engine::Engine& e) {

@@ -17,6 +17,7 @@ namespace ui {
 class Button;
 }
 class LevelUpPopupStaveController;
+class UIKeyController;
 
 namespace app {
 
@@ -39,6 +40,11 @@ void meetOnlyJudgeLine(engine::Engine& engine);
 // the screen until a note waits too long. Gives the keyboard's object.
 void registerKeys(engine::Engine& engine);
 engine::GameObject& makeHintKeyboard(engine::Transform& canvas, float width);
+// The key picker's button template, and the picker's box under the picker object that carries
+// the mode's key controller; the opener (the key in the top bar) shows it, a choice reloads
+// the scene.
+void registerKeyButton(engine::Engine& engine);
+void buildKeyPicker(ui::Button& opener, UIKeyController& controller);
 // The effect played at the judge line on each answered note.
 void makeHitEffect(engine::Engine& engine);
 

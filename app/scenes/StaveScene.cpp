@@ -44,7 +44,6 @@ namespace {
 constexpr const char* kResultPopup = "Popups/LevelUpPopupStave";
 constexpr const char* kMessagePopup = "Popups/StaveMessage";
 constexpr const char* kFingeringPopup = "Popups/FingeringPopup";
-constexpr const char* kKeyButton = "KeyClone";
 constexpr const char* kToastText =
     "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试";
 constexpr const char* kFightLine = "Matrices/FightLine";
@@ -58,8 +57,6 @@ constexpr float kPanelRowY = -205;
 constexpr float kExamRowX = 580;
 constexpr float kToastRowY = -300;
 constexpr float kKeyboardHeight = 195;
-// The face of the key picker's button that is not available yet.
-const engine::Color kUnavailableKey = engine::Color::rgb(0xC9C9C9);
 
 void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
@@ -116,42 +113,6 @@ void RegisterResultPopup(engine::Engine& engine) {
         root.setActive(false);
         return root;
     });
-}
-
-// The key picker's button: a face to click and its label above it.
-void RegisterKeyButton(engine::Engine& engine) {
-    engine.registerTemplate(kKeyButton, [](engine::Engine& e) -> engine::GameObject& {
-        const engine::Vec2 size{230, 90};
-        auto& root = e.create(kKeyButton);
-        root.transform().setSizeDelta(size);
-        auto& face = makePanel(root.transform(), "ClickButton", {0, 0}, size,
-                               kTheme.palette.secondary, kTheme.shapes.cornerRadius);
-        face.gameObject().addComponent<ui::Button>();
-        makeText(root.transform(), "Text", "", {0, 0}, size, kTheme.sizes.caption,
-                 ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
-            .raycastTarget = false;
-        return root;
-    });
-}
-
-// The box of the key picker, opened from the key in the top bar; a choice reloads the scene.
-void BuildKeyPicker(engine::Transform& canvas, ui::Button& opener) {
-    const auto& sh = kTheme.shapes;
-    auto& picker = canvas.gameObject().engine().create("KeyPicker", &canvas);
-    picker.transform().setSizeDelta({0, 0});
-    auto& box = makePanel(picker.transform(), "KeyBox", {-400, 250}, {1100, 330},
-                          kTheme.palette.surface, sh.panelRadius);
-    auto& list = box.gameObject().engine().create("KeyList", &box.transform());
-    list.transform().setSizeDelta({0, 0});
-    // Marks where the first button goes: the buttons stand 250 apart, in rows 110 apart.
-    auto& marker = box.gameObject().engine().create(kKeyButton, &list.transform());
-    marker.transform().setLocalPosition({-375, 105, 0});
-    auto& controller = picker.addComponent<UIKeyController>();
-    controller.keyBox = box.gameObject().handle();
-    controller.keyButtonTemplate = kKeyButton;
-    controller.devSourceImage = MakeColorSprite(kUnavailableKey);
-    box.gameObject().setActive(false);
-    ui::bindClick(opener, controller.handle<UIKeyController>(), &UIKeyController::ShowKeyBox);
 }
 
 // Keys of the fingering chart: white keys with a dark edge, black keys drawn by a sprite so
@@ -248,7 +209,9 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     makeBackButton(t, {-895, 0});
     // The key opens the key picker.
     auto& key = makeButton(t, "KeyButton", "", {-745, 0}, {200, 84}, ButtonStyle::Secondary);
-    BuildKeyPicker(canvas, key);
+    buildKeyPicker(
+        key,
+        canvas.gameObject().engine().create("KeyPicker", &canvas).addComponent<UIKeyController>());
     makeText(t, "KeyCaption", "调号", {-790, 0}, {100, 60}, sz.caption,
              ui::TextAnchor::MiddleCenter, p.onSecondary)
         .raycastTarget = false;
@@ -434,7 +397,7 @@ void buildStave(engine::Engine& engine) {
     registerFightLine(engine, kFightLine);
     RegisterResultPopup(engine);
     registerMessagePopup(engine, kMessagePopup);
-    RegisterKeyButton(engine);
+    registerKeyButton(engine);
     RegisterFingeringPopup(engine);
     registerMessageToast(engine);
     RegisterKeys(engine);

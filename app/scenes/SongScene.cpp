@@ -1,0 +1,354 @@
+#include "app/scenes/SongScene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pitch/GetMultiPitchComponent.h"
+#include "Song/MeasureNumberBoxController.h"
+#include "Song/SongController.h"
+#include "Song/SongView.h"
+#include "app/PopupTemplates.h"
+#include "app/SceneParts.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "app/scenes/PracticeSceneParts.h"
+#include "foundation/Manager/ColorSprite.h"
+#include "foundation/Manager/PopupOpener.h"
+#include "foundation/Util/PermissionsState.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/services/Services.h"
+#include "platform/ui/BindClick.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "score/DrawSymbol/SymbolView.h"
+#include "score/LevelUpPopupSongController.h"
+#include "score/MeasureViewSong.h"
+#include "score/ScoreTemplates.h"
+#include "score/UIKeySongImpl.h"
+#include "shell/MessageToastController.h"
+#include "shell/PopupLayout.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kResultPopup = "Popups/LevelUpPopupSong";
+constexpr const char* kMessagePopup = "Popups/SongMessage";
+// The song list popup's template, registered with the list.
+constexpr const char* kSongListPopup = "ItemsSongPopup";
+constexpr float kWidth = 1920;
+constexpr float kHeight = 1080;
+constexpr float kTopBarHeight = 110;
+// The row below the staff (whose judge line ends at y -150), above the hint keyboard, whose
+// top edge stands at y -345 when it is shown.
+constexpr float kRowY = -215;
+constexpr float kRowHeight = 96;
+constexpr float kToastRowY = -330;
+constexpr float kComboX = 820;
+constexpr int kAuditionSources = 8;
+constexpr engine::Vec2 kBoxSize{64, 46};
+
+// The result: the song's name, stars at 60, 75 and 90 percent, the score and the time.
+void RegisterResultPopup(engine::Engine& engine) {
+    engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
+        const auto& sh = kTheme.shapes;
+        const engine::Vec2 size{900, 640};
+        auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupSong", "", size);
+        auto& popup = root.addComponent<LevelUpPopupSongController>();
+        popup.headlineText = card.find("Title")->gameObject().handle();
+        popup.starYellow = YellowStar();
+        for (int i = 0; i < 3; ++i) {
+            auto& star = makePanel(card, "Star" + std::to_string(i + 1),
+                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
+                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
+            star.sprite = GreyStar();
+            star.raycastTarget = false;
+            (i == 0   ? popup.star1
+             : i == 1 ? popup.star2
+                      : popup.star3) = star.gameObject().handle();
+        }
+        makeText(card, "ScoreCaption", "得分", {-200, -20}, {300, 60}, kTheme.sizes.caption,
+                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        popup.SuccessText =
+            makeText(card, "SuccessText", "0", {-200, -80}, {300, 80}, kTheme.sizes.heading)
+                .gameObject()
+                .handle();
+        makeText(card, "TimeCaption", "练习时间（秒）", {200, -20}, {300, 60}, kTheme.sizes.caption,
+                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        popup.StudyTimeText =
+            makeText(card, "StudyTimeText", "0", {200, -80}, {300, 80}, kTheme.sizes.heading)
+                .gameObject()
+                .handle();
+        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+        auto& close = makeButton(card, "CloseButton", "关闭", {0, y}, {320, sh.buttonHeight});
+        ui::bindClick(close, popup.handle<BaseLevelUpPopupController>(),
+                      &BaseLevelUpPopupController::closeButtonClick);
+        root.setActive(false);
+        return root;
+    });
+}
+
+// The measure-number box: a tappable number with a trigger that meets the judge line.
+void RegisterNumberBox(engine::Engine& engine) {
+    engine.registerTemplate(
+        MeasureViewSong::kNumberBox, [](engine::Engine& e) -> engine::GameObject& {
+            const auto& p = kTheme.palette;
+            auto& root = e.create("MeasureNumberBox");
+            root.setLayer(SymbolView::kNoteLayer);
+            root.transform().setSizeDelta(kBoxSize);
+            auto& image = root.addComponent<ui::Image>();
+            image.cornerRadius = 10;
+            auto& box = root.addComponent<MeasureNumberBoxController>();
+            box.notCheckedImage = MakeColorSprite(p.secondary);
+            box.checkedImage = MakeColorSprite(p.accent);
+            auto& trigger = root.addComponent<engine::BoxCollider2D>();
+            trigger.size = kBoxSize;
+            auto& button = root.addComponent<ui::Button>();
+            ui::bindClick(button, box.handle<MeasureNumberBoxController>(),
+                          &MeasureNumberBoxController::SelectClickEvent);
+            makeText(root.transform(), "Text", "1", {0, 0}, kBoxSize, kTheme.sizes.caption,
+                     ui::TextAnchor::MiddleCenter, p.onSecondary)
+                .raycastTarget = false;
+            return root;
+        });
+}
+
+ui::Text& ButtonText(ui::Button& button) {
+    return *button.gameObject().find("Text")->getComponent<ui::Text>();
+}
+
+void BuildTopBar(engine::Transform& canvas, SongView& view) {
+    const auto& p = kTheme.palette;
+    const auto& sz = kTheme.sizes;
+    const float y = kHeight / 2 - kTopBarHeight / 2;
+    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
+    bar.raycastTarget = false;
+    auto& t = bar.transform();
+    makeBackButton(t, {-895, 0});
+    view.songNameText =
+        makeText(t, "SongNameText", "", {-480, 0}, {700, 90}, 46, ui::TextAnchor::MiddleLeft)
+            .handle<ui::Text>();
+    view.authorNameText = makeText(t, "AuthorNameText", "", {60, 0}, {360, 90}, 40,
+                                   ui::TextAnchor::MiddleLeft, p.mutedText)
+                              .handle<ui::Text>();
+    // The key opens the key picker.
+    auto& key = makeButton(t, "KeyButton", "", {345, 0}, {170, 84}, ButtonStyle::Secondary);
+    buildKeyPicker(
+        key,
+        canvas.gameObject().engine().create("KeyPicker", &canvas).addComponent<UIKeySongImpl>());
+    auto& current = makeText(t, "CurrentText", "C", {345, 0}, {150, 70}, sz.heading,
+                             ui::TextAnchor::MiddleCenter, p.onSecondary);
+    current.raycastTarget = false;
+    view.currentText = current.handle<ui::Text>();
+    view.statusText = makeText(t, "StatusText", "", {560, 0}, {260, 100}, sz.caption,
+                               ui::TextAnchor::MiddleCenter, p.primary)
+                          .handle<ui::Text>();
+    view.statusText.lock()->richText = true;
+    makeText(t, "ScoreCaption", "得分", {740, 0}, {100, 60}, sz.caption,
+             ui::TextAnchor::MiddleCenter, p.mutedText);
+    view.scoreText =
+        makeText(t, "ScoreText", "0000", {860, 0}, {160, 80}, sz.heading).handle<ui::Text>();
+}
+
+void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, SongView& view) {
+    const auto& p = kTheme.palette;
+    auto& staff = e.create("StaveView", &canvas);
+    staff.transform().setAnchors({0, 0}, {1, 1});
+    staff.transform().setSizeDelta({0, -kTopBarHeight});
+    staff.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    view.parentObject = staff.handle();
+
+    // The loop hint: a soft band over the staff at the judge line, pulsing while shown.
+    auto& tip = makePanel(staff.transform(), "LoopTip", {0, 0}, {120, 560},
+                          engine::Color{1, 1, 1, 50 / 255.f}, 20);
+    tip.sprite = MakeColorSprite(p.accent);
+    tip.raycastTarget = false;
+    tip.gameObject().setActive(false);
+    view.loopTip = tip.gameObject().handle();
+
+    auto& firework = e.create("SparqFirework3", &staff.transform());
+    firework.addComponent<engine::ParticleSystem>().settings.color = p.accent;
+    view.firework = firework.handle();
+
+    // The score increase flies from above the judge line to the score.
+    auto& rise = makeChild(staff.transform(), "EffectsIncreaseScoreBox", {0, 200}, {200, 80});
+    auto& star =
+        makePanel(rise.transform(), "ScoreStar", {-70, 0}, {56, 56}, engine::Color{1, 1, 1, 1}, 0);
+    star.sprite = YellowStar();
+    star.raycastTarget = false;
+    view.effectsIncreaseScoreBoxScoreStar = star.gameObject().handle();
+    auto& plus = makeText(rise.transform(), "ScoreText", "", {30, 0}, {140, 70},
+                          kTheme.sizes.heading, ui::TextAnchor::MiddleLeft, p.accent);
+    plus.color.a = 0;
+    view.effectsIncreaseScoreBoxScoreText = plus.handle<ui::Text>();
+    rise.transform().setLocalScale({0, 0, 1});
+    view.effectsIncreaseScoreBox = rise.handle();
+
+    // The combo, at the right end of the row below the staff; hidden (scale 0) until three
+    // right notes in a row.
+    auto& combo = makePanel(canvas, "ComboBox", {kComboX, kRowY}, {180, kRowHeight}, p.surface,
+                            kTheme.shapes.cornerRadius);
+    combo.raycastTarget = false;
+    view.comboValue = makeText(combo.transform(), "ComboValue", "", {-35, 0}, {110, kRowHeight},
+                               kTheme.sizes.heading, ui::TextAnchor::MiddleCenter, p.accent)
+                          .handle<ui::Text>();
+    makeText(combo.transform(), "ComboCaption", "连击", {50, 0}, {80, 60}, kTheme.sizes.caption,
+             ui::TextAnchor::MiddleCenter, p.mutedText);
+    combo.transform().setLocalScale({0, 0, 1});
+    view.comboBox = combo.gameObject().handle();
+}
+
+void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController& c,
+                   SongView& view) {
+    const auto& p = kTheme.palette;
+    const auto& sh = kTheme.shapes;
+    std::weak_ptr<SongController> weak = c.handle<SongController>();
+    const auto call = [weak](void (SongController::*method)()) {
+        return [weak, method] {
+            if (auto s = weak.lock()) {
+                (s.get()->*method)();
+            }
+        };
+    };
+    struct Control {
+        const char* name;
+        const char* label;
+        float width;
+        void (SongController::*method)();
+        std::weak_ptr<ui::Text>* text;
+    };
+    const Control controls[] = {
+        {"PlayButton", "开始练习", 300, &SongController::StartButtonClick, nullptr},
+        {"IntellectButton", SongController::kPerformanceModeText, 240,
+         &SongController::IntellectSliderValueChanged, &view.intellectModeText},
+        {"MetronomeButton", SongController::kMetronomeOffText, 220,
+         &SongController::MetronomeBoxClick, &view.metronomeBoxText},
+        {"AuditionButton", SongController::kAuditionIdleText, 220, &SongController::AuditionClick,
+         &view.auditionPianoButtonText},
+        {"SpeedButton", SongController::kNormalSpeedText, 180, &SongController::speedChange,
+         &view.speedText},
+        {"ShowItemSongButton", "选择乐曲", 240, &SongController::openSongItemPopup, nullptr},
+    };
+    float total = -sh.spacing;
+    for (const Control& control : controls) {
+        total += control.width + sh.spacing;
+    }
+    // Left of centre, so that the combo fits at the row's right end.
+    float x = kComboX - 90 - sh.spacing - total;
+    for (const Control& control : controls) {
+        const bool play =
+            control.text == nullptr && control.method == &SongController::StartButtonClick;
+        auto& button = makeButton(canvas, control.name, control.label,
+                                  {x + control.width / 2, kRowY}, {control.width, kRowHeight},
+                                  play ? ButtonStyle::Primary : ButtonStyle::Secondary);
+        x += control.width + sh.spacing;
+        ButtonText(button).fontSize = kTheme.sizes.caption + 4;
+        Bind(button, call(control.method));
+        if (control.text != nullptr) {
+            *control.text = ButtonText(button).handle<ui::Text>();
+        }
+        if (play) {
+            button.gameObject().setActive(false);
+            view.playButton = button.gameObject().handle();
+        }
+        if (std::string(control.name) == "ShowItemSongButton") {
+            button.gameObject().addComponent<PopupOpener>().popupMatrice = kSongListPopup;
+            view.showItemSongButton = button.gameObject().handle();
+        }
+    }
+
+    // One row: the title, and the count-down beside it while there is one.
+    auto& panel = makePanel(canvas, "MessagePanel", {0, kRowY}, {1000, kRowHeight}, p.surface,
+                            sh.cornerRadius);
+    panel.raycastTarget = false;
+    view.titleText = makeText(panel.transform(), "TitleText", "", {-100, 0}, {760, kRowHeight},
+                              kTheme.sizes.heading)
+                         .handle<ui::Text>();
+    view.countDownNumberText =
+        makeText(panel.transform(), "CountDownNumberText", "", {400, 0}, {160, kRowHeight},
+                 kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
+            .handle<ui::Text>();
+
+    if (engine::GameObject* toast = e.instantiate(MessageToastController::kTemplate, &canvas)) {
+        toast->setName("MessageToast");
+        toast->transform().setAnchoredPosition({0, kToastRowY});
+        toast->setActive(false);
+        view.messageToast = toast->handle();
+        std::weak_ptr<engine::GameObject> weakToast = toast->handle();
+        view.showToast = [weakToast](const std::string& text) {
+            auto shown = weakToast.lock();
+            auto* bubble = shown ? shown->getComponent<MessageToastController>() : nullptr;
+            if (!bubble) {
+                return;
+            }
+            shown->transform().setSizeDelta({640, 200});
+            bubble->setToastText(text);
+            if (auto arrow = bubble->toastArrow.lock()) {
+                arrow->setActive(false);
+            }
+            shown->setActive(true);
+        };
+    }
+
+    auto& audition = e.create("AuditionPianoAudio", &canvas);
+    for (int i = 0; i < kAuditionSources; ++i) {
+        audition.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
+    }
+}
+
+}  // namespace
+
+void buildSong(engine::Engine& engine) {
+    ScoreTemplates::Register(engine);
+    registerFightLine(engine, SongController::kFightLineMatrice);
+    RegisterResultPopup(engine);
+    RegisterNumberBox(engine);
+    registerMessagePopup(engine, kMessagePopup);
+    registerKeyButton(engine);
+    registerMessageToast(engine);
+    registerKeys(engine);
+    meetOnlyJudgeLine(engine);
+
+    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
+    auto& canvas = canvasObject.transform();
+    makeBackground(canvas);
+    auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
+    pitch.setEnabled(false);
+    auto& opener = canvasObject.addComponent<PopupOpener>();
+    opener.popupMatrice = kResultPopup;
+    opener.confirmMatrice = kMessagePopup;
+    auto& click = canvasObject.addComponent<audio::AudioSourceComponent>();
+    click.playOnAwake = false;
+    if (auto* clips = platform::Services::current().clips) {
+        click.setClip(clips->load("Audio/click"));
+    }
+    auto& view = canvasObject.addComponent<SongView>();
+    view.canvas = canvasObject.handle();
+    auto& controller = canvasObject.addComponent<SongController>();
+    pitch.SetPrompts({[] {
+                          const PermissionState state =
+                              PermissionsState::GetMicrophonePermissionState();
+                          return state == PermissionState::Allow ||
+                                 state == PermissionState::UnnecessaryPlatform;
+                      },
+                      [messages = opener.handle<PopupOpener>()](const std::string& title,
+                                                                const std::string& text) {
+                          if (PopupOpener* live = messages.get()) {
+                              PopupLayout::OpenConfirmNotice(*live, title, text);
+                          }
+                      }});
+
+    BuildStaffArea(engine, canvas, view);
+    BuildTopBar(canvas, view);
+    BuildControls(engine, canvas, controller, view);
+    view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();
+}
+
+}  // namespace app
