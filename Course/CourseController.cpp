@@ -85,6 +85,7 @@ void CourseController::start() {
         CacheDataCourse::Instance().CacheDataHttpSubmit();
     }
     _courseModel->UpdateCourseDataBean();
+    setIntoExamMessageText(false, 0);
     if (!_courseModel->ExistCourseData() && !readShippedCourse()) {
         invoke("openCourseItemPopup", kOpenListDelay, [this] { openCourseItemPopup(); });
         return;
@@ -95,7 +96,6 @@ void CourseController::start() {
         _courseView->UpdateCurrentText(_courseModel->CurrentText());
     }
     invoke("CreateStave", kCreateStaveDelay, [this] { CreateStave(); });
-    setIntoExamMessageText(false, 0);
     StatlyManager::Event(kModeName, "打开");
 }
 

@@ -1,13 +1,11 @@
 #include "Course/MeasureCreateCourse.h"
 
-#include <algorithm>
-
-#include "foundation/Util/CommonParams.h"
 #include "score/DrawSymbol/Metronome.h"
 #include "score/DrawSymbol/Note.h"
 #include "score/DrawSymbol/Rest.h"
 #include "score/DrawSymbol/SymbolNoteUtil.h"
 #include "score/ModeAndKey.h"
+#include "score/WhiteKeyShift.h"
 
 namespace {
 
@@ -79,25 +77,17 @@ std::shared_ptr<Measure> MeasureCreateCourse::createFreeValueList(
     return measure;
 }
 
-int MeasureCreateCourse::WhiteKeyOf(const Note& note) {
-    const std::string written = note.GetStep() + note.GetOctave();
-    const auto& keys = CommonParams::freeStep;
-    const auto found = std::find(keys.begin(), keys.end(), written);
-    return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
-}
-
 bool MeasureCreateCourse::CanTranspose(const Note& note) const {
-    const int written = WhiteKeyOf(note);
-    const int moved = written + scaleBeginIndex;
-    return written >= 0 && moved < static_cast<int>(CommonParams::freeStep.size());
+    return ShiftWhiteKeys(note.GetStep() + note.GetOctave(), scaleBeginIndex).has_value();
 }
 
 void MeasureCreateCourse::editNote(const std::shared_ptr<Note>& symbol,
                                    const SymbolList& symboList) {
-    if (!symbol || !CanTranspose(*symbol)) {
-        return;
-    }
     // The written accidental stays, so a sharp or flat moves with its note.
-    const auto moved = static_cast<std::size_t>(WhiteKeyOf(*symbol) + scaleBeginIndex);
-    changeNote(symbol, CommonParams::freeStep[moved], symboList);
+    const auto moved =
+        symbol ? ShiftWhiteKeys(symbol->GetStep() + symbol->GetOctave(), scaleBeginIndex)
+               : std::nullopt;
+    if (moved) {
+        changeNote(symbol, *moved, symboList);
+    }
 }

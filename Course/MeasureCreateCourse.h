@@ -33,8 +33,6 @@ class MeasureCreateCourse : public BaseMeasureCreate {
 
   private:
     void editNote(const std::shared_ptr<Note>& symbol, const SymbolList& symboList);
-    // Position of the note's written letter and octave among the white keys, or -1.
-    static int WhiteKeyOf(const Note& note);
 
     std::string currentModeAndKey;
     int scaleBeginIndex = 0;

@@ -1,24 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "score/BaseMeasureViewFlow.h"
+#include "score/MeasureViewSong.h"
 
-// A measure of a course. The course's last measure turns its wide treble bar line into the
-// end trigger; its notes and that trigger carry the Course judge.
-class MeasureViewCourse : public BaseMeasureViewFlow {
+// A measure of a course: drawn as a whole-score measure (its end trigger and measure-number
+// box included) whose notes and end trigger carry the Course judge.
+class MeasureViewCourse : public MeasureViewSong {
   public:
     MeasureViewCourse(std::shared_ptr<Measure> measure, engine::GameObject* parentObject,
                       bool isEnd);
-
-    void DrawHighLine(float startX, float startY, float stopX, float stopY) override;
-    std::unique_ptr<BaseNoteViewFlow> createNoteView(std::shared_ptr<Symbol> symbol, int width,
-                                                     int start,
-                                                     engine::GameObject* parentObject) override;
-    engine::GameObject* DrawLine(float startX, float startY, float stopX, float stopY, bool isEnd,
-                                 const std::string& objectName) override;
-
-  private:
-    bool isEnd;
 };

@@ -33,6 +33,7 @@
 #include "score/DrawSymbol/Head.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
+#include "score/FightLinePlacement.h"
 #include "score/KBInit88.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/ModeAndKey.h"
@@ -238,23 +239,9 @@ void StaveController::addMeasure(const std::shared_ptr<Measure>& measure) {
 void StaveController::createFightLine() {
     engine::GameObject* parent = Lock(parentObject);
     engine::GameObject* container = Lock(measureParent);
-    if (!parent || !container)
-        return;
-    // The first rest of the lead-in measure marks where notes are judged.
-    engine::GameObject* reference = container->find("Measure0/HighNote01/SymbolMatrice(Clone)");
-    if (!reference)
-        return;
-    const engine::Vec3 world = reference->transform().position();
-    const engine::Vec2 local =
-        parent->transform().localToWorld().inverse().apply({world.x, world.y});
-    engine::GameObject* line = engine().instantiate(fightLineMatrice, &parent->transform());
-    if (!line)
-        return;
-    line->setName("FightLine");
-    line->transform().setLocalScale({1, 1, 1});
-    line->transform().setLocalPosition({local.x, -100, parent->transform().position().z});
-    if (auto* firework = Lock(sparqFirework3))
-        firework->transform().setLocalPosition({local.x, 320, 0});
+    if (parent && container) {
+        FightLinePlacement::Place(*parent, *container, fightLineMatrice, Lock(sparqFirework3));
+    }
 }
 
 void StaveController::StartButtonClick() {

@@ -24,6 +24,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "score/MeasureNumberBox.h"
+#include "score/MeasureViewSong.h"
 #include "score/ScoreTemplates.h"
 #include "shell/PopupLayout.h"
 
@@ -39,6 +41,7 @@ constexpr const char* kFightLine = "Matrices/FightLine";
 constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
+constexpr float kBoxRow = 90;
 // The row below the staff, above the hint keyboard.
 constexpr float kPanelRowY = -205;
 constexpr float kRowHeight = 96;
@@ -84,6 +87,24 @@ void RegisterResultPopup(engine::Engine& engine) {
     });
 }
 
+// The measure-number box: its number only; a course neither loops nor counts by measures.
+void RegisterMeasureNumberBox(engine::Engine& engine) {
+    engine.registerTemplate(
+        MeasureViewSong::kNumberBox, [](engine::Engine & e) -> auto& {
+            auto& box = e.create("MeasureNumberBox");
+            box.transform().setSizeDelta({44, 44});
+            auto& face = box.addComponent<ui::Image>();
+            face.color = kTheme.palette.secondary;
+            face.cornerRadius = 8;
+            face.raycastTarget = false;
+            makeText(box.transform(), "Text", "", {0, 0}, {44, 44}, kTheme.sizes.caption - 8,
+                     ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
+                .raycastTarget = false;
+            box.addComponent<MeasureNumberBox>();
+            return box;
+        });
+}
+
 void BuildTopBar(engine::Transform& canvas, CourseView& view) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
@@ -112,10 +133,11 @@ void BuildTopBar(engine::Transform& canvas, CourseView& view) {
 }
 
 void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, CourseView& view) {
+    // Below the top bar by the height of the measure-number boxes over the treble staff.
     auto& staff = e.create("StaveView", &canvas);
     staff.transform().setAnchors({0, 0}, {1, 1});
-    staff.transform().setSizeDelta({0, -kTopBarHeight});
-    staff.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    staff.transform().setSizeDelta({0, -kTopBarHeight - kBoxRow});
+    staff.transform().setAnchoredPosition({0, -(kTopBarHeight + kBoxRow) / 2});
     view.parentObject = staff.handle();
     auto& firework = e.create("SparqFirework3", &staff.transform());
     firework.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.accent;
@@ -148,6 +170,7 @@ void buildCourse(engine::Engine& engine) {
     ScoreTemplates::Register(engine);
     registerFightLine(engine, kFightLine);
     RegisterResultPopup(engine);
+    RegisterMeasureNumberBox(engine);
     registerMessagePopup(engine, kMessagePopup);
     registerCourseListPopup(engine);
     registerKeys(engine);

@@ -123,4 +123,19 @@ TEST_F(FollowRunTest, AScriptedStaveRunFollowedByTheLearnerReachesItsResult) {
     EXPECT_NE(lines.back().find("exam accuracy"), std::string::npos) << printed();
 }
 
+TEST_F(FollowRunTest, AScriptedCourseFollowedByTheLearnerReachesItsEnd) {
+    // No course with a score is chosen on a new device: the scene's own exercise is played.
+    const bool reached =
+        runUntil({"--headless", "--scene", "Course", "--mic", "follow", "--log-run", "--script",
+                  SR_SOURCE_DIR "/tests/app/runs/course.txt", "--seconds", "200", "--data-dir",
+                  (folder / "data").string(), "--server", "http://127.0.0.1:9"},
+                 "result", std::chrono::seconds(240));
+    ASSERT_TRUE(reached) << printed();
+    const int judged = count(" study ");
+    // Every note of the exercise but the tied one is judged, most of them in time.
+    EXPECT_EQ(judged, 25) << printed();
+    EXPECT_GE(count(" right "), judged / 2) << printed();
+    EXPECT_NE(lines.back().find("\"C大调音阶练习\""), std::string::npos) << printed();
+}
+
 }  // namespace
