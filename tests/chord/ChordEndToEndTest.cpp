@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Pitch/GetMultiPitchComponent.h"
+#include "foundation/CacheData/CacheUserParameter.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
 #include "platform/jobs/ThreadPool.h"
@@ -27,15 +29,12 @@ class ChordEndToEndTest : public ChordSceneFixture {
                                           [this] { return driver.engine().time().unscaledTime; });
         learnerError = created.error();
         learner = std::move(created).valueOrNone().value_or(nullptr);
-        platform::Services table = platform::Services::current();
-        table.recorder = learner.get();
-        table.jobs = &pool;
-        table.inference = &runtime;
-        platform::Services::install(table);
+        addServices([this](platform::Services& table) {
+            table.recorder = learner.get();
+            table.jobs = &pool;
+            table.inference = &runtime;
+        });
     }
-
-    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~ChordEndToEndTest() override { driver.engine().loadScene("Home"); }
 
     // Strikes the keys of each halted chord, or the keys `misread` semitones off them, until
     // `done` holds or `limit` seconds pass.

@@ -1,5 +1,10 @@
 #include <algorithm>
 
+#include "Pitch/GetMultiPitchComponent.h"
+#include "foundation/CacheData/CacheDataChord.h"
+#include "foundation/CacheData/CacheDataOther.h"
+#include "foundation/CacheData/CacheUserParameter.h"
+#include "platform/ui/Text.h"
 #include "score/TestChordControllerScript.h"
 #include "tests/chord/ChordSceneFixture.h"
 

@@ -15,7 +15,7 @@ class Backend : public AppFixture {
     Heard ask(const std::function<void(actionResult)>& send) {
         Heard heard;
         send(heard.callback());
-        EXPECT_TRUE(runUntil([&] { return heard.called; }));
+        EXPECT_TRUE(waitFor([&] { return heard.called; }));
         return heard;
     }
 
@@ -49,7 +49,7 @@ TEST_F(Backend, OnlyARegisteredMemberCanLogIn) {
         result(ask([&](actionResult cb) { users.loginOAuth("open-5", "1", cb); }));
     ASSERT_TRUE(login["token"].is_string());
     EXPECT_EQ(login["member"]["nickName"], "小刚");
-    EXPECT_EQ(backend_.store().memberOfToken(login["token"]), login["member"]["id"]);
+    EXPECT_EQ(backend.store().memberOfToken(login["token"]), login["member"]["id"]);
     // An Apple login does not find a WeChat member.
     EXPECT_FALSE(ask([&](actionResult cb) { users.loginOAuth("open-5", "2", cb); }).ok);
 }
@@ -91,12 +91,12 @@ TEST_F(Backend, SongListPointsAtFilesItServes) {
     EXPECT_FALSE(beans[0].Content().has_value());
     ASSERT_FALSE(songs.empty());
     bool fetched = false;
-    web_.get(songs[0]["songUrl"].get<std::string>(), 1, [&](const net::Result& reply) {
+    web.get(songs[0]["songUrl"].get<std::string>(), 1, [&](const net::Result& reply) {
         fetched = true;
         EXPECT_TRUE(reply.succeeded()) << reply.error;
         EXPECT_NE(reply.body.find("<score-partwise"), std::string::npos);
     });
-    EXPECT_TRUE(runUntil([&] { return fetched; }));
+    EXPECT_TRUE(waitFor([&] { return fetched; }));
 }
 
 }  // namespace

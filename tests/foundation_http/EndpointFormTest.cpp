@@ -33,12 +33,12 @@ class EndpointForms : public AppFixture {
 
     // Sends one request and answers the fields the backend got for it.
     Fields sent(const std::string& path, const std::function<void(actionResult)>& send) {
-        const std::size_t before = backend_.received(path).size();
+        const std::size_t before = backend.received(path).size();
         Heard heard;
         send(heard.callback());
-        EXPECT_TRUE(runUntil([&] { return heard.called; })) << path;
+        EXPECT_TRUE(waitFor([&] { return heard.called; })) << path;
         EXPECT_TRUE(heard.ok) << path << ": " << heard.text;
-        const auto received = backend_.received(path);
+        const auto received = backend.received(path);
         EXPECT_EQ(received.size(), before + 1) << path;
         return received.empty() ? Fields{} : received.back().fields;
     }
@@ -71,9 +71,9 @@ TEST_F(EndpointForms, SongResultLeavesOutIdAndScoreUntilSet) {
     bean.PlayDate(kPlayed);
     Heard first;
     SongHttp::Instance().Add(bean, first.callback());
-    ASSERT_TRUE(runUntil([&] { return first.called; }));
+    ASSERT_TRUE(waitFor([&] { return first.called; }));
     ASSERT_TRUE(first.ok);
-    const auto received = backend_.received("/mvapi/song/add");
+    const auto received = backend.received("/mvapi/song/add");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THAT(
         received[0].fields,
@@ -91,7 +91,7 @@ TEST_F(EndpointForms, SongResultLeavesOutIdAndScoreUntilSet) {
     ASSERT_EQ(second.size(), 2u + received[0].fields.size());
     EXPECT_EQ(second[0], (backend::Field{"id", *bean.Id()}));
     EXPECT_EQ(second[4], (backend::Field{"score", "80"}));
-    EXPECT_EQ(backend_.store().results("song").size(), 1u);
+    EXPECT_EQ(backend.store().results("song").size(), 1u);
 }
 
 TEST_F(EndpointForms, SingleResultsDifferLoggedInAndOut) {
@@ -189,12 +189,12 @@ TEST_F(EndpointForms, AnEmptyRequiredFieldIsNotSentAndAnswersFalseNextFrame) {
     Heard heard;
     ShareLogHttp::Instance().add(log, heard.callback());
     EXPECT_FALSE(heard.called);  // never from inside the call
-    frames(2);
+    driver.frames(2);
     EXPECT_TRUE(heard.called);
     EXPECT_FALSE(heard.ok);
     EXPECT_EQ(heard.text, "{error:empty field mvMemberId}");
-    frames(5);
-    EXPECT_TRUE(backend_.received("/mvapi/shareLog/add").empty());
+    driver.frames(5);
+    EXPECT_TRUE(backend.received("/mvapi/shareLog/add").empty());
 }
 
 TEST_F(EndpointForms, CourseResultsAreNeverSentNorAnswered) {
@@ -202,17 +202,17 @@ TEST_F(EndpointForms, CourseResultsAreNeverSentNorAnswered) {
     Heard heard;
     CourseHttp::Instance().Add(course, heard.callback());
     CourseHttp::Instance().getCourseDataList(heard.callback());
-    frames(10);
+    driver.frames(10);
     EXPECT_FALSE(heard.called);
-    EXPECT_TRUE(backend_.received().empty());
+    EXPECT_TRUE(backend.received().empty());
 }
 
 TEST_F(EndpointForms, ARecordOfAnotherKindIsRefused) {
     Heard heard;
     StaveHttp::Instance().Add(ChordBean{}, heard.callback());
-    ASSERT_TRUE(runUntil([&] { return heard.called; }));
+    ASSERT_TRUE(waitFor([&] { return heard.called; }));
     EXPECT_FALSE(heard.ok);
-    EXPECT_TRUE(backend_.received().empty());
+    EXPECT_TRUE(backend.received().empty());
 }
 
 // Every endpoint operation, with the path it must reach.
@@ -329,11 +329,11 @@ TEST_F(EndpointForms, AllFortySixOperationsReachTheirPathsAndSucceed) {
         if (std::string(operation.path) == "/mvapi/mvFeedback/addNoLogin") {
             CacheDataUser::Instance().removeUser();
         }
-        const std::size_t before = backend_.received().size();
+        const std::size_t before = backend.received().size();
         Heard heard;
         operation.send(heard.callback());
         ASSERT_TRUE(receivedAtLeast(before + 1));
-        const auto last = backend_.received().back();
+        const auto last = backend.received().back();
         EXPECT_EQ(last.path, operation.path);
         // The record's own identity never travels; only the feedback forms name a member,
         // and what they send is the machine code.
@@ -344,7 +344,7 @@ TEST_F(EndpointForms, AllFortySixOperationsReachTheirPathsAndSucceed) {
             }
         }
         if (std::string(operation.path) != "/mvapi/member/addFirstOpenAppLog") {
-            ASSERT_TRUE(runUntil([&] { return heard.called; }));
+            ASSERT_TRUE(waitFor([&] { return heard.called; }));
             EXPECT_TRUE(heard.ok) << heard.text;
         }
     }

@@ -38,7 +38,7 @@ class Queues : public AppFixture {
 
 TEST_F(Queues, ARecordIsQueuedBeforeItIsSentAndLeavesOnSuccess) {
     const std::string member = logIn();
-    backend_.inject(Fault::Stall, kStavePath, 1);
+    backend.inject(Fault::Stall, kStavePath, 1);
     const StaveBean bean = staveResult(member, 5);
     Heard heard;
     staves().SubmitRecord(bean, heard.callback());
@@ -46,21 +46,21 @@ TEST_F(Queues, ARecordIsQueuedBeforeItIsSentAndLeavesOnSuccess) {
     ASSERT_TRUE(stalledAtLeast(1));
     EXPECT_TRUE(staves().IsInFlight(bean.Uuid()));
 
-    backend_.releaseStalled();
-    ASSERT_TRUE(runUntil([&] { return heard.called; }));
+    backend.releaseStalled();
+    ASSERT_TRUE(waitFor([&] { return heard.called; }));
     EXPECT_TRUE(heard.ok);
     EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
     EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
-    EXPECT_EQ(backend_.store().results("stave").size(), 1u);
+    EXPECT_EQ(backend.store().results("stave").size(), 1u);
 }
 
 TEST_F(Queues, EveryKindOfFailureKeepsTheRecordForTheNextSubmit) {
     const std::string member = logIn();
     for (const Fault fault : {Fault::Refuse, Fault::HttpError, Fault::BadJson}) {
-        backend_.inject(fault, kStavePath, 1);
+        backend.inject(fault, kStavePath, 1);
         Heard heard;
         staves().SubmitRecord(staveResult(member, 1), heard.callback());
-        ASSERT_TRUE(runUntil([&] { return heard.called; }));
+        ASSERT_TRUE(waitFor([&] { return heard.called; }));
         EXPECT_FALSE(heard.ok);
     }
     const auto kept = staves().GetNotSubmitBeanList();
@@ -69,8 +69,8 @@ TEST_F(Queues, EveryKindOfFailureKeepsTheRecordForTheNextSubmit) {
         EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
     }
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
-    EXPECT_EQ(backend_.received(kStavePath).size(), 6u);
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend.received(kStavePath).size(), 6u);
 }
 
 TEST_F(Queues, PartialFailureRemovesOnlyTheAcceptedRecords) {
@@ -78,28 +78,28 @@ TEST_F(Queues, PartialFailureRemovesOnlyTheAcceptedRecords) {
     for (int i = 0; i < 3; ++i) {
         staves().AddNotSubmitBeanList(staveResult(member, i));
     }
-    backend_.inject(Fault::HttpError, kStavePath, 1);
+    backend.inject(Fault::HttpError, kStavePath, 1);
     staves().CacheDataHttpSubmit();
     ASSERT_TRUE(receivedAtLeast(3));
-    ASSERT_TRUE(runUntil([&] { return web_.pending() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return web.pending() == 0; }));
     EXPECT_EQ(staves().GetNotSubmitBeanList().size(), 1u);
-    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+    EXPECT_EQ(backend.store().results("stave").size(), 2u);
 }
 
 TEST_F(Queues, OverlappingSubmitsSendEachRecordOnce) {
     const std::string member = logIn();
     staves().AddNotSubmitBeanList(staveResult(member, 1));
     staves().AddNotSubmitBeanList(staveResult(member, 2));
-    backend_.inject(Fault::Stall, kStavePath);
+    backend.inject(Fault::Stall, kStavePath);
     staves().CacheDataHttpSubmit();  // at login
     ASSERT_TRUE(stalledAtLeast(2));
     staves().CacheDataHttpSubmit();  // at the mode's start, before the replies
-    frames(10);
-    backend_.clearFaults();
-    backend_.releaseStalled();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
-    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
-    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+    driver.frames(10);
+    backend.clearFaults();
+    backend.releaseStalled();
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend.store().results("stave").size(), 2u);
 }
 
 TEST_F(Queues, ASubmitSendsOnlyTheCurrentMembersAndMemberlessRecords) {
@@ -111,42 +111,42 @@ TEST_F(Queues, ASubmitSendsOnlyTheCurrentMembersAndMemberlessRecords) {
         staves().AddNotSubmitBeanList(*bean);
     }
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().size() == 1; }));
-    frames(5);
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().size() == 1; }));
+    driver.frames(5);
     EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{others.Uuid()});
-    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend.received(kStavePath).size(), 2u);
 }
 
 TEST_F(Queues, AnUploadOutlivesTheSceneThatStartedItButItsCallerHearsNothing) {
     const std::string member = logIn();
-    backend_.inject(Fault::Stall, kStavePath, 1);
+    backend.inject(Fault::Stall, kStavePath, 1);
     const StaveBean bean = staveResult(member, 1);
     Heard heard;
     staves().SubmitRecord(bean, heard.callback());
     ASSERT_TRUE(stalledAtLeast(1));
-    engine_->loadScene("Second");
-    backend_.releaseStalled();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    engine().loadScene("Second");
+    backend.releaseStalled();
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().empty(); }));
     EXPECT_FALSE(heard.called);
     EXPECT_FALSE(staves().IsInFlight(bean.Uuid()));
 
     staves().CacheDataHttpSubmit();
-    frames(10);
-    EXPECT_EQ(backend_.received(kStavePath).size(), 1u);
-    EXPECT_EQ(backend_.store().results("stave").size(), 1u);
+    driver.frames(10);
+    EXPECT_EQ(backend.received(kStavePath).size(), 1u);
+    EXPECT_EQ(backend.store().results("stave").size(), 1u);
 }
 
 TEST_F(Queues, AQueuedRecordOutlivesTheRunThatWasSendingIt) {
     const std::string member = logIn();
-    backend_.inject(Fault::Stall, kStavePath, 1);
+    backend.inject(Fault::Stall, kStavePath, 1);
     const StaveBean bean = staveResult(member, 1);
     staves().SubmitRecord(bean, {});
     ASSERT_TRUE(stalledAtLeast(1));
     // The app ends before the reply: the engine and the queue go, the stores are reopened.
-    engine_->loadScene("Second");
+    engine().loadScene("Second");
     resetSingletons();
-    reopenStores();
-    backend_.releaseStalled();
+    stores.reopen();
+    backend.releaseStalled();
     const auto kept = CacheDataStave::Instance().GetNotSubmitBeanList();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].Uuid(), bean.Uuid());
@@ -155,20 +155,20 @@ TEST_F(Queues, AQueuedRecordOutlivesTheRunThatWasSendingIt) {
 }
 
 TEST_F(Queues, AnUnreadableStoredListReadsEmptyAndUnreadableEntriesAreKept) {
-    saveData_->setString("staveNotSubmitList", "not a list");
+    stores.saveData().setString("staveNotSubmitList", "not a list");
     EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
-    saveData_->setJson("staveNotSubmitList", nlohmann::json::object({{"uuid", "x"}}));
+    stores.saveData().setJson("staveNotSubmitList", nlohmann::json::object({{"uuid", "x"}}));
     EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
     staves().CacheDataHttpSubmit();  // nothing to send, nothing breaks
 
     // One entry of a wrong shape among readable ones: the others read, the odd one stays.
     const nlohmann::json odd = {{"uuid", "odd"}, {"studyRightNote", "many"}};
-    saveData_->setJson("staveNotSubmitList", nlohmann::json::array({odd}));
+    stores.saveData().setJson("staveNotSubmitList", nlohmann::json::array({odd}));
     const StaveBean bean = staveResult("", 4);
     staves().AddNotSubmitBeanList(bean);
     EXPECT_EQ(uuids(staves().GetNotSubmitBeanList()), std::set<std::string>{bean.Uuid()});
     staves().RemoveNotSubmitBeanList(bean);
-    EXPECT_EQ(saveData_->getJson("staveNotSubmitList"), nlohmann::json::array({odd}));
+    EXPECT_EQ(stores.saveData().getJson("staveNotSubmitList"), nlohmann::json::array({odd}));
 }
 
 TEST_F(Queues, RemovingAnUnknownRecordLeavesTheListAlone) {
@@ -183,9 +183,9 @@ TEST_F(Queues, CourseResultsStayOnTheDevice) {
     course.SongDataId("-1");
     CacheDataCourse::Instance().SubmitRecord(course, {});
     CacheDataCourse::Instance().CacheDataHttpSubmit();
-    frames(10);
+    driver.frames(10);
     EXPECT_EQ(CacheDataCourse::Instance().GetNotSubmitBeanList().size(), 1u);
-    EXPECT_TRUE(backend_.received().empty());
+    EXPECT_TRUE(backend.received().empty());
 }
 
 TEST_F(Queues, EachModeKeepsItsListUnderItsOwnKey) {
@@ -200,9 +200,8 @@ TEST_F(Queues, EachModeKeepsItsListUnderItsOwnKey) {
     single.MemberId(member);
     CacheDataSingle::Instance().AddNotSubmitBeanList(single);
     CacheDataSingle::Instance().CacheDataHttpSubmit();
-    ASSERT_TRUE(
-        runUntil([] { return CacheDataSingle::Instance().GetNotSubmitBeanList().empty(); }));
-    EXPECT_EQ(backend_.received("/mvapi/single/add").size(), 1u);
+    ASSERT_TRUE(waitFor([] { return CacheDataSingle::Instance().GetNotSubmitBeanList().empty(); }));
+    EXPECT_EQ(backend.received("/mvapi/single/add").size(), 1u);
 }
 
 }  // namespace
@@ -223,20 +222,21 @@ TEST_F(Queues, ARecordAddedTwiceIsKeptAndSentOnce) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].StudyRightNote(), 1);  // the first entry stays as it was
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(runUntil([&] { return staves().GetNotSubmitBeanList().empty(); }));
-    frames(5);
-    EXPECT_EQ(backend_.received(kStavePath).size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    driver.frames(5);
+    EXPECT_EQ(backend.received(kStavePath).size(), 1u);
 }
 
 TEST_F(Queues, ASuccessThatCannotBeWrittenStopsTheQueueUntilItCan) {
     const std::string member = logIn();
     std::vector<std::string> failures;
-    database_->onWriteFailure([&](const std::string& reason) { failures.push_back(reason); });
+    stores.database().onWriteFailure(
+        [&](const std::string& reason) { failures.push_back(reason); });
     staves().AddNotSubmitBeanList(staveResult(member, 1));
     staves().AddNotSubmitBeanList(staveResult(member, 2));
-    ASSERT_TRUE(database_->execute("PRAGMA query_only = ON"));
+    ASSERT_TRUE(stores.database().execute("PRAGMA query_only = ON"));
     staves().CacheDataHttpSubmit();
-    ASSERT_TRUE(runUntil(
+    ASSERT_TRUE(waitFor(
         [&] { return staves().drain().blocked() && staves().drain().inFlightCount() == 0; }));
     ASSERT_FALSE(failures.empty());
     EXPECT_THAT(failures.front(), HasSubstr("readonly"));
@@ -247,17 +247,17 @@ TEST_F(Queues, ASuccessThatCannotBeWrittenStopsTheQueueUntilItCan) {
     staves().SubmitRecord(staveResult(member, 3), heard.callback());
     EXPECT_TRUE(heard.called);
     EXPECT_FALSE(heard.ok);
-    frames(10);
-    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
+    driver.frames(10);
+    EXPECT_EQ(backend.received(kStavePath).size(), 2u);
     EXPECT_EQ(staves().GetNotSubmitBeanList().size(), 2u);
 
-    ASSERT_TRUE(database_->execute("PRAGMA query_only = OFF"));
+    ASSERT_TRUE(stores.database().execute("PRAGMA query_only = OFF"));
     staves().CacheDataHttpSubmit();
     EXPECT_FALSE(staves().drain().blocked());
     EXPECT_TRUE(staves().GetNotSubmitBeanList().empty());
-    frames(10);
-    EXPECT_EQ(backend_.received(kStavePath).size(), 2u);
-    EXPECT_EQ(backend_.store().results("stave").size(), 2u);
+    driver.frames(10);
+    EXPECT_EQ(backend.received(kStavePath).size(), 2u);
+    EXPECT_EQ(backend.store().results("stave").size(), 2u);
 }
 
 TEST_F(Queues, EntriesThatCannotBeSentStayAndAreToldOnce) {
@@ -268,18 +268,18 @@ TEST_F(Queues, EntriesThatCannotBeSentStayAndAreToldOnce) {
     noId.SongDataName("欢乐颂");
     nlohmann::json noUuid = BeanJson::ToJson(SongBean{});
     noUuid.erase("uuid");
-    saveData_->setJson("SongBeanNotSubmitList", nlohmann::json::array({noUuid}));
+    stores.saveData().setJson("SongBeanNotSubmitList", nlohmann::json::array({noUuid}));
     CacheDataSong::Instance().AddNotSubmitBeanList(noId);
-    const nlohmann::json stored = saveData_->getJson("SongBeanNotSubmitList");
+    const nlohmann::json stored = stores.saveData().getJson("SongBeanNotSubmitList");
 
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
         CacheDataSong::Instance().CacheDataHttpSubmit();
-        frames(5);
+        driver.frames(5);
     }
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(backend_.received("/mvapi/song/add").empty());
-    EXPECT_EQ(saveData_->getJson("SongBeanNotSubmitList"), stored);
+    EXPECT_TRUE(backend.received("/mvapi/song/add").empty());
+    EXPECT_EQ(stores.saveData().getJson("SongBeanNotSubmitList"), stored);
     EXPECT_THAT(log, HasSubstr("empty field id"));
     EXPECT_THAT(log, HasSubstr("no uuid"));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
@@ -298,14 +298,14 @@ TEST_F(Queues, ARateWithNoAttemptsIsStoredAndSentAsZero) {
         EXPECT_EQ(CacheDataSong::Instance().GetNotSubmitBeanList()[0].TestRealAccuracy(), 0.0f);
         CacheDataSong::Instance().CacheDataHttpSubmit();
         ASSERT_TRUE(
-            runUntil([] { return CacheDataSong::Instance().GetNotSubmitBeanList().empty(); }));
-        EXPECT_EQ(backend_.received("/mvapi/song/add").back().field("testRealAccuracy"), "0");
+            waitFor([] { return CacheDataSong::Instance().GetNotSubmitBeanList().empty(); }));
+        EXPECT_EQ(backend.received("/mvapi/song/add").back().field("testRealAccuracy"), "0");
     }
     // A rate an earlier build stored as null reads as 0.
     SongBean song;
     nlohmann::json old = BeanJson::ToJson(song);
     old["testRealAccuracy"] = nullptr;
-    saveData_->setJson("SongBeanNotSubmitList", nlohmann::json::array({old}));
+    stores.saveData().setJson("SongBeanNotSubmitList", nlohmann::json::array({old}));
     ASSERT_EQ(CacheDataSong::Instance().GetNotSubmitBeanList().size(), 1u);
 }
 
@@ -315,26 +315,26 @@ TEST_F(Queues, ALongQueueDrainsAFewAtATimeWithOneWriteAFrame) {
     for (int i = 0; i < 30; ++i) {
         beans.push_back(staveResult(member, i));
     }
-    saveData_->setJson("staveNotSubmitList", BeanJson::ListToJson(beans));
-    backend_.inject(Fault::Stall, kStavePath);
+    stores.saveData().setJson("staveNotSubmitList", BeanJson::ListToJson(beans));
+    backend.inject(Fault::Stall, kStavePath);
     staves().CacheDataHttpSubmit();
     ASSERT_TRUE(stalledAtLeast(UploadDrain::kMaxInFlight));
-    frames(20);
-    EXPECT_EQ(backend_.stalledCount(), UploadDrain::kMaxInFlight);
+    driver.frames(20);
+    EXPECT_EQ(backend.stalledCount(), UploadDrain::kMaxInFlight);
     EXPECT_EQ(staves().drain().inFlightCount(), UploadDrain::kMaxInFlight);
 
-    backend_.clearFaults();
-    backend_.releaseStalled();
+    backend.clearFaults();
+    backend.releaseStalled();
     int writes = 0;
-    const int before = sqlite3_total_changes(database_->handle());
-    ASSERT_TRUE(runUntil([&] {
-        const int changes = sqlite3_total_changes(database_->handle()) - before;
+    const int before = sqlite3_total_changes(stores.database().handle());
+    ASSERT_TRUE(waitFor([&] {
+        const int changes = sqlite3_total_changes(stores.database().handle()) - before;
         EXPECT_LE(changes - writes, 1);
         writes = changes;
         return staves().GetNotSubmitBeanList().empty();
     }));
     EXPECT_LT(writes, 30);
-    EXPECT_EQ(backend_.received(kStavePath).size(), 30u);
+    EXPECT_EQ(backend.received(kStavePath).size(), 30u);
 }
 
 }  // namespace

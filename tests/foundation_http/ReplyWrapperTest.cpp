@@ -13,7 +13,7 @@ class ReplyWrapper : public AppFixture {
     Heard askNotices() {
         Heard heard;
         NoticeHttp::Instance().getNoticeListTop10(heard.callback());
-        EXPECT_TRUE(runUntil([&] { return heard.called; }));
+        EXPECT_TRUE(waitFor([&] { return heard.called; }));
         return heard;
     }
 };
@@ -35,7 +35,7 @@ TEST_F(ReplyWrapper, EachKindOfFailureReachesTheCallerAsOneFalseWithItsText) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        backend_.inject(c.fault, "/mvapi/notice/findListTop10", 1);
+        backend.inject(c.fault, "/mvapi/notice/findListTop10", 1);
         const Heard heard = askNotices();
         EXPECT_FALSE(heard.ok);
         EXPECT_EQ(heard.text, c.text);
@@ -73,7 +73,7 @@ TEST_F(ReplyWrapper, EnvelopeOfTheWrongShapeIsNoSuccess) {
 }
 
 TEST_F(ReplyWrapper, TransportFailureIsAnErrorTextWithoutMessage) {
-    backend_.stop();
+    backend.stop();
     const Heard heard = askNotices();
     EXPECT_FALSE(heard.ok);
     EXPECT_THAT(heard.text, ::testing::StartsWith("{error:"));
@@ -85,7 +85,7 @@ TEST_F(ReplyWrapper, TheTokenGoesInTheHeaderOnlyWhenOneIsStored) {
     askNotices();
     logIn();
     askNotices();
-    const auto received = backend_.received("/mvapi/notice/findListTop10");
+    const auto received = backend.received("/mvapi/notice/findListTop10");
     ASSERT_EQ(received.size(), 2u);
     EXPECT_FALSE(received[0].token.has_value());
     ASSERT_TRUE(received[1].token.has_value());
@@ -96,17 +96,17 @@ TEST_F(ReplyWrapper, TheTokenGoesInTheHeaderOnlyWhenOneIsStored) {
 
 TEST_F(ReplyWrapper, TokenExpiryClearsTheStoredTokenAndLaterRequestsGoWithout) {
     logIn();
-    backend_.expireTokens();
+    backend.expireTokens();
     Heard heard;
     UserHttp::Instance().GetLastTenSingleData(heard.callback());
-    ASSERT_TRUE(runUntil([&] { return heard.called; }));
+    ASSERT_TRUE(waitFor([&] { return heard.called; }));
     EXPECT_FALSE(heard.ok);
     EXPECT_EQ(heard.text, "{error:HTTP/1.1 401 Unauthorized,message:Token失效，请重新登录}");
     EXPECT_EQ(CacheDataUser::Instance().getXAccessToken(), "");
     EXPECT_TRUE(CacheDataUser::Instance().isLogin());  // only the token goes
 
     askNotices();
-    const auto received = backend_.received("/mvapi/notice/findListTop10");
+    const auto received = backend.received("/mvapi/notice/findListTop10");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_FALSE(received[0].token.has_value());
 }
@@ -121,22 +121,22 @@ TEST_F(ReplyWrapper, ARefusalThatMentionsTheTokenLeavesItAlone) {
 }
 
 TEST_F(ReplyWrapper, RequestsOfAnUnloadedSceneAreDroppedWithoutCallback) {
-    backend_.inject(Fault::Stall, "/mvapi/notice/findListTop10", 1);
+    backend.inject(Fault::Stall, "/mvapi/notice/findListTop10", 1);
     Heard heard;
     NoticeHttp::Instance().getNoticeListTop10(heard.callback());
     ASSERT_TRUE(stalledAtLeast(1));
 
-    engine_->loadScene("Second");
-    frames(2);
-    backend_.releaseStalled();
-    frames(30);
+    engine().loadScene("Second");
+    driver.frames(2);
+    backend.releaseStalled();
+    driver.frames(30);
     EXPECT_FALSE(heard.called);
-    EXPECT_EQ(web_.pending(), 0u);
+    EXPECT_EQ(web.pending(), 0u);
 
     // The next request makes a new client in the new scene, and it is answered.
     const Heard again = askNotices();
     EXPECT_TRUE(again.ok);
-    EXPECT_NE(engine_->find("KestraNetworkManager"), nullptr);
+    EXPECT_NE(engine().find("KestraNetworkManager"), nullptr);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ class SettingsStores : public AppFixture {
 TEST_F(SettingsStores, SettingsKeysAreModeSuffixAndMemberId) {
     settings().setModelCurrentLevel("stave", 4);
     settings().SetCurrentModeAndKey("song", "02|G|4|1");
-    EXPECT_EQ(preferences_->getInt("staveCurrentLevel", -1), 4);
-    EXPECT_EQ(preferences_->getString("songModeAndKey"), "02|G|4|1");
+    EXPECT_EQ(stores.prefs().getInt("staveCurrentLevel", -1), 4);
+    EXPECT_EQ(stores.prefs().getString("songModeAndKey"), "02|G|4|1");
 
     logInAs("m7");
     EXPECT_EQ(settings().getModelCurrentLevel("stave"), 1);  // the member's own set
     settings().setModelCurrentLevel("stave", 6);
     settings().setSingleAudioSource(2);
-    EXPECT_EQ(preferences_->getInt("staveCurrentLevelm7", -1), 6);
-    EXPECT_EQ(preferences_->getInt("singleAudioSourcem7", -1), 2);
+    EXPECT_EQ(stores.prefs().getInt("staveCurrentLevelm7", -1), 6);
+    EXPECT_EQ(stores.prefs().getInt("singleAudioSourcem7", -1), 2);
 
     user().removeUser();  // the logged-out player is back on the bare keys
     EXPECT_EQ(settings().getModelCurrentLevel("stave"), 4);
@@ -43,11 +43,11 @@ TEST_F(SettingsStores, SettingsSurviveANewRunOfTheApp) {
     settings().SetCurrentChordKey("chord", "Major3");
     CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_STAVE_CLICKTEST, 1);
     resetSingletons();
-    reopenStores();
+    stores.reopen();
     EXPECT_EQ(user().getId(), "m7");
     EXPECT_EQ(settings().getModelMaxLevel("single1"), 5);
     EXPECT_EQ(settings().GetCurrentChordKey("chord"), "Major3");
-    EXPECT_EQ(saveData_->getString("chordChordKeym7"), "Major3");
+    EXPECT_EQ(stores.saveData().getString("chordChordKeym7"), "Major3");
     EXPECT_EQ(CacheDataOther::Instance().getCacheInt("clickTestStave"), 1);
 }
 
@@ -62,7 +62,7 @@ TEST_F(SettingsStores, LevelsBelowTwoReadAsOne) {
 
 TEST_F(SettingsStores, SingleMaxLevelFallsBackToTheOlderKeyForThePianoOnly) {
     logInAs("m1");
-    preferences_->setInt("singleMaxLevelm1", 7);
+    stores.prefs().setInt("singleMaxLevelm1", 7);
     EXPECT_EQ(settings().getSingleMaxLevel("1"), 7);
     EXPECT_EQ(settings().getSingleMaxLevel("2"), 1);
     settings().setModelMaxLevel("single1", 3);
@@ -74,7 +74,7 @@ TEST_F(SettingsStores, AnEmptyModeAndKeyReadsAsTheDefault) {
     settings().SetCurrentModeAndKey("");
     EXPECT_EQ(settings().GetCurrentModeAndKey(), "01|C|0|0");
     settings().SetCurrentModeAndKey("05|D|1|2");
-    EXPECT_EQ(preferences_->getString("allModeAndKey"), "05|D|1|2");
+    EXPECT_EQ(stores.prefs().getString("allModeAndKey"), "05|D|1|2");
     EXPECT_EQ(settings().GetCurrentModeAndKey(), "05|D|1|2");
 }
 
@@ -90,7 +90,7 @@ TEST_F(SettingsStores, DefaultsOfTheDeviceSettings) {
     EXPECT_FALSE(CacheDataOther::Instance().getCacheBool("songMetronomeOn"));
 
     settings().SetStaveTooltip(false);
-    EXPECT_FALSE(saveData_->getBool("staveTooltip", true));
+    EXPECT_FALSE(stores.saveData().getBool("staveTooltip", true));
     SongDataBean song;
     song.Id("101");
     song.SongName("欢乐颂");
@@ -125,11 +125,11 @@ TEST_F(SettingsStores, LogoutForgetsTheMemberAndTokenButNotTheMachine) {
 
 TEST_F(SettingsStores, TheAccessTokenNeverReachesThePreferences) {
     user().setXAccessToken("tok-secret-123");
-    EXPECT_FALSE(preferences_->hasKey("xAccessToken"));
-    preferences_->save();
-    reopenStores();
+    EXPECT_FALSE(stores.prefs().hasKey("xAccessToken"));
+    stores.prefs().save();
+    stores.reopen();
     EXPECT_EQ(CacheDataUser::Instance().getXAccessToken(), "tok-secret-123");
-    std::ifstream in(databaseFile(), std::ios::binary);
+    std::ifstream in(stores.databaseFile(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(bytes.find("tok-secret-123"), std::string::npos);
 }
@@ -160,7 +160,7 @@ TEST_F(SettingsStores, CachedListsRoundTrip) {
     EXPECT_EQ(rhythm.GetRhythmWeightList("Left"),
               (CacheDataRhythm::WeightList{{10, 8}, {4, 4, 2}}));
     EXPECT_FALSE(rhythm.GetRhythmWeightList("Right").has_value());
-    saveData_->setJson("rhythmWeightListRight", nlohmann::json::array({{1, "x"}}));
+    stores.saveData().setJson("rhythmWeightListRight", nlohmann::json::array({{1, "x"}}));
     EXPECT_FALSE(rhythm.GetRhythmWeightList("Right").has_value());
 
     NoticeBean notice;

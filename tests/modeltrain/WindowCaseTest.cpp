@@ -151,4 +151,29 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
     EXPECT_LT(silentWindows, 40);
 }
 
+TEST(WindowCaseGeneratorTest, KeepsEachInstrumentInItsRangeAndDrawsByWeight) {
+    // A violin that plays single notes G3 to G6, drawn three times as often as the piano.
+    modeltrain::Instrument violin{0, 40, 55, 91, false, 3.0};
+    const std::vector<modeltrain::Instrument> instruments{{0, 0}, violin};
+    WindowCaseGenerator cases(instruments, 7);
+    int violinWindows = 0;
+    int pianoChords = 0;
+    for (int i = 0; i < 400; ++i) {
+        const WindowCase windowCase = cases.Next();
+        if (windowCase.instrument.program == 40) {
+            violinWindows += 1;
+            ASSERT_LE(windowCase.notes.size(), 1u) << "the violin is asked single notes";
+            for (const NoteEvent& note : windowCase.notes) {
+                EXPECT_GE(note.key, 55);
+                EXPECT_LE(note.key, 91);
+            }
+        } else if (windowCase.notes.size() > 1) {
+            pianoChords += 1;
+        }
+    }
+    EXPECT_GT(violinWindows, 260);
+    EXPECT_LT(violinWindows, 340);
+    EXPECT_GT(pianoChords, 40) << "the piano still plays intervals and triads";
+}
+
 }  // namespace

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,32 +11,14 @@
 #include "Rhythm/RhythmController.h"
 #include "Rhythm/RhythmModel.h"
 #include "app/scenes/RhythmScene.h"
-#include "foundation/Bean/UserInfoBean.h"
-#include "foundation/CacheData/CacheDataOther.h"
-#include "foundation/CacheData/CacheDataRhythm.h"
-#include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
-#include "foundation/Http/KestraNetworkManager.h"
-#include "foundation/Util/CommonParams.h"
 #include "foundation/Util/RandomScript.h"
-#include "platform/canvas/CanvasRenderer.h"
-#include "platform/device/Screen.h"
-#include "platform/net/ShippedFiles.h"
-#include "platform/net/WebClient.h"
-#include "platform/render/Frame.h"
-#include "platform/render/ImageCodec.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "score/DrawSymbol/Note.h"
-#include "score/DrawSymbol/ParamsGetter.h"
-#include "score/DrawSymbol/SymbolNoteUtil.h"
-#include "tests/backend/TestBackend.h"
-#include "tests/support/SceneDriver.h"
-#include "tests/support/TestStores.h"
+#include "tests/support/AppSceneFixture.h"
 
-// The Rhythm scene headless on the virtual clock, with stores in a temporary folder, the
-// shipped data folder and the test backend as the server, and a learner who taps the pads.
-class RhythmSceneFixture : public ::testing::Test {
+// The Rhythm scene in the app's test setting, and a learner who taps the pads.
+class RhythmSceneFixture : public testing_support::AppSceneFixture {
   protected:
     static constexpr const char* kAddPath = "/mvapi/rhythm/add";
     static constexpr const char* kWeightPath = "/mvapi/rhythm/rhythmWeightList";
@@ -50,43 +29,11 @@ class RhythmSceneFixture : public ::testing::Test {
     static constexpr const char* kScore = "Canvas/TopBar/ScoreAmountText";
 
     RhythmSceneFixture() {
-        resetSingletons();
-        platform::Services table;
-        table.engine = &driver.engine();
-        table.screen = &screen;
-        table.web = &web;
-        table.shippedFiles = &shipped;
-        stores.install(table);
-        driver.engine().addHook(engine::Engine::Hook::BeforeUpdate, [this] { web.pump(); });
+        alsoReset({&RhythmModel::ResetForTests, &BothHandsContext::ResetForTests});
         driver.engine().registerScene("Rhythm", app::buildRhythm);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
-        EXPECT_TRUE(backend.start());
-        KestraNetworkManager::setServerBaseUrl(backend.baseUrl());
         RandomScript::Seed(11);
     }
-
-    ~RhythmSceneFixture() override {
-        backend.releaseStalled();
-        driver.engine().loadScene("Home");
-        driver.frames(1);
-        backend.stop();
-        KestraNetworkManager::setServerBaseUrl(KestraNetworkManager::DEFAULT_SERVER_BASE_URL);
-        resetSingletons();
-    }
-
-    static void resetSingletons() {
-        CommonParams::ResetForTests();
-        CacheUserParameter::ResetForTests();
-        CacheDataUser::ResetForTests();
-        CacheDataOther::ResetForTests();
-        CacheDataRhythm::ResetForTests();
-        RhythmModel::ResetForTests();
-        BothHandsContext::ResetForTests();
-        ParamsGetter::ResetForTests();
-        SymbolNoteUtil::ResetForTests();
-    }
-
-    static std::string dataFolder() { return net::ShippedFiles::defaultFolder().string(); }
 
     // Weights of one quarter-note cell for every level of both hands: an exercise of quarters.
     void quartersOnly(int levels) {
@@ -99,15 +46,7 @@ class RhythmSceneFixture : public ::testing::Test {
         backend.setResult(kWeightPath, rows);
     }
 
-    std::string logIn() {
-        const auto [id, token] = backend.seedMember("open-rhythm", "小红");
-        UserInfoBean user;
-        user.Id(id);
-        user.OpenId(std::string("open-rhythm"));
-        CacheDataUser::Instance().setUser(user);
-        CacheDataUser::Instance().setXAccessToken(token);
-        return id;
-    }
+    std::string logIn() { return AppSceneFixture::logIn("open-rhythm"); }
 
     static void saveHands(const std::string& hands) {
         CacheUserParameter::Instance().SetCurrentModeAndKey(RhythmModel::kModeName, hands);
@@ -119,18 +58,6 @@ class RhythmSceneFixture : public ::testing::Test {
         ASSERT_TRUE(waitFor([&] { return !backend.received(kWeightPath).empty(); }));
         ASSERT_TRUE(waitFor([&] { return !driver.active("Canvas/Stave View/Loading"); }));
         driver.seconds(1.2f);
-    }
-
-    bool waitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            web.waitForActivity(std::chrono::milliseconds(5));
-            driver.frames(1);
-        }
-        return true;
     }
 
     RhythmController& controller() {
@@ -236,31 +163,4 @@ class RhythmSceneFixture : public ::testing::Test {
             }
         }
     }
-
-    // With SR_SCREENSHOT_DIR set, the scene as the window shows it, into NAME.png there.
-    void shoot(const std::string& name) {
-        const char* dir = std::getenv("SR_SCREENSHOT_DIR");
-        if (!dir) {
-            return;
-        }
-        auto opened = canvas::CanvasRenderer::open();
-        ASSERT_TRUE(opened.renderer) << opened.error;
-        for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
-            c->fitToScreen();
-        }
-        render::Frame frame(960, 540);
-        opened.renderer->draw(driver.engine(), frame, render::Color::white());
-        std::string error;
-        EXPECT_TRUE(render::writePngFile(render::Texture::fromFrame(frame),
-                                         std::string(dir) + "/" + name + ".png", &error))
-            << error;
-    }
-
-    net::WebClient web;
-    backend::TestBackend backend;
-    net::ShippedFiles shipped{dataFolder()};
-    device::Screen screen;
-    testing_support::SceneDriver driver{{960, 540}};
-    // Last, so that the services table is put back before the scene goes.
-    TestStores stores;
 };

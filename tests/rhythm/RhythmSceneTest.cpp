@@ -2,7 +2,11 @@
 
 #include "Rhythm/LevelHistoryController.h"
 #include "app/SoundCatalog.h"
+#include "foundation/CacheData/CacheDataOther.h"
+#include "foundation/CacheData/CacheDataRhythm.h"
+#include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/Http/RhythmHttp.h"
+#include "foundation/Util/CommonParams.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundPool.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "score/DrawSymbol/ParamsGetter.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "foundation/Http/ZqReplyWrapper.h"
+#include "foundation/Util/CommonParams.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/Controls.h"
 #include "shell/HomeModeButton.h"

@@ -1,6 +1,8 @@
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
@@ -24,20 +26,20 @@ class SingleEndToEndTest : public SingleSceneFixture {
                                           [this] { return driver.engine().time().unscaledTime; });
         learnerError = created.error();
         learner = std::move(created).valueOrNone().value_or(nullptr);
-        platform::Services table = platform::Services::current();
-        table.recorder = learner.get();
-        table.jobs = &pool;
-        table.inference = &runtime;
-        platform::Services::install(table);
+        addServices([this](platform::Services& table) {
+            table.recorder = learner.get();
+            table.jobs = &pool;
+            table.inference = &runtime;
+        });
         CacheUserParameter::Instance().setSingleAudioSource(2);
     }
 
-    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~SingleEndToEndTest() override { driver.engine().loadScene("Home"); }
-
-    void startLevel(int level) {
+    // Starts `level` of the instrument (1 piano ... 4 harmonica).
+    void startLevel(int level, int instrument = 1) {
         ASSERT_TRUE(learner) << learnerError;
-        saveLevel(level);
+        CacheUserParameter::Instance().setChooseMusicalType(instrument);
+        CacheUserParameter::Instance().setModelCurrentLevel("single" + std::to_string(instrument),
+                                                            level);
         boot();
         auto* pitch = driver.object("Canvas")->getComponent<GetMultiPitchComponent>();
         ASSERT_TRUE(pitch && pitch->HasDetector()) << "the transcription model did not load";
@@ -77,6 +79,15 @@ class SingleEndToEndTest : public SingleSceneFixture {
 TEST_F(SingleEndToEndTest, BubblesPlayedOnAPianoAreHeardAndPopped) {
     ASSERT_NO_FATAL_FAILURE(startLevel(2));
     ASSERT_TRUE(playUntil(6, 28, 0))
+        << model().rightNumber << " right of " << learner->notesPlayed() << " notes played";
+    EXPECT_EQ(model().errorNumber, 0);
+}
+
+TEST_F(SingleEndToEndTest, BubblesPlayedOnASteelGuitarAreHeardAndPopped) {
+    constexpr int kGuitar = 3;
+    constexpr int kSteelGuitarProgram = 25;
+    ASSERT_NO_FATAL_FAILURE(startLevel(3, kGuitar));
+    ASSERT_TRUE(playUntil(6, 28, kSteelGuitarProgram))
         << model().rightNumber << " right of " << learner->notesPlayed() << " notes played";
     EXPECT_EQ(model().errorNumber, 0);
 }

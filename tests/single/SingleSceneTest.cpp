@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "foundation/CacheData/CacheDataSingle.h"
 #include "foundation/Manager/SoundSwitchPrefs.h"
+#include "foundation/Util/CommonParams.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "score/BaseCommonParamsFlow.h"
 #include "shell/SettingsSingleScenePopup.h"
 #include "shell/SingleChooseMusicalPopup.h"
 #include "tests/support/DetectedPitches.h"

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
 #include "platform/jobs/ThreadPool.h"
@@ -30,15 +31,12 @@ class StaveEndToEndTest : public StaveSceneFixture {
                                           [this] { return driver.engine().time().unscaledTime; });
         learnerError = created.error();
         learner = std::move(created).valueOrNone().value_or(nullptr);
-        platform::Services table = platform::Services::current();
-        table.recorder = learner.get();
-        table.jobs = &pool;
-        table.inference = &runtime;
-        platform::Services::install(table);
+        addServices([this](platform::Services& table) {
+            table.recorder = learner.get();
+            table.jobs = &pool;
+            table.inference = &runtime;
+        });
     }
-
-    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~StaveEndToEndTest() override { driver.engine().loadScene("Home"); }
 
     // Boots the scene at level 1 in C with the detector loaded and starts the run.
     void startRun() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "platform/audio/Recorder.h"
 #include "platform/device/MicrophonePermission.h"
 #include "platform/jobs/ThreadPool.h"
@@ -35,15 +36,13 @@ void PrintTo(const Machine& m, std::ostream* out) {
 class StaveMicrophoneTest : public StaveSceneFixture, public testing::WithParamInterface<Machine> {
   protected:
     StaveMicrophoneTest() {
-        platform::Services table = platform::Services::current();
-        table.recorder = &recorder;
-        table.jobs = &pool;
-        table.inference = &runtime;
-        platform::Services::install(table);
+        addServices([this](platform::Services& table) {
+            table.recorder = &recorder;
+            table.jobs = &pool;
+            table.inference = &runtime;
+        });
         microphone.setTestAnswer(GetParam().answer);
     }
-    // The scene goes first: its detection loop uses the pool, the runtime and the recorder.
-    ~StaveMicrophoneTest() override { driver.engine().loadScene("Home"); }
 
     int warnings() {
         int n = 0;

@@ -1,5 +1,12 @@
 #include "tests/stave/StaveSceneFixture.h"
 
+#include "foundation/CacheData/CacheDataOther.h"
+#include "foundation/CacheData/CacheDataStave.h"
+#include "foundation/CacheData/CacheUserParameter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "score/LevelUpPopupStaveController.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>

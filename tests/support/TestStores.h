@@ -42,6 +42,7 @@ class TestStores {
         install(std::move(table));
     }
 
+    store::Database& database() { return *database_; }
     store::Preferences& prefs() { return *preferences_; }
     store::SaveData& saveData() { return *saveData_; }
     store::SecretStore& secrets() { return *secrets_; }

@@ -1,5 +1,8 @@
 #include "HeldOutSet.h"
 
+#include <array>
+
+#include "tools/modeltrain/DrillInstruments.h"
 #include "tools/modeltrain/HeldOutChords.h"
 
 namespace {
@@ -23,6 +26,12 @@ constexpr float kLoudNoise = 0.005f;
 // stroke at the median (the onset detector's peak test alone waits four frames).
 constexpr float kHeardGoal = 0.98f;
 constexpr float kMedianMsGoal = 150.0f;
+
+// The drill's other instruments (violin, nylon and steel guitar, harmonica), named exactly:
+// what the shipped detector achieves, less a case. Every miss of the violin and most of the
+// harmonica's are strokes the onset detector never hears (a bowed or blown attack swells
+// slowly), so their goals stay below the piano's until the onset detector hears them.
+constexpr std::array<float, 4> kDrillGoals{0.70f, 0.94f, 0.97f, 0.81f};
 
 // A microphone on a stand in a small room, thin in the bass, with pink room noise.
 constexpr float kThinLowCutHz = 150.0f;
@@ -95,6 +104,17 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
             }
             groups.push_back(std::move(group));
         }
+    }
+    // The drill's other instruments, each key of their range alone, played plainly.
+    for (std::size_t i = 0; i < modeltrain::kDrillInstruments.size(); ++i) {
+        const modeltrain::DrillInstrument& drill = modeltrain::kDrillInstruments[i];
+        HeldOutGroup group{std::string(drill.name) + " single notes, plain", {}, kDrillGoals[i]};
+        for (int key = drill.lowestKey; key <= drill.highestKey;
+             key += quick ? kQuickSingleStride : 1) {
+            group.cases.push_back({modeltrain::StruckTogether({key})});
+            group.cases.back().played.instrument.program = drill.program;
+        }
+        groups.push_back(std::move(group));
     }
     groups.push_back({"silence", {{modeltrain::StruckTogether({})}}, 1.0f});
     HeldOutGroup noise{"noise alone", {}, 1.0f};

@@ -1,5 +1,6 @@
 // evaluate [--quick] [--threads N] [--fps N] [--chunk N] [--detection-ms MS]: renders the
-// held-out set with the piano of MuseScore_General_Lite, which training never used, each case
+// held-out set with the piano (and the drill's other instruments) of MuseScore_General_Lite,
+// which training never used, each case
 // a stroke after a lead-in, replays the running program's detection pipeline over it (the
 // capture chunks, the frame clock, the onset gate, the worker's timing) and reads the queue as
 // a judge does: the names of the results after the stroke, gathered until they hold all its
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr const char* kHeldOutSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr int kPiano = 0;
 constexpr std::uint32_t kNoiseSeed = 20261229;
 constexpr int kGoalMissed = 3;
 // Each case is a stroke after a lead-in that gives the onset detector its history, then the
@@ -141,7 +141,7 @@ std::vector<std::vector<float>> Render(modeltrain::NoteRenderer& renderer,
                 note.duration = kHeldFor;
             }
             std::vector<float> audio = renderer.Render(
-                windowCase.notes, kPiano, windowCase.detuneCents,
+                windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
                 static_cast<int>(kRecordingSeconds * modeltrain::NoteRenderer::kSampleRate));
             if (heldOut.noiseBelowDb > 0.0f) {
                 windowCase.noiseLevel =
@@ -248,9 +248,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    fmt::print("held-out piano {} program {}, {} cases{}; {}\n", kHeldOutSoundfont, kPiano,
-               windows.size(), options.quick ? " (quick)" : "",
-               pitchtools::Describe(options.timing));
+    fmt::print("held-out soundfont {}, {} cases{}; {}\n", kHeldOutSoundfont, windows.size(),
+               options.quick ? " (quick)" : "", pitchtools::Describe(options.timing));
     fmt::print("{:<58} {:>5} {:>9} {:>6} {:>6} {:>6} {:>7} {:>7}  goal\n", "group", "cases",
                "precision", "recall", "exact", "heard", "med ms", "p90 ms");
     bool allMet = true;

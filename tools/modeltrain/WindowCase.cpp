@@ -1,5 +1,6 @@
 #include "tools/modeltrain/WindowCase.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -48,8 +49,22 @@ std::vector<float> WindowCase::FrameLabels() const {
     return labels;
 }
 
+namespace {
+
+std::discrete_distribution<std::size_t> ByWeight(const std::vector<Instrument>& instruments) {
+    std::vector<double> weights;
+    for (const Instrument& instrument : instruments) {
+        weights.push_back(instrument.weight);
+    }
+    return {weights.begin(), weights.end()};
+}
+
+}  // namespace
+
 WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed)
-    : instruments_(std::move(instruments)), random_(seed) {}
+    : instruments_(std::move(instruments)),
+      pickInstrument_(ByWeight(instruments_)),
+      random_(seed) {}
 
 WindowCase WindowCaseGenerator::Next() {
     const auto uniform = [this](double low, double high) {
@@ -59,8 +74,9 @@ WindowCase WindowCaseGenerator::Next() {
         return std::uniform_int_distribution<int>(low, high)(random_);
     };
 
+    const Instrument instrument = instruments_[pickInstrument_(random_)];
     std::vector<int> steps;
-    switch (between(0, 2)) {
+    switch (instrument.chords ? between(0, 2) : 0) {
         case 0:
             steps = {0};
             break;
@@ -72,7 +88,9 @@ WindowCase WindowCaseGenerator::Next() {
                 Invert(kTriads[between(0, static_cast<int>(kTriads.size()) - 1)], between(0, 2));
             break;
     }
-    const int root = between(kLowestKey, kHighestKey - steps.back());
+    const int lowest = std::max(kLowestKey, instrument.lowestKey);
+    const int highest = std::min(kHighestKey, instrument.highestKey);
+    const int root = between(lowest, std::max(lowest, highest - steps.back()));
     const double onset = uniform(-0.5, 0.9);
     const double duration = uniform(0.15, 1.5);
     const int velocity = between(40, 120);
@@ -87,7 +105,7 @@ WindowCase WindowCaseGenerator::Next() {
             windowCase.notes.push_back({root + step, velocity, onset, duration});
         }
     }
-    windowCase.instrument = instruments_[between(0, static_cast<int>(instruments_.size()) - 1)];
+    windowCase.instrument = instrument;
     windowCase.detuneCents = static_cast<float>(uniform(-40.0, 40.0));
     windowCase.gain = static_cast<float>(std::pow(10.0, uniform(-30.0, 6.0) / 20.0));
     windowCase.noiseLevel = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(0.0, 0.01));

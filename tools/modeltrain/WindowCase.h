@@ -7,10 +7,17 @@
 
 namespace modeltrain {
 
-// A timbre to train on: a General MIDI program of one of the trainer's soundfonts.
+// A timbre to train on: a General MIDI program of one of the trainer's soundfonts, over the
+// keys (MIDI numbers) the instrument can play.
 struct Instrument {
     int soundfont = 0;  // index into the trainer's renderers
     int program = 0;    // 0 to 7 are the pianos
+    int lowestKey = 21;
+    int highestKey = 108;
+    // False for an instrument the drills ask only single notes of.
+    bool chords = true;
+    // How often the instrument is drawn, against the others' weights.
+    double weight = 1.0;
 };
 
 // The colour of a recording's noise: flat, or falling 3 dB (pink) or 6 dB (brown) an octave.
@@ -38,10 +45,10 @@ struct WindowCase {
     std::vector<float> FrameLabels() const;
 };
 
-// Draws training cases: single notes over the piano's range, intervals, and triads with their
-// inversions, at several velocities and durations, with onsets anywhere in the window (or
-// before it), on one of the given instruments, which must not be empty. Some windows have
-// nothing played at all.
+// Draws training cases on one of the given instruments (which must not be empty, drawn by
+// weight): single notes over the instrument's range and, where it plays chords, intervals and
+// triads with their inversions, at several velocities and durations, with onsets anywhere in
+// the window (or before it). Some windows have nothing played at all.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed);
@@ -50,6 +57,7 @@ class WindowCaseGenerator {
 
   private:
     std::vector<Instrument> instruments_;
+    std::discrete_distribution<std::size_t> pickInstrument_;
     std::mt19937 random_;
 };
 

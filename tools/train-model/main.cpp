@@ -1,8 +1,8 @@
-// train-model [--out FILE] [--windows N] [--epochs N] [--threads N]: renders piano sound with
-// two of Debian's General MIDI soundfonts, trains the transcription network on the detector's
-// own features, measures it each epoch on a third piano it never trained on, and writes the
-// model file (by default data/transcription.tflite). The plan and its seeds are fixed, so the
-// same options give the same file; --threads changes only the speed.
+// train-model [--out FILE] [--windows N] [--epochs N] [--threads N]: renders piano, violin,
+// guitar and harmonica sound with two of Debian's General MIDI soundfonts, trains the transcription
+// network on the detector's own features, measures it each epoch on a third piano it never trained
+// on, and writes the model file (by default data/transcription.tflite). The plan and its seeds are
+// fixed, so the same options give the same file; --threads changes only the speed.
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -18,6 +18,7 @@
 #include "FrontEndPool.h"
 #include "HeldOutCheck.h"
 #include "platform/jobs/ThreadPool.h"
+#include "tools/modeltrain/DrillInstruments.h"
 #include "tools/modeltrain/ModelTrainer.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr int kHeldOutSoundfont = 2;
 
 struct Options {
     std::string out = "data/transcription.tflite";
-    int windows = 40000;
+    int windows = 52000;
     int epochs = 14;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
@@ -81,11 +82,17 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     plan.batchFrames = 256;
     plan.hidden = 256;
     plan.seed = 20261229;
-    // The acoustic, bright, electric grand and honky-tonk pianos of both training soundfonts.
+    // The acoustic, bright, electric grand and honky-tonk pianos of both training soundfonts,
+    // and the drill's other instruments over their ranges, single notes only; a window in three
+    // is one of those.
     plan.instruments.clear();
     for (int soundfont = 0; soundfont < kHeldOutSoundfont; ++soundfont) {
         for (int program = 0; program < 4; ++program) {
             plan.instruments.push_back({soundfont, program});
+        }
+        for (const modeltrain::DrillInstrument& drill : modeltrain::kDrillInstruments) {
+            plan.instruments.push_back(
+                {soundfont, drill.program, drill.lowestKey, drill.highestKey, false, 0.5});
         }
     }
     plan.validationWindows = 2000;
