@@ -92,7 +92,7 @@ TEST_F(CourseListTest, ACourseWhoseDownloadFailedOrNeverEndedIsFetchedAgainAtThe
                       *CacheDataCourse::Instance().getCourseDataBean("-1")->Content());
     backend.inject(backend::TestBackend::Fault::Refuse, path, 1);
     list().initSongItem({course("c7", 1, backend.fileUrl("course7.xml"))});
-    settle();
+    runFrames();
     EXPECT_TRUE(driver.object(item("c7")));
     EXPECT_FALSE(hasContent("c7"));
 
@@ -113,7 +113,7 @@ TEST_F(CourseListTest, ACourseWhoseDownloadFailedOrNeverEndedIsFetchedAgainAtThe
     ASSERT_TRUE(waitFor([&] { return backend.stalledCount() == 1; }));
     closeWith(kCoursePopup);
     backend.releaseStalled();
-    settle();
+    runFrames();
     EXPECT_FALSE(hasContent("c7"));
 
     openCourses();
@@ -137,7 +137,7 @@ TEST_F(CourseListTest, ANewerVersionReplacesTheKeptCourseAndItsItemAndIsDownload
         const auto kept = cache().getCourseDataBean("-2");
         return kept && kept->Version() == 2 && kept->Content() == score;
     }));
-    settle(2);
+    runFrames(2);
     const auto names = itemNames(kContent);
     EXPECT_EQ(std::count(names.begin(), names.end(), "SongNameItem-2"), 1);
     EXPECT_EQ(driver.text(item("-2") + "/Song Name"), "新年好（新版）");

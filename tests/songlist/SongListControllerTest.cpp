@@ -179,7 +179,7 @@ TEST_F(SongListTest, ARefusedOrUnreadableDownloadKeepsTheListOpenAndChoosesNothi
           backend::TestBackend::Fault::BadJson}) {
         backend.inject(fault, "/files/song101.xml", 1);
         ASSERT_TRUE(driver.click(item("101") + "/Select Button"));
-        settle();
+        runFrames();
         EXPECT_TRUE(answers.empty());
         EXPECT_FALSE(current());
         EXPECT_TRUE(driver.active(kSongPopup));
@@ -196,12 +196,12 @@ TEST_F(SongListTest, AStalledDownloadLeavesTheListUsableAndItsLateEndChangesNoth
     ASSERT_TRUE(waitFor([&] { return backend.stalledCount() == 1; }));
     // A second press of the waiting song starts no second download.
     ASSERT_TRUE(driver.click(item("101") + "/Select Button"));
-    settle(10);
+    runFrames(10);
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(driver.click(item("102") + "/Select Button"));
     ASSERT_TRUE(waitFor([&] { return !answers.empty(); }));
     backend.releaseStalled();
-    settle();
+    runFrames();
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(current()->Id(), "102");
     EXPECT_EQ(backend.stalledCount(), 0u);

@@ -34,7 +34,7 @@ class SongStudyHistoryTest : public ListPopupFixture {
 
 TEST_F(SongStudyHistoryTest, ALoggedOutLearnerSeesTheBoxAndNothingIsAskedFor) {
     openHistory();
-    settle(10);
+    runFrames(10);
     EXPECT_TRUE(driver.active(std::string(kHistory) + "/NoLoginBox"));
     EXPECT_FALSE(driver.active(std::string(kHistory) + "/Scroll View"));
     EXPECT_TRUE(backend.received(kStudyPath).empty());
