@@ -151,6 +151,19 @@ ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const
     return toggle;
 }
 
+ui::Toggle& MakeTab(engine::Transform& card, const std::string& name, const std::string& label,
+                    engine::Vec2 centre, ui::ToggleGroup& group, engine::GameObject& box) {
+    auto& toggle = MakeToggle(card, name, label, centre, {220, 80}, group);
+    engine::Ref<engine::GameObject> shown = box.handle();
+    toggle.onValueChanged.addListener([shown](bool isOn) {
+        if (auto b = shown.lock()) {
+            b->setActive(isOn);
+        }
+    });
+    box.setActive(false);
+    return toggle;
+}
+
 // The button opens a popup of its own through an opener on it.
 void OpensPopup(ui::Button& button, const char* popup) {
     auto& opener = button.gameObject().addComponent<PopupOpener>();

@@ -46,6 +46,11 @@ ui::Slider& MakeSlider(engine::Transform& parent, const std::string& name, engin
 ui::Toggle& MakeToggle(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vec2 centre, engine::Vec2 size, ui::ToggleGroup& group);
 
+// A tab of a popup: a choice of its group that shows its box while it is on (the box starts
+// hidden; the caller turns one tab on).
+ui::Toggle& MakeTab(engine::Transform& card, const std::string& name, const std::string& label,
+                    engine::Vec2 centre, ui::ToggleGroup& group, engine::GameObject& box);
+
 // The button opens a popup of its own through an opener on it.
 void OpensPopup(ui::Button& button, const char* popup);
 

@@ -7,6 +7,7 @@
 #include "Course/CourseView.h"
 #include "Course/LevelUpPopupCourseController.h"
 #include "Pitch/GetMultiPitchComponent.h"
+#include "app/ListPopups.h"
 #include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
@@ -172,6 +173,7 @@ void buildCourse(engine::Engine& engine) {
     RegisterResultPopup(engine);
     RegisterMeasureNumberBox(engine);
     registerMessagePopup(engine, kMessagePopup);
+    registerCourseListPopup(engine);
     registerKeys(engine);
     meetOnlyJudgeLine(engine);
 

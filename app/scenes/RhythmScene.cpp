@@ -166,20 +166,6 @@ void RegisterLevelItem(engine::Engine& engine) {
     });
 }
 
-// A tab of the level list: a switch that shows its box while it is on.
-ui::Toggle& MakeTab(engine::Transform& card, const std::string& name, const std::string& label,
-                    engine::Vec2 centre, ui::ToggleGroup& group, engine::GameObject& box) {
-    auto& toggle = MakeToggle(card, name, label, centre, {220, 80}, group);
-    engine::Ref<engine::GameObject> shown = box.handle();
-    toggle.onValueChanged.addListener([shown](bool isOn) {
-        if (auto b = shown.lock()) {
-            b->setActive(isOn);
-        }
-    });
-    box.setActive(false);
-    return toggle;
-}
-
 void RegisterLevelList(engine::Engine& engine) {
     engine.registerTemplate(kLevelListPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& p = kTheme.palette;

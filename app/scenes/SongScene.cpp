@@ -9,6 +9,7 @@
 #include "Song/MeasureNumberBoxController.h"
 #include "Song/SongController.h"
 #include "Song/SongView.h"
+#include "app/ListPopups.h"
 #include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
@@ -311,6 +312,7 @@ void buildSong(engine::Engine& engine) {
     RegisterResultPopup(engine);
     RegisterNumberBox(engine);
     registerMessagePopup(engine, kMessagePopup);
+    registerSongListPopup(engine);
     registerKeyButton(engine);
     registerMessageToast(engine);
     registerKeys(engine);

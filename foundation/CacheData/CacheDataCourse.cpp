@@ -1,15 +1,29 @@
 #include "foundation/CacheData/CacheDataCourse.h"
 
+#include <algorithm>
+
 #include "foundation/Http/CourseHttp.h"
 
 namespace {
 
-nlohmann::json storedMap() {
+// The kept courses in the order they were first added. The list is kept as an array, since a
+// JSON object would give its members back sorted by id; an object (the older form) is still
+// read, in the order of its ids.
+std::vector<CourseDataBean> storedList() {
     const store::SaveData* save = platform::Services::current().saveData;
-    nlohmann::json map =
-        save != nullptr ? save->getJson(CacheDataCourse::KEY_COURSE_LIST, nlohmann::json::object())
-                        : nlohmann::json::object();
-    return map.is_object() ? map : nlohmann::json::object();
+    const nlohmann::json stored =
+        save != nullptr ? save->getJson(CacheDataCourse::KEY_COURSE_LIST, nullptr) : nullptr;
+    std::vector<CourseDataBean> courses;
+    if (!stored.is_array() && !stored.is_object()) {
+        return courses;
+    }
+    for (const auto& entry : stored) {
+        CourseDataBean course;
+        if (BeanJson::FromJson(entry, course)) {
+            courses.push_back(std::move(course));
+        }
+    }
+    return courses;
 }
 
 }  // namespace
@@ -39,28 +53,27 @@ void CacheDataCourse::addCourseDataList(const CourseDataBean& course) {
     if (save == nullptr) {
         return;
     }
-    nlohmann::json map = storedMap();
-    map[course.Id().value_or("")] = BeanJson::ToJson(course);
-    save->setJson(KEY_COURSE_LIST, map);
+    std::vector<CourseDataBean> courses = storedList();
+    const auto kept = std::find_if(courses.begin(), courses.end(),
+                                   [&](const CourseDataBean& c) { return c.Id() == course.Id(); });
+    if (kept != courses.end()) {
+        *kept = course;
+    } else {
+        courses.push_back(course);
+    }
+    save->setJson(KEY_COURSE_LIST, BeanJson::ListToJson(courses));
 }
 
-std::map<std::string, CourseDataBean> CacheDataCourse::getCourseDataBeanList() const {
-    std::map<std::string, CourseDataBean> courses;
-    const nlohmann::json map = storedMap();
-    for (const auto& [id, stored] : map.items()) {
-        CourseDataBean course;
-        if (BeanJson::FromJson(stored, course)) {
-            courses.emplace(id, std::move(course));
-        }
-    }
-    return courses;
+std::vector<CourseDataBean> CacheDataCourse::getCourseDataBeanList() const {
+    return storedList();
 }
 
 std::optional<CourseDataBean> CacheDataCourse::getCourseDataBean(const std::string& id) const {
-    auto courses = getCourseDataBeanList();
-    const auto found = courses.find(id);
+    std::vector<CourseDataBean> courses = storedList();
+    const auto found = std::find_if(courses.begin(), courses.end(),
+                                    [&](const CourseDataBean& c) { return c.Id() == id; });
     if (found == courses.end()) {
         return std::nullopt;
     }
-    return std::move(found->second);
+    return std::move(*found);
 }

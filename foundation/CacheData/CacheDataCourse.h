@@ -4,12 +4,12 @@
 #include "foundation/Bean/CourseDataBean.h"
 #include "foundation/CacheData/BaseCacheData.h"
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The Course results (the server has no endpoint for them, so they stay), the chosen course
-// and every course fetched, by id.
+// and every course fetched, one per id, in the order they were first added.
 class CacheDataCourse : public BaseCacheData<CacheDataCourse, CourseBean> {
   public:
     static constexpr const char* KEY_CURRENT_COURSE = "courseDataBean";
@@ -20,9 +20,9 @@ class CacheDataCourse : public BaseCacheData<CacheDataCourse, CourseBean> {
 
     void SetCurrentCourseBean(const CourseDataBean& course);
     std::optional<CourseDataBean> GetCurrentCourseDataBean() const;
-    // Adds the course under its id, replacing one kept there before.
+    // Adds the course under its id; one kept there before is replaced in its place.
     void addCourseDataList(const CourseDataBean& course);
-    // The readable courses kept; empty when none are.
-    std::map<std::string, CourseDataBean> getCourseDataBeanList() const;
+    // The readable courses kept, in the order they were first added; empty when none are.
+    std::vector<CourseDataBean> getCourseDataBeanList() const;
     std::optional<CourseDataBean> getCourseDataBean(const std::string& id) const;
 };

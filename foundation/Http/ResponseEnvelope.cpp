@@ -8,6 +8,18 @@ std::optional<nlohmann::json> ResponseEnvelope::ParseObject(const std::string& t
     return body;
 }
 
+std::optional<nlohmann::json> ResponseEnvelope::ResultRows(const std::string& text) {
+    const std::optional<nlohmann::json> body = ParseObject(text);
+    if (!body) {
+        return std::nullopt;
+    }
+    const auto result = body->find("result");
+    if (result == body->end() || !result->is_array() || result->empty()) {
+        return std::nullopt;
+    }
+    return *result;
+}
+
 std::optional<std::string> ResponseEnvelope::MemberText(const nlohmann::json& body,
                                                         const char* name) {
     const auto found = body.find(name);

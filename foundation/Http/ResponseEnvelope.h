@@ -10,6 +10,8 @@
 class ResponseEnvelope {
   public:
     static std::optional<nlohmann::json> ParseObject(const std::string& text);
+    // The reply's "result" when it is an array with at least one entry.
+    static std::optional<nlohmann::json> ResultRows(const std::string& text);
     // A member as text: a text as it is, null as "", any other value as its JSON; nothing when
     // the member is missing.
     static std::optional<std::string> MemberText(const nlohmann::json& body, const char* name);

@@ -26,8 +26,10 @@ void TakeFirst(pugi::xml_node& slot, pugi::xml_node element) {
 
 }  // namespace
 
-XmlParser::XmlParser() {
-    _succeeded = Init(CommonParams::Instance().xmlText);
+XmlParser::XmlParser() : XmlParser(CommonParams::Instance().xmlText) {}
+
+XmlParser::XmlParser(std::string_view text) {
+    _succeeded = Init(text);
     if (!_succeeded) {
         _measureList.clear();
         _beat.reset();

@@ -13,8 +13,9 @@
 #include "score/DrawSymbol/Slur.h"
 #include "score/DrawSymbol/Tuplet.h"
 
-// Reads the MusicXML score-partwise text in CommonParams::xmlText into measures when it is
-// constructed. A text it cannot take gives no measures and a message saying why.
+// Reads a MusicXML score-partwise text (by default the one in CommonParams::xmlText) into
+// measures when it is constructed. A text it cannot take gives no measures and a message
+// saying why.
 class XmlParser {
   public:
     // Larger texts are refused before they are parsed.
@@ -26,6 +27,7 @@ class XmlParser {
         pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
 
     XmlParser();
+    explicit XmlParser(std::string_view text);
 
     bool Succeeded() const { return _succeeded; }
     const std::string& GetErrorMessage() const { return _errorMessage; }

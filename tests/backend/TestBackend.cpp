@@ -185,6 +185,22 @@ void TestBackend::clearResult(const std::string& path) {
     results_.erase(path);
 }
 
+void TestBackend::serveFile(const std::string& name, std::string bytes) {
+    std::lock_guard lock(faultMutex_);
+    files_[name] = std::move(bytes);
+}
+
+std::optional<std::string> TestBackend::file(const std::string& name) const {
+    std::lock_guard lock(faultMutex_);
+    if (const auto served = files_.find(name); served != files_.end()) {
+        return served->second;
+    }
+    if (const auto builtIn = files().find(name); builtIn != files().end()) {
+        return builtIn->second;
+    }
+    return std::nullopt;
+}
+
 void TestBackend::releaseStalled() {
     {
         std::lock_guard lock(faultMutex_);
@@ -204,15 +220,11 @@ std::pair<std::string, std::string> TestBackend::seedMember(const std::string& o
     return {member.id, store_->issueToken(member.id)};
 }
 
-void TestBackend::serveFile(const std::string& name, std::string bytes) {
-    std::lock_guard lock(faultMutex_);
-    servedFiles_[name] = std::move(bytes);
-}
-
-std::optional<TestBackend::Fault> TestBackend::takeFault(const std::string& path) {
+std::optional<TestBackend::Fault> TestBackend::takeFault(const std::string& path,
+                                                         bool anyPathRules) {
     std::lock_guard lock(faultMutex_);
     for (auto rule = faults_.begin(); rule != faults_.end(); ++rule) {
-        if (rule->path.empty() || rule->path == path) {
+        if ((anyPathRules && rule->path.empty()) || rule->path == path) {
             const Fault fault = rule->fault;
             if (rule->times > 0 && --rule->times == 0) {
                 faults_.erase(rule);
@@ -234,16 +246,32 @@ void TestBackend::stallUntilReleased() {
 void TestBackend::route() {
     server_->Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1].str();
-        if (const auto found = files().find(name); found != files().end()) {
-            res.set_content(found->second, "application/octet-stream");
+        if (const auto fault = takeFault("/files/" + name, false)) {
+            switch (*fault) {
+                case Fault::Refuse:
+                    res.status = 403;
+                    return;
+                case Fault::HttpError:
+                case Fault::HttpErrorText:
+                    res.status = 500;
+                    return;
+                case Fault::ExpireToken:
+                    res.status = 401;
+                    return;
+                case Fault::BadJson:
+                    res.set_content("<html>not a score", "text/html");
+                    return;
+                case Fault::Stall:
+                    stallUntilReleased();
+                    break;
+            }
+        }
+        const std::optional<std::string> found = file(name);
+        if (!found) {
+            res.status = 404;
             return;
         }
-        std::lock_guard lock(faultMutex_);
-        if (const auto found = servedFiles_.find(name); found != servedFiles_.end()) {
-            res.set_content(found->second, "application/octet-stream");
-            return;
-        }
-        res.status = 404;
+        res.set_content(*found, "application/octet-stream");
     });
     server_->Post(R"(/melvoraapi/+(mvapi/.*))", [this](const httplib::Request& req,
                                                        httplib::Response& res,

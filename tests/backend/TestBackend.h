@@ -57,13 +57,18 @@ class TestBackend {
     std::string baseUrl() const;
     std::string fileUrl(const std::string& name) const;
 
-    // The next `times` requests to `path` ("" any path; times < 0 for ever) get the fault.
+    // The next `times` requests to `path` ("" any endpoint; times < 0 for ever) get the fault.
+    // A file is reached only by a fault given for its own path ("/files/NAME"): it answers
+    // Refuse with 403, the HTTP errors with 500, BadJson with a body that is no score, and
+    // Stall by holding the file back.
     void inject(Fault fault, const std::string& path = "", int times = -1);
     void clearFaults();
     // Every later request to `path` succeeds with this "result" in place of the endpoint's
     // own data, for replies the built-in data does not cover.
     void setResult(const std::string& path, nlohmann::json result);
     void clearResult(const std::string& path);
+    // Serves these bytes at fileUrl(name), in place of a built-in file of that name.
+    void serveFile(const std::string& name, std::string bytes);
     void releaseStalled();
     std::size_t stalledCount() const;
     // Every token issued so far stops being accepted.
@@ -73,8 +78,6 @@ class TestBackend {
     // the newest release built from setLatestVersion.
     void setVersionResult(nlohmann::json result) { versionResult_ = std::move(result); }
     void setNewMessageCount(int count) { newMessageCount_ = count; }
-    // Serves these bytes at fileUrl(name) besides the built-in files (avatars, say).
-    void serveFile(const std::string& name, std::string bytes);
 
     // Registers a member directly and logs them in; answers (member id, token).
     std::pair<std::string, std::string> seedMember(const std::string& openId,
@@ -103,7 +106,8 @@ class TestBackend {
 
     void route();
     Reply dispatch(const Call& call);
-    std::optional<Fault> takeFault(const std::string& path);
+    std::optional<Fault> takeFault(const std::string& path, bool anyPathRules = true);
+    std::optional<std::string> file(const std::string& name) const;
     void stallUntilReleased();
 
     static Reply ok(const nlohmann::json& result = nullptr, const std::string& message = "");
@@ -156,7 +160,7 @@ class TestBackend {
     std::condition_variable released_;
     std::vector<FaultRule> faults_;
     std::map<std::string, nlohmann::json> results_;
-    std::map<std::string, std::string> servedFiles_;
+    std::map<std::string, std::string> files_;
     std::size_t stalled_ = 0;
     std::uint64_t releaseGeneration_ = 0;
     bool stopping_ = false;

@@ -177,6 +177,8 @@ TEST_F(CourseSceneTest, WithNoScoreAtAllTheCourseListOpensUntilACourseIsChosen) 
     TempFolder empty;
     net::ShippedFiles none{empty.path()};
     addServices([&none](platform::Services& table) { table.shippedFiles = &none; });
+    ASSERT_TRUE(driver.boot("Course"));
+    // A stand-in for the scene's own course list, which counts its openings.
     int opened = 0;
     driver.engine().registerTemplate(
         "ItemsCoursePopup", [&](engine::Engine & e) -> auto& {
@@ -185,7 +187,6 @@ TEST_F(CourseSceneTest, WithNoScoreAtAllTheCourseListOpensUntilACourseIsChosen) 
             popup.addComponent<Popup>();
             return popup;
         });
-    ASSERT_TRUE(driver.boot("Course"));
     driver.seconds(1.2f);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(driver.active("Canvas/PlayButton"));

@@ -148,7 +148,8 @@ TEST_F(SettingsStores, CachedListsRoundTrip) {
     courses.addCourseDataList(replaced);
     const auto all = courses.getCourseDataBeanList();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all.at("c1").Name(), "第一课（新）");
+    EXPECT_EQ(all[0].Name(), "第一课（新）");
+    EXPECT_EQ(all[1].Id(), "c2");
     EXPECT_FALSE(courses.getCourseDataBean("c9").has_value());
     courses.SetCurrentCourseBean(second);
     EXPECT_EQ(courses.GetCurrentCourseDataBean()->Id(), "c2");
