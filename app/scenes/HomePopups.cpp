@@ -471,15 +471,15 @@ void Register(engine::Engine& engine, const char* messagePopup) {
 void BuildNoticeStrip(engine::Transform& canvas) {
     const auto& p = kTheme.palette;
     auto& bar =
-        makePanel(canvas, "NoticeBar", {0, -745}, {984, 96}, p.surface, kTheme.shapes.cornerRadius);
+        makePanel(canvas, "NoticeBar", {0, -818}, {984, 84}, p.surface, kTheme.shapes.cornerRadius);
     auto& button = bar.gameObject().addComponent<ui::Button>();
     OpensPopup(button, kNotices);
     makeText(bar.transform(), "NoticeLabel", "公告", {-430, 0}, {100, 80}, kTheme.sizes.caption,
              ui::TextAnchor::MiddleCenter, p.primary)
         .style = ui::Text::Style::Bold;
-    auto& strip = makeChild(bar.transform(), "Strip", {50, 0}, {840, 96});
+    auto& strip = makeChild(bar.transform(), "Strip", {50, 0}, {840, 84});
     strip.addComponent<ui::RectMask2D>();
-    auto& content = makeChild(strip.transform(), "Content", {0, 0}, {0, 96});
+    auto& content = makeChild(strip.transform(), "Content", {0, 0}, {0, 84});
     content.transform().setAnchors({0, 0.5f}, {0, 0.5f});
     content.transform().setPivot({0, 0.5f});
     content.transform().setAnchoredPosition({0, 0});

@@ -223,12 +223,12 @@ void BuildModes(engine::Transform& canvas) {
 }
 
 void BuildRankingButtons(engine::Transform& canvas) {
-    const engine::Vec2 size{470, 120};
+    const engine::Vec2 size{470, 96};
     OpensPopup(
-        makeButton(canvas, "RankingButton", "高手榜", {-253, -740}, size, ButtonStyle::Secondary),
+        makeButton(canvas, "RankingButton", "高手榜", {-253, -712}, size, ButtonStyle::Secondary),
         kRankingPopup);
     OpensPopup(
-        makeButton(canvas, "HwRankingButton", "肝帝榜", {253, -740}, size, ButtonStyle::Secondary),
+        makeButton(canvas, "HwRankingButton", "肝帝榜", {253, -712}, size, ButtonStyle::Secondary),
         kHwRankingPopup);
 }
 
