@@ -101,14 +101,8 @@ void CourseController::start() {
 }
 
 bool CourseController::readShippedCourse() {
-    const net::ShippedFiles* files = platform::Services::current().shippedFiles;
-    if (!files) {
-        return false;
-    }
-    // Shipped names are relative to the data folder.
-    const std::string name(kShippedCourse + 1);
-    const net::ShippedFiles::Read read = files->read(name);
-    return read.ok && _courseModel->UseShippedCourse(read.bytes);
+    const Result<std::string> read = platform::readShippedFile(kShippedCourse);
+    return read && _courseModel->UseShippedCourse(*read);
 }
 
 PopupOpener* CourseController::courseListOpener() const {

@@ -70,7 +70,7 @@ void NoteCollisionSong::playAudition() {
         for (const auto& weak : view->auditionSourceList) {
             auto source = weak.lock();
             if (source && !source->isPlaying()) {
-                source->setClip(clips->load(kAuditionPrefix + name));
+                source->setClip(clips->loadOrNull(kAuditionPrefix + name));
                 source->play();
                 break;
             }

@@ -26,12 +26,9 @@ std::string ScoreFetch::ReaderRefusal(const std::string& text) {
 engine::Routine ScoreFetch::Fetch(std::string address, Done done) {
     const platform::Services& services = platform::Services::current();
     if (const BuiltInScore* builtIn = BuiltInScores::ForAddress(address)) {
-        const net::ShippedFiles::Read read =
-            services.shippedFiles != nullptr
-                ? services.shippedFiles->readFromDataPath(builtIn->file)
-                : net::ShippedFiles::Read{false, "no data folder", ""};
-        const std::string refusal = read.ok ? ReaderRefusal(read.bytes) : read.error;
-        done(refusal.empty(), refusal.empty() ? read.bytes : refusal);
+        const Result<std::string> read = platform::readShippedFile(builtIn->file);
+        const std::string refusal = read ? ReaderRefusal(*read) : read.error();
+        done(refusal.empty(), refusal.empty() ? *read : refusal);
         co_return;
     }
     if (const std::string refusal = AddressRefusal(address); !refusal.empty()) {

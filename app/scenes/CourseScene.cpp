@@ -188,7 +188,7 @@ void buildCourse(engine::Engine& engine) {
     auto& click = canvasObject.addComponent<audio::AudioSourceComponent>();
     click.playOnAwake = false;
     if (auto* clips = platform::Services::current().clips) {
-        click.setClip(clips->load("Audio/click"));
+        click.setClip(clips->loadOrNull("Audio/click"));
     }
     auto& view = canvasObject.addComponent<CourseView>();
     auto& controller = canvasObject.addComponent<CourseController>();

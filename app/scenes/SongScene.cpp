@@ -329,7 +329,7 @@ void buildSong(engine::Engine& engine) {
     auto& click = canvasObject.addComponent<audio::AudioSourceComponent>();
     click.playOnAwake = false;
     if (auto* clips = platform::Services::current().clips) {
-        click.setClip(clips->load("Audio/click"));
+        click.setClip(clips->loadOrNull("Audio/click"));
     }
     auto& view = canvasObject.addComponent<SongView>();
     view.canvas = canvasObject.handle();

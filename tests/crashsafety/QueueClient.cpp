@@ -111,7 +111,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path folder = options.dataDir;
-    auto database = std::move(store::Database::open(folder / "store.db").database);
+    auto opened = store::Database::open(folder / "store.db");
+    if (!opened) {
+        std::fprintf(stderr, "queue-kill-client: %s\n", opened.error().c_str());
+        return 1;
+    }
+    auto database = std::move(*opened);
     store::Preferences preferences(*database);
     store::SaveData saveData(*database);
     store::SecretStore secrets(std::make_unique<store::SecretFileBackend>(folder / "secrets.json"));

@@ -70,15 +70,15 @@ class ShellPopupFixture : public HomeSceneFixture {
     // What the window shows now.
     render::Frame frame() {
         auto opened = canvas::CanvasRenderer::open();
-        EXPECT_TRUE(opened.renderer) << opened.error;
+        EXPECT_TRUE(opened) << opened.error();
         render::Frame out(540, 960);
-        if (!opened.renderer) {
+        if (!opened) {
             return out;
         }
         for (auto* c : driver.engine().findObjectsOfType<ui::Canvas>()) {
             c->fitToScreen();
         }
-        opened.renderer->draw(driver.engine(), out, render::Color::white());
+        (*opened)->draw(driver.engine(), out, render::Color::white());
         return out;
     }
 };

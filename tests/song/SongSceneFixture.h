@@ -48,8 +48,8 @@ class SongSceneFixture : public testing_support::AppSceneFixture {
     }
     void chooseShipped(const std::string& file, const std::string& modeAndKey = "01|C|0|0") {
         const auto read = shipped.read(file);
-        ASSERT_TRUE(read.ok) << file;
-        choose(read.bytes, modeAndKey);
+        ASSERT_TRUE(read.ok()) << file << ": " << read.error();
+        choose(*read, modeAndKey);
     }
 
     // Boots the scene and waits until the score is drawn.
