@@ -49,7 +49,11 @@ struct Stores {
     Stores() {
         char name[] = "/tmp/sr-fuzz-store-XXXXXX";
         folder = ::mkdtemp(name);
-        database = std::move(store::Database::open(folder / "store.db").database);
+        auto opened = store::Database::open(folder / "store.db");
+        if (!opened) {
+            std::abort();
+        }
+        database = std::move(*opened);
         database->execute("PRAGMA synchronous = OFF");
         database->execute("PRAGMA journal_mode = MEMORY");
         preferences = std::make_unique<store::Preferences>(*database);
