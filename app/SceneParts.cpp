@@ -7,15 +7,19 @@
 #include <tuple>
 #include <vector>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/MusicManager.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SoundManager.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,6 +97,23 @@ engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& 
         .setDefault("Grey");
     image.gameObject().addComponent<engine::Animator>().setController(controller);
     return image.gameObject();
+}
+
+PracticeCanvas addPracticeCanvas(engine::GameObject& canvas, const char* resultPopup,
+                                 const char* messagePopup, const char* clip) {
+    auto& pitch = canvas.addComponent<GetMultiPitchComponent>();
+    pitch.setEnabled(false);
+    auto& opener = canvas.addComponent<PopupOpener>();
+    opener.popupMatrice = resultPopup;
+    opener.confirmMatrice = messagePopup;
+    auto& sound = canvas.addComponent<audio::AudioSourceComponent>();
+    sound.playOnAwake = false;
+    if (clip != nullptr) {
+        if (auto* clips = platform::Services::current().clips) {
+            sound.setClip(clips->loadOrNull(clip));
+        }
+    }
+    return {canvas, pitch, opener, sound};
 }
 
 void AddPopupAnimator(engine::GameObject& popup) {

@@ -6,6 +6,9 @@
 
 #include "platform/engine/Math.h"
 
+namespace audio {
+class AudioSourceComponent;
+}
 namespace engine {
 class GameObject;
 class Transform;
@@ -20,6 +23,8 @@ class Text;
 class Toggle;
 class ToggleGroup;
 }  // namespace ui
+class GetMultiPitchComponent;
+class PopupOpener;
 
 namespace app {
 
@@ -32,6 +37,18 @@ std::shared_ptr<const render::Sprite> YellowStar();
 // A star badge that turns yellow on the trigger "toYellow" (and grey again on "toGrey").
 engine::GameObject& MakeStarBadge(engine::Transform& parent, const std::string& name,
                                   engine::Vec2 centre, float size);
+
+// What a practice scene's canvas carries before its mode's own components: the detection component,
+// off until a run listens; the opener of the result popup and of the message popup; and the audio
+// source of the scene's own sound, with that clip where one is named.
+struct PracticeCanvas {
+    engine::GameObject& canvas;
+    GetMultiPitchComponent& pitch;
+    PopupOpener& opener;
+    audio::AudioSourceComponent& sound;
+};
+PracticeCanvas addPracticeCanvas(engine::GameObject& canvas, const char* resultPopup,
+                                 const char* messagePopup, const char* clip = nullptr);
 
 // Popups grow from nothing when they open and shrink away when they close.
 void AddPopupAnimator(engine::GameObject& popup);

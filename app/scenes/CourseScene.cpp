@@ -177,34 +177,14 @@ void buildCourse(engine::Engine& engine) {
     registerKeys(engine);
     meetOnlyJudgeLine(engine);
 
-    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
+    const PracticeCanvas parts =
+        makeStaffCanvas(engine, kResultPopup, kMessagePopup, "Audio/click");
+    auto& canvasObject = parts.canvas;
     auto& canvas = canvasObject.transform();
-    makeBackground(canvas);
-    auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
-    pitch.setEnabled(false);
-    auto& opener = canvasObject.addComponent<PopupOpener>();
-    opener.popupMatrice = kResultPopup;
-    opener.confirmMatrice = kMessagePopup;
-    auto& click = canvasObject.addComponent<audio::AudioSourceComponent>();
-    click.playOnAwake = false;
-    if (auto* clips = platform::Services::current().clips) {
-        click.setClip(clips->loadOrNull("Audio/click"));
-    }
     auto& view = canvasObject.addComponent<CourseView>();
     auto& controller = canvasObject.addComponent<CourseController>();
     controller.fightLineMatrice = kFightLine;
-    pitch.SetPrompts({[] {
-                          const PermissionState state =
-                              PermissionsState::GetMicrophonePermissionState();
-                          return state == PermissionState::Allow ||
-                                 state == PermissionState::UnnecessaryPlatform;
-                      },
-                      [messages = opener.handle<PopupOpener>()](const std::string& title,
-                                                                const std::string& text) {
-                          if (PopupOpener* live = messages.get()) {
-                              PopupLayout::OpenConfirmNotice(*live, title, text);
-                          }
-                      }});
+    promptForMicrophone(parts);
 
     BuildStaffArea(engine, canvas, view);
     BuildTopBar(canvas, view);

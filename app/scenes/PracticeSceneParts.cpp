@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "Pitch/GetMultiPitchComponent.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/Popup.h"
+#include "foundation/Manager/PopupOpener.h"
 #include "foundation/Manager/SceneOpener.h"
+#include "foundation/Util/PermissionsState.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
@@ -28,6 +31,7 @@
 #include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/UIKeyController.h"
+#include "shell/PopupLayout.h"
 
 namespace app {
 
@@ -42,6 +46,13 @@ const engine::Color kUnavailableKey = engine::Color::rgb(0xC9C9C9);
 
 }  // namespace
 
+PracticeCanvas makeStaffCanvas(engine::Engine& engine, const char* resultPopup,
+                               const char* messagePopup, const char* clip) {
+    auto& canvas = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
+    makeBackground(canvas.transform());
+    return addPracticeCanvas(canvas, resultPopup, messagePopup, clip);
+}
+
 ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre) {
     auto& back = makeButton(parent, "BackButton", "‹", centre, {76, 76}, ButtonStyle::Secondary);
     auto& opener = back.gameObject().addComponent<SceneOpener>();
@@ -49,6 +60,23 @@ ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre) {
     opener.checkBackKey = true;
     ui::bindClick(back, opener.handle<SceneOpener>(), &SceneOpener::OpenScene);
     return back;
+}
+
+MessageShower promptForMicrophone(const PracticeCanvas& parts) {
+    const MessageShower show = [messages = parts.opener.handle<PopupOpener>()](
+                                   const std::string& title, const std::string& text) {
+        if (PopupOpener* live = messages.get()) {
+            PopupLayout::OpenConfirmNotice(*live, title, text);
+        }
+    };
+    parts.pitch.SetPrompts({[] {
+                                const PermissionState state =
+                                    PermissionsState::GetMicrophonePermissionState();
+                                return state == PermissionState::Allow ||
+                                       state == PermissionState::UnnecessaryPlatform;
+                            },
+                            show});
+    return show;
 }
 
 engine::Transform& makeResultPopupFrame(engine::GameObject& root,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/SceneParts.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -24,8 +26,20 @@ namespace app {
 // The pieces the scrolling-staff practice scenes share besides those of app/SceneParts.h, so
 // that every mode looks alike.
 
+// The landscape canvas of a staff scene on its background, with the parts every practice canvas
+// carries (addPracticeCanvas).
+PracticeCanvas makeStaffCanvas(engine::Engine& engine, const char* resultPopup,
+                               const char* messagePopup, const char* clip = nullptr);
+
 // The round back button, also on the back key, that leads to the home scene.
 ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre);
+
+// The canvas's detection component listens only where the microphone is allowed (or needs no
+// permission) and warns in the scene's message popup where it is not. Gives what fills that popup
+// with a title and a text and opens it (nothing once the opener is gone), for the mode's own
+// notices.
+using MessageShower = std::function<void(const std::string& title, const std::string& text)>;
+MessageShower promptForMicrophone(const PracticeCanvas& parts);
 
 // The frame of a result popup under root: the card with its headline, three stars, the
 // failed-exam line, the close and next buttons and the win or fail sound, wired to popup;

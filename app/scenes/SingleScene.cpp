@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Pitch/GetMultiPitchComponent.h"
 #include "Single/HistoryStarsController.h"
 #include "Single/MeasureViewSingle.h"
 #include "Single/MeteorBoxController.h"
@@ -769,14 +768,8 @@ void buildSingle(engine::Engine& engine) {
     ambient.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.secondary;
 
     auto& view = canvasObject.addComponent<SingleView>();
-    auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
-    pitch.setEnabled(false);
-    auto& opener = canvasObject.addComponent<PopupOpener>();
-    opener.popupMatrice = kResultPopup;
-    opener.confirmMatrice = kConfirmPopup;
-    auto& pop = canvasObject.addComponent<audio::AudioSourceComponent>();
-    pop.playOnAwake = false;
-    pop.setClip(Clip("Audio/bubble-pop"));
+    const PracticeCanvas parts =
+        addPracticeCanvas(canvasObject, kResultPopup, kConfirmPopup, "Audio/bubble-pop");
     auto& reward = canvasObject.addComponent<SingleSecondBGController>();
     auto& combo = canvasObject.addComponent<ScoreComboSingleController>();
     auto& checker = canvasObject.addComponent<SingleCheckController>();
@@ -785,7 +778,7 @@ void buildSingle(engine::Engine& engine) {
     song.setEnabled(false);
     for (SingleController* controller :
          {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
-        controller->openConfirm = ConfirmOpenerOf(engine, opener);
+        controller->openConfirm = ConfirmOpenerOf(engine, parts.opener);
     }
     drill.showToast = pointerToastShower(engine, canvasObject);
 

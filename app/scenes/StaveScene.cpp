@@ -405,32 +405,13 @@ void buildStave(engine::Engine& engine) {
     RegisterKeys(engine);
     meetOnlyJudgeLine(engine);
 
-    auto& canvasObject = makeCanvas(engine, device::Screen::Orientation::LandscapeLeft);
+    const PracticeCanvas parts = makeStaffCanvas(engine, kResultPopup, kMessagePopup);
+    auto& canvasObject = parts.canvas;
     auto& canvas = canvasObject.transform();
-    makeBackground(canvas);
-    auto& pitch = canvasObject.addComponent<GetMultiPitchComponent>();
-    pitch.setEnabled(false);
-    auto& opener = canvasObject.addComponent<PopupOpener>();
-    opener.popupMatrice = kResultPopup;
-    opener.confirmMatrice = kMessagePopup;
-    canvasObject.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
     auto& controller = canvasObject.addComponent<StaveController>();
     controller.fightLineMatrice = kFightLine;
     // The last-level notice and the missing-microphone warning share the message popup.
-    const auto message = [messages = opener.handle<PopupOpener>()](const std::string& title,
-                                                                   const std::string& text) {
-        if (PopupOpener* live = messages.get()) {
-            PopupLayout::OpenConfirmNotice(*live, title, text);
-        }
-    };
-    controller.showMessage = message;
-    pitch.SetPrompts({[] {
-                          const PermissionState state =
-                              PermissionsState::GetMicrophonePermissionState();
-                          return state == PermissionState::Allow ||
-                                 state == PermissionState::UnnecessaryPlatform;
-                      },
-                      message});
+    controller.showMessage = promptForMicrophone(parts);
 
     BuildStaffArea(engine, canvas, controller);
     BuildTopBar(canvas, controller);
