@@ -42,47 +42,26 @@ constexpr float kWidth = 1920;
 constexpr float kHeight = 1080;
 constexpr float kTopBarHeight = 110;
 constexpr float kBoxRow = 90;
-constexpr engine::Vec2 kBoxSize{64, 46};
 // The row below the staff, above the hint keyboard.
 constexpr float kPanelRowY = -205;
 constexpr float kRowHeight = 96;
 
 void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
-        const auto& sh = kTheme.shapes;
-        const auto& p = kTheme.palette;
         const engine::Vec2 size{900, 760};
         auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupCourse", "", size);
         auto& popup = root.addComponent<LevelUpPopupCourseController>();
-        popup.headlineText = card.find("Title")->gameObject().handle();
-        popup.starYellow = YellowStar();
-        for (int i = 0; i < 3; ++i) {
-            auto& star = makePanel(card, "Star" + std::to_string(i + 1),
-                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
-                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
-            star.sprite = GreyStar();
-            star.raycastTarget = false;
-            (i == 0   ? popup.star1
-             : i == 1 ? popup.star2
-                      : popup.star3) = star.gameObject().handle();
-        }
-        const auto number = [&card](const std::string& name, const std::string& caption, float x) {
-            makeText(card, name + "Caption", caption, {x, -20}, {300, 60}, kTheme.sizes.caption,
-                     ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
-            return makeText(card, name, "0", {x, -80}, {300, 80}, kTheme.sizes.heading)
-                .gameObject()
-                .handle();
-        };
-        popup.SuccessText = number("SuccessText", "正确率", -200);
-        popup.StudyTimeText = number("StudyTimeText", "练习时间（秒）", 200);
-        auto& praise = makeText(card, "PositiveText", "太棒了，继续加油！", {0, -150}, {700, 60},
-                                kTheme.sizes.body, ui::TextAnchor::MiddleCenter, p.primary);
+        makeResultStars(card, popup, 100);
+        popup.SuccessText =
+            makeResultNumber(card, "SuccessTextCaption", "正确率", "SuccessText", "0", -200);
+        popup.StudyTimeText = makeResultNumber(card, "StudyTimeTextCaption", "练习时间（秒）",
+                                               "StudyTimeText", "0", 200);
+        auto& praise =
+            makeText(card, "PositiveText", "太棒了，继续加油！", {0, -150}, {700, 60},
+                     kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.primary);
         praise.gameObject().setActive(false);
         popup.positiveText = praise.gameObject().handle();
-        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
-        auto& close = makeButton(card, "CloseButton", "关闭", {0, y}, {320, sh.buttonHeight});
-        ui::bindClick(close, popup.handle<BaseLevelUpPopupController>(),
-                      &BaseLevelUpPopupController::closeButtonClick);
+        makeResultCloseButton(card, popup, size);
         root.setActive(false);
         return root;
     });
@@ -90,20 +69,11 @@ void RegisterResultPopup(engine::Engine& engine) {
 
 // The measure-number box: its number only; a course neither loops nor counts by measures.
 void RegisterMeasureNumberBox(engine::Engine& engine) {
-    engine.registerTemplate(
-        MeasureViewSong::kNumberBox, [](engine::Engine & e) -> auto& {
-            auto& box = e.create("MeasureNumberBox");
-            box.transform().setSizeDelta(kBoxSize);
-            auto& face = box.addComponent<ui::Image>();
-            face.color = kTheme.palette.secondary;
-            face.cornerRadius = 10;
-            face.raycastTarget = false;
-            makeText(box.transform(), "Text", "", {0, 0}, kBoxSize, kTheme.sizes.caption,
-                     ui::TextAnchor::MiddleCenter, kTheme.palette.onSecondary)
-                .raycastTarget = false;
-            box.addComponent<MeasureNumberBox>();
-            return box;
-        });
+    registerMeasureNumberBox(engine, [](engine::GameObject& box, ui::Image& face, ui::Text&) {
+        face.color = kTheme.palette.secondary;
+        face.raycastTarget = false;
+        box.addComponent<MeasureNumberBox>();
+    });
 }
 
 void BuildTopBar(engine::Transform& canvas, CourseView& view) {

@@ -30,6 +30,7 @@
 #include "score/KBInit88.h"
 #include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
+#include "score/MeasureViewSong.h"
 #include "score/UIKeyController.h"
 #include "shell/PopupLayout.h"
 
@@ -79,6 +80,40 @@ MessageShower promptForMicrophone(const PracticeCanvas& parts) {
     return show;
 }
 
+void makeResultStars(engine::Transform& card, BaseLevelUpPopupController& popup, float y) {
+    popup.headlineText = card.find("Title")->gameObject().handle();
+    popup.starYellow = YellowStar();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = makePanel(card, "Star" + std::to_string(i + 1),
+                               {(static_cast<float>(i) - 1) * 150, y + (i == 1 ? 20.f : 0.f)},
+                               {120, 120}, engine::Color{1, 1, 1, 1}, 0);
+        star.sprite = GreyStar();
+        star.raycastTarget = false;
+        (i == 0 ? popup.star1 : i == 1 ? popup.star2 : popup.star3) = star.gameObject().handle();
+    }
+}
+
+engine::Ref<engine::GameObject> makeResultNumber(engine::Transform& card,
+                                                 const std::string& captionName,
+                                                 const std::string& caption,
+                                                 const std::string& name, const std::string& value,
+                                                 float x) {
+    makeText(card, captionName, caption, {x, -20}, {300, 60}, kTheme.sizes.caption,
+             ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+    return makeText(card, name, value, {x, -80}, {300, 80}, kTheme.sizes.heading)
+        .gameObject()
+        .handle();
+}
+
+void makeResultCloseButton(engine::Transform& card, BaseLevelUpPopupController& popup,
+                           engine::Vec2 size) {
+    const auto& sh = kTheme.shapes;
+    const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
+    auto& close = makeButton(card, "CloseButton", "关闭", {0, y}, {320, sh.buttonHeight});
+    ui::bindClick(close, popup.handle<BaseLevelUpPopupController>(),
+                  &BaseLevelUpPopupController::closeButtonClick);
+}
+
 engine::Transform& makeResultPopupFrame(engine::GameObject& root,
                                         LevelUpPopupStaveController& popup, engine::Vec2 size) {
     engine::Engine& e = root.engine();
@@ -86,17 +121,7 @@ engine::Transform& makeResultPopupFrame(engine::GameObject& root,
     auto& card = *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
     root.addComponent<Popup>();
     AddPopupAnimator(root);
-    popup.headlineText = card.find("Title")->gameObject().handle();
-    popup.starYellow = YellowStar();
-    const float starsY = size.y / 2 - 250;
-    for (int i = 0; i < 3; ++i) {
-        auto& star = makePanel(card, "Star" + std::to_string(i + 1),
-                               {(static_cast<float>(i) - 1) * 150, starsY + (i == 1 ? 20.f : 0.f)},
-                               {120, 120}, engine::Color{1, 1, 1, 1}, 0);
-        star.sprite = GreyStar();
-        star.raycastTarget = false;
-        (i == 0 ? popup.star1 : i == 1 ? popup.star2 : popup.star3) = star.gameObject().handle();
-    }
+    makeResultStars(card, popup, size.y / 2 - 250);
     const float w = 320;
     const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
     auto& notPass =
@@ -123,6 +148,22 @@ engine::Transform& makeResultPopupFrame(engine::GameObject& root,
     }
     root.setActive(false);
     return card;
+}
+
+void registerMeasureNumberBox(engine::Engine& engine, const MeasureNumberBoxCompletion& complete) {
+    engine.registerTemplate(
+        MeasureViewSong::kNumberBox, [complete](engine::Engine& e) -> engine::GameObject& {
+            auto& box = e.create("MeasureNumberBox");
+            box.transform().setSizeDelta(kMeasureNumberBoxSize);
+            auto& face = box.addComponent<ui::Image>();
+            face.cornerRadius = 10;
+            auto& number = makeText(box.transform(), "Text", "", {0, 0}, kMeasureNumberBoxSize,
+                                    kTheme.sizes.caption, ui::TextAnchor::MiddleCenter,
+                                    kTheme.palette.onSecondary);
+            number.raycastTarget = false;
+            complete(box, face, number);
+            return box;
+        });
 }
 
 void registerFightLine(engine::Engine& engine, const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "app/SceneParts.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 class Engine;
@@ -17,7 +18,9 @@ struct Sprite;
 }
 namespace ui {
 class Button;
-}
+class Image;
+}  // namespace ui
+class BaseLevelUpPopupController;
 class LevelUpPopupStaveController;
 class UIKeyController;
 
@@ -41,11 +44,31 @@ ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre);
 using MessageShower = std::function<void(const std::string& title, const std::string& text)>;
 MessageShower promptForMicrophone(const PracticeCanvas& parts);
 
+// The headline (the card's title) and the row of three stars of a result popup, the middle star
+// raised, at height y of the card.
+void makeResultStars(engine::Transform& card, BaseLevelUpPopupController& popup, float y);
+// One number of a result popup: its caption above its value, in the column at x.
+engine::Ref<engine::GameObject> makeResultNumber(engine::Transform& card,
+                                                 const std::string& captionName,
+                                                 const std::string& caption,
+                                                 const std::string& name, const std::string& value,
+                                                 float x);
+// The close button alone at the foot of a result popup of that size.
+void makeResultCloseButton(engine::Transform& card, BaseLevelUpPopupController& popup,
+                           engine::Vec2 size);
+
 // The frame of a result popup under root: the card with its headline, three stars, the
 // failed-exam line, the close and next buttons and the win or fail sound, wired to popup;
 // left inactive, as templates are. Gives the card, for the numbers of the mode.
 engine::Transform& makeResultPopupFrame(engine::GameObject& root,
                                         LevelUpPopupStaveController& popup, engine::Vec2 size);
+
+// The measure-number box's template of a whole-score staff: its number on a rounded face, which the
+// box writes when it starts; complete gives it what the mode's box does.
+constexpr engine::Vec2 kMeasureNumberBoxSize{64, 46};
+using MeasureNumberBoxCompletion =
+    std::function<void(engine::GameObject& box, ui::Image& face, ui::Text& number)>;
+void registerMeasureNumberBox(engine::Engine& engine, const MeasureNumberBoxCompletion& complete);
 
 // The judge line's template, on its own physics layer; note heads meet only that layer.
 void registerFightLine(engine::Engine& engine, const std::string& name);

@@ -54,43 +54,19 @@ constexpr float kRowHeight = 96;
 constexpr float kToastRowY = -330;
 constexpr float kComboX = 820;
 constexpr int kAuditionSources = 8;
-constexpr engine::Vec2 kBoxSize{64, 46};
 
 // The result: the song's name, stars at 60, 75 and 90 percent, the score and the time.
 void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
-        const auto& sh = kTheme.shapes;
         const engine::Vec2 size{900, 640};
         auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupSong", "", size);
         auto& popup = root.addComponent<LevelUpPopupSongController>();
-        popup.headlineText = card.find("Title")->gameObject().handle();
-        popup.starYellow = YellowStar();
-        for (int i = 0; i < 3; ++i) {
-            auto& star = makePanel(card, "Star" + std::to_string(i + 1),
-                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
-                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
-            star.sprite = GreyStar();
-            star.raycastTarget = false;
-            (i == 0   ? popup.star1
-             : i == 1 ? popup.star2
-                      : popup.star3) = star.gameObject().handle();
-        }
-        makeText(card, "ScoreCaption", "得分", {-200, -20}, {300, 60}, kTheme.sizes.caption,
-                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        makeResultStars(card, popup, 100);
         popup.SuccessText =
-            makeText(card, "SuccessText", "0", {-200, -80}, {300, 80}, kTheme.sizes.heading)
-                .gameObject()
-                .handle();
-        makeText(card, "TimeCaption", "练习时间（秒）", {200, -20}, {300, 60}, kTheme.sizes.caption,
-                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+            makeResultNumber(card, "ScoreCaption", "得分", "SuccessText", "0", -200);
         popup.StudyTimeText =
-            makeText(card, "StudyTimeText", "0", {200, -80}, {300, 80}, kTheme.sizes.heading)
-                .gameObject()
-                .handle();
-        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
-        auto& close = makeButton(card, "CloseButton", "关闭", {0, y}, {320, sh.buttonHeight});
-        ui::bindClick(close, popup.handle<BaseLevelUpPopupController>(),
-                      &BaseLevelUpPopupController::closeButtonClick);
+            makeResultNumber(card, "TimeCaption", "练习时间（秒）", "StudyTimeText", "0", 200);
+        makeResultCloseButton(card, popup, size);
         root.setActive(false);
         return root;
     });
@@ -98,27 +74,19 @@ void RegisterResultPopup(engine::Engine& engine) {
 
 // The measure-number box: a tappable number with a trigger that meets the judge line.
 void RegisterNumberBox(engine::Engine& engine) {
-    engine.registerTemplate(
-        MeasureViewSong::kNumberBox, [](engine::Engine& e) -> engine::GameObject& {
-            const auto& p = kTheme.palette;
-            auto& root = e.create("MeasureNumberBox");
-            root.setLayer(SymbolView::kNoteLayer);
-            root.transform().setSizeDelta(kBoxSize);
-            auto& image = root.addComponent<ui::Image>();
-            image.cornerRadius = 10;
-            auto& box = root.addComponent<MeasureNumberBoxController>();
-            box.notCheckedImage = MakeColorSprite(p.secondary);
-            box.checkedImage = MakeColorSprite(p.accent);
-            auto& trigger = root.addComponent<engine::BoxCollider2D>();
-            trigger.size = kBoxSize;
-            auto& button = root.addComponent<ui::Button>();
-            ui::bindClick(button, box.handle<MeasureNumberBoxController>(),
-                          &MeasureNumberBoxController::SelectClickEvent);
-            makeText(root.transform(), "Text", "1", {0, 0}, kBoxSize, kTheme.sizes.caption,
-                     ui::TextAnchor::MiddleCenter, p.onSecondary)
-                .raycastTarget = false;
-            return root;
-        });
+    registerMeasureNumberBox(engine, [](engine::GameObject& root, ui::Image&, ui::Text& number) {
+        const auto& p = kTheme.palette;
+        // Measure 1 until the box starts and writes its own.
+        number.text = "1";
+        root.setLayer(SymbolView::kNoteLayer);
+        auto& box = root.addComponent<MeasureNumberBoxController>();
+        box.notCheckedImage = MakeColorSprite(p.secondary);
+        box.checkedImage = MakeColorSprite(p.accent);
+        root.addComponent<engine::BoxCollider2D>().size = kMeasureNumberBoxSize;
+        auto& button = root.addComponent<ui::Button>();
+        ui::bindClick(button, box.handle<MeasureNumberBoxController>(),
+                      &MeasureNumberBoxController::SelectClickEvent);
+    });
 }
 
 ui::Text& ButtonText(ui::Button& button) {

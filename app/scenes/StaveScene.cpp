@@ -61,58 +61,13 @@ constexpr float kKeyboardHeight = 195;
 
 void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
-        const auto& sh = kTheme.shapes;
-        const engine::Vec2 size{900, 700};
-        auto [root, card, frame] = makePopupFrame(e, "LevelUpPopupStave", "", size);
+        auto& root = e.create("LevelUpPopupStave");
         auto& popup = root.addComponent<LevelUpPopupStaveController>();
-        popup.headlineText = card.find("Title")->gameObject().handle();
-        popup.starYellow = YellowStar();
-        for (int i = 0; i < 3; ++i) {
-            auto& star = makePanel(card, "Star" + std::to_string(i + 1),
-                                   {(static_cast<float>(i) - 1) * 150, i == 1 ? 120.f : 100.f},
-                                   {120, 120}, engine::Color{1, 1, 1, 1}, 0);
-            star.sprite = GreyStar();
-            star.raycastTarget = false;
-            (i == 0   ? popup.star1
-             : i == 1 ? popup.star2
-                      : popup.star3) = star.gameObject().handle();
-        }
-        makeText(card, "AccuracyCaption", "测试正确率", {-200, -20}, {300, 60},
-                 kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+        auto& card = makeResultPopupFrame(root, popup, {900, 700});
         popup.SuccessText =
-            makeText(card, "SuccessText", "0%", {-200, -80}, {300, 80}, kTheme.sizes.heading)
-                .gameObject()
-                .handle();
-        makeText(card, "TimeCaption", "练习时间（秒）", {200, -20}, {300, 60}, kTheme.sizes.caption,
-                 ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
+            makeResultNumber(card, "AccuracyCaption", "测试正确率", "SuccessText", "0%", -200);
         popup.StudyTimeText =
-            makeText(card, "StudyTimeText", "0", {200, -80}, {300, 80}, kTheme.sizes.heading)
-                .gameObject()
-                .handle();
-        auto& notPass =
-            makeText(card, "ExamNotPass", "未通过测试，再练习一下吧", {0, -150}, {700, 60},
-                     kTheme.sizes.body, ui::TextAnchor::MiddleCenter, kTheme.palette.danger);
-        notPass.gameObject().setActive(false);
-        popup.ExamNotPass = notPass.gameObject().handle();
-        const float w = 320;
-        const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
-        auto& close = makeButton(card, "CloseButton", "关闭", {-(w + sh.spacing) / 2, y},
-                                 {w, sh.buttonHeight}, ButtonStyle::Secondary);
-        auto& next = makeButton(card, "NextButton", "下一级", {(w + sh.spacing) / 2, y},
-                                {w, sh.buttonHeight});
-        popup.closeButton = close.gameObject().handle();
-        popup.nextButton = next.gameObject().handle();
-        popup.nextButtonText = next.gameObject().find("Text")->handle();
-        const auto controller = popup.handle<LevelUpPopupStaveController>();
-        ui::bindClick(close, controller, &LevelUpPopupStaveController::closeButtonClick);
-        ui::bindClick(next, controller, &LevelUpPopupStaveController::nextButtonClick);
-        auto& sound = e.create("WinOrFailSound", &root.transform());
-        sound.addComponent<audio::AudioSourceComponent>().playOnAwake = false;
-        popup.winOrFailSound = sound.handle();
-        if (auto* clips = platform::Services::current().clips)
-            popup.audios = {clips->loadOrNull("Audio/combo-50"),
-                            clips->loadOrNull("Audio/single-miss")};
-        root.setActive(false);
+            makeResultNumber(card, "TimeCaption", "练习时间（秒）", "StudyTimeText", "0", 200);
         return root;
     });
 }
