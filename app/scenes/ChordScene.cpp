@@ -6,16 +6,12 @@
 
 #include "Chord/ChordController.h"
 #include "Chord/SelectOptionController.h"
-#include "Pitch/GetMultiPitchComponent.h"
 #include "app/PopupTemplates.h"
 #include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "app/scenes/PracticeSceneParts.h"
-#include "foundation/Manager/PopupOpener.h"
-#include "foundation/Util/PermissionsState.h"
-#include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
@@ -26,7 +22,6 @@
 #include "score/LevelUpPopupChordController.h"
 #include "score/ScoreComboController.h"
 #include "score/ScoreTemplates.h"
-#include "shell/PopupLayout.h"
 #include "shell/SettingsChordScenePopup.h"
 
 namespace app {
@@ -40,8 +35,6 @@ constexpr const char* kSettingsPopup = "Popups/SettingsChordScenePopup";
 constexpr const char* kOption = "Matrices/ChordOption";
 constexpr const char* kOptionPink = "Matrices/ChordOptionPink";
 constexpr float kWidth = 1920;
-constexpr float kHeight = 1080;
-constexpr float kTopBarHeight = 110;
 constexpr engine::Vec2 kOptionSize{170, 104};
 
 // A chord-name button: pressed, it shrinks a little until it is let go.
@@ -122,11 +115,7 @@ void RegisterSettingsPopup(engine::Engine& engine) {
 void BuildTopBar(engine::Transform& canvas, ChordController& c) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const float y = kHeight / 2 - kTopBarHeight / 2;
-    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
-    bar.raycastTarget = false;
-    auto& t = bar.transform();
-    makeBackButton(t, {-895, 0});
+    auto& t = makeTopBar(canvas);
     c.currentText =
         makeText(t, "CurrentText", "", {-745, 0}, {190, 70}, sz.caption + 4).handle<ui::Text>();
     makeText(t, "LevelCaption", "等级", {-600, 0}, {90, 60}, sz.caption,
@@ -157,16 +146,10 @@ void BuildTopBar(engine::Transform& canvas, ChordController& c) {
     }
 
     // The progress bar: the study part fills to about half, the exam part beyond.
-    auto& track = makePanel(t, "ProgressTrack", {300, 0}, {380, 34}, p.secondary, 17);
-    track.raycastTarget = false;
-    auto& fill = makePanel(track.transform(), "ProgressBar", {0, 0}, {380, 34}, p.accent, 17);
-    fill.type = ui::Image::Type::Filled;
-    fill.fillMethod = ui::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0.12f;
-    fill.raycastTarget = false;
-    c.progressBarColorAnimation = fill.gameObject().handle();
-    c.trainStar = MakeStarBadge(t, "TrainStar", {300, 0}, 54).handle();
-    c.examStar = MakeStarBadge(t, "ExamStar", {490, 0}, 54).handle();
+    const RunProgress progress = makeRunProgress(t, 300, 0.12f);
+    c.progressBarColorAnimation = progress.bar;
+    c.trainStar = progress.trainStar;
+    c.examStar = progress.examStar;
     c.correctAmountText =
         makeText(t, "CorrectAmountText", "0%", {590, 0}, {130, 70}, sz.body).handle<ui::Text>();
 
@@ -182,12 +165,9 @@ void BuildTopBar(engine::Transform& canvas, ChordController& c) {
     OpensPopup(settings, kSettingsPopup);
 }
 
-void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, ChordController& c) {
+void BuildStaffArea(engine::Transform& canvas, ChordController& c) {
     const auto& p = kTheme.palette;
-    auto& view = e.create("ChordView", &canvas);
-    view.transform().setAnchors({0, 0}, {1, 1});
-    view.transform().setSizeDelta({0, -kTopBarHeight});
-    view.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    auto& view = makeStaffView(canvas, "ChordView");
     // The caption of the chord names' row, moved to the end of the staff head. The names
     // stand 235 px above the treble staff's container, which lies 10 staff units above the
     // paragraph, itself 22 units below the top of this view (unit 26 px).
@@ -201,9 +181,7 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, ChordControlle
     caption.gameObject().setActive(false);
     c.soLaNameText = caption.gameObject().handle();
 
-    auto& firework = e.create("SparqFirework3", &view.transform());
-    firework.addComponent<engine::ParticleSystem>().settings.color = p.accent;
-    c.sparqFirework3 = firework.handle();
+    c.sparqFirework3 = makeFirework(view.transform()).handle();
 
     // The name of a chord heard on the instrument, shown for a moment above the line.
     auto& name = makeText(view.transform(), "ChordName", "", {-300, 330}, {360, 90},
@@ -290,7 +268,7 @@ void buildChord(engine::Engine& engine) {
     controller.showMessage = promptForMicrophone(parts);
     controller.showToast = pointerToastShower(engine, canvasObject);
 
-    BuildStaffArea(engine, canvas, controller);
+    BuildStaffArea(canvas, controller);
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
     addRankingBox(canvas, moduleName::chord, {690, -260});

@@ -6,7 +6,6 @@
 #include "Course/CourseController.h"
 #include "Course/CourseView.h"
 #include "Course/LevelUpPopupCourseController.h"
-#include "Pitch/GetMultiPitchComponent.h"
 #include "app/ListPopups.h"
 #include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
@@ -14,20 +13,14 @@
 #include "app/Widgets.h"
 #include "app/scenes/PracticeSceneParts.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Util/PermissionsState.h"
-#include "platform/audio/AudioSourceComponent.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/services/Services.h"
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/MeasureNumberBox.h"
-#include "score/MeasureViewSong.h"
 #include "score/ScoreTemplates.h"
-#include "shell/PopupLayout.h"
 
 namespace app {
 
@@ -39,8 +32,6 @@ constexpr const char* kMessagePopup = "Popups/CourseMessage";
 constexpr const char* kCourseList = "ItemsCoursePopup";
 constexpr const char* kFightLine = "Matrices/FightLine";
 constexpr float kWidth = 1920;
-constexpr float kHeight = 1080;
-constexpr float kTopBarHeight = 110;
 constexpr float kBoxRow = 90;
 // The row below the staff, above the hint keyboard.
 constexpr float kPanelRowY = -205;
@@ -79,11 +70,7 @@ void RegisterMeasureNumberBox(engine::Engine& engine) {
 void BuildTopBar(engine::Transform& canvas, CourseView& view) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const float y = kHeight / 2 - kTopBarHeight / 2;
-    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
-    bar.raycastTarget = false;
-    auto& t = bar.transform();
-    makeBackButton(t, {-895, 0});
+    auto& t = makeTopBar(canvas);
     // The course's name opens the course list.
     auto& course =
         makeButton(t, "ShowItemCourseButton", "", {-560, 0}, {560, 84}, ButtonStyle::Secondary);
@@ -103,36 +90,23 @@ void BuildTopBar(engine::Transform& canvas, CourseView& view) {
                           .handle<ui::Text>();
 }
 
-void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, CourseView& view) {
+void BuildStaffArea(engine::Transform& canvas, CourseView& view) {
     // Below the top bar by the height of the measure-number boxes over the treble staff.
-    auto& staff = e.create("StaveView", &canvas);
-    staff.transform().setAnchors({0, 0}, {1, 1});
-    staff.transform().setSizeDelta({0, -kTopBarHeight - kBoxRow});
-    staff.transform().setAnchoredPosition({0, -(kTopBarHeight + kBoxRow) / 2});
+    auto& staff = makeStaffView(canvas, "StaveView", kBoxRow);
     view.parentObject = staff.handle();
-    auto& firework = e.create("SparqFirework3", &staff.transform());
-    firework.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.accent;
-    view.firework = firework.handle();
+    view.firework = makeFirework(staff.transform()).handle();
 }
 
 void BuildControls(engine::Transform& canvas, CourseController& controller, CourseView& view) {
-    const auto& p = kTheme.palette;
-    const auto& sh = kTheme.shapes;
     auto& play = makeButton(canvas, "PlayButton", "开始练习", {0, kPanelRowY}, {360, kRowHeight});
     ui::bindClick(play, controller.handle<CourseController>(), &CourseController::StartButtonClick);
     play.gameObject().setActive(false);
     view.playButton = play.gameObject().handle();
 
-    auto& panel = makePanel(canvas, "MessagePanel", {0, kPanelRowY}, {900, kRowHeight}, p.surface,
-                            sh.cornerRadius);
-    panel.raycastTarget = false;
-    view.titleText = makeText(panel.transform(), "TitleText", "", {-110, 0}, {640, kRowHeight},
-                              kTheme.sizes.heading)
-                         .handle<ui::Text>();
-    view.countDownNumberText =
-        makeText(panel.transform(), "CountDownNumberText", "", {330, 0}, {200, kRowHeight},
-                 kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
-            .handle<ui::Text>();
+    const MessagePanel panel =
+        makeMessagePanel(canvas, {0, kPanelRowY}, {900, kRowHeight}, {-110, 640}, {330, 200});
+    view.titleText = panel.titleText;
+    view.countDownNumberText = panel.countDownNumberText;
 }
 
 }  // namespace
@@ -156,7 +130,7 @@ void buildCourse(engine::Engine& engine) {
     controller.fightLineMatrice = kFightLine;
     promptForMicrophone(parts);
 
-    BuildStaffArea(engine, canvas, view);
+    BuildStaffArea(canvas, view);
     BuildTopBar(canvas, view);
     BuildControls(canvas, controller, view);
     view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();

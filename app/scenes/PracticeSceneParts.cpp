@@ -23,6 +23,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/services/Services.h"
 #include "platform/ui/BindClick.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,57 @@ ui::Button& makeBackButton(engine::Transform& parent, engine::Vec2 centre) {
     opener.checkBackKey = true;
     ui::bindClick(back, opener.handle<SceneOpener>(), &SceneOpener::OpenScene);
     return back;
+}
+
+engine::Transform& makeTopBar(engine::Transform& canvas) {
+    const engine::Vec2 size{ui::Canvas::kLandscape.x, kTopBarHeight};
+    auto& bar = makePanel(canvas, "TopBar", {0, ui::Canvas::kLandscape.y / 2 - size.y / 2}, size,
+                          kTheme.palette.surface, 0);
+    bar.raycastTarget = false;
+    makeBackButton(bar.transform(), {-895, 0});
+    return bar.transform();
+}
+
+engine::GameObject& makeStaffView(engine::Transform& canvas, const std::string& name, float below) {
+    auto& view = canvas.gameObject().engine().create(name, &canvas);
+    view.transform().setAnchors({0, 0}, {1, 1});
+    view.transform().setSizeDelta({0, -kTopBarHeight - below});
+    view.transform().setAnchoredPosition({0, -(kTopBarHeight + below) / 2});
+    return view;
+}
+
+engine::GameObject& makeFirework(engine::Transform& staff) {
+    auto& firework = staff.gameObject().engine().create("SparqFirework3", &staff);
+    firework.addComponent<engine::ParticleSystem>().settings.color = kTheme.palette.accent;
+    return firework;
+}
+
+RunProgress makeRunProgress(engine::Transform& bar, float x, float fillAmount) {
+    const auto& p = kTheme.palette;
+    auto& track = makePanel(bar, "ProgressTrack", {x, 0}, {380, 34}, p.secondary, 17);
+    track.raycastTarget = false;
+    auto& fill = makePanel(track.transform(), "ProgressBar", {0, 0}, {380, 34}, p.accent, 17);
+    fill.type = ui::Image::Type::Filled;
+    fill.fillMethod = ui::Image::FillMethod::Horizontal;
+    fill.fillAmount = fillAmount;
+    fill.raycastTarget = false;
+    return {fill.gameObject().handle(), MakeStarBadge(bar, "TrainStar", {x, 0}, 54).handle(),
+            MakeStarBadge(bar, "ExamStar", {x + 190, 0}, 54).handle()};
+}
+
+MessagePanel makeMessagePanel(engine::Transform& canvas, engine::Vec2 centre, engine::Vec2 size,
+                              PanelColumn title, PanelColumn countDown) {
+    const auto& p = kTheme.palette;
+    auto& panel =
+        makePanel(canvas, "MessagePanel", centre, size, p.surface, kTheme.shapes.cornerRadius);
+    panel.raycastTarget = false;
+    return {makeText(panel.transform(), "TitleText", "", {title.x, 0}, {title.width, size.y},
+                     kTheme.sizes.heading)
+                .handle<ui::Text>(),
+            makeText(panel.transform(), "CountDownNumberText", "", {countDown.x, 0},
+                     {countDown.width, size.y}, kTheme.sizes.title, ui::TextAnchor::MiddleCenter,
+                     p.accent)
+                .handle<ui::Text>()};
 }
 
 MessageShower promptForMicrophone(const PracticeCanvas& parts) {
@@ -189,10 +241,11 @@ void meetOnlyJudgeLine(engine::Engine& engine) {
     }
 }
 
-void registerKeys(engine::Engine& engine) {
+void registerKeys(engine::Engine& engine, KeyNames names) {
     for (const bool white : {true, false}) {
         engine.registerTemplate(
-            white ? "WhiteKey" : "BlackKey", [white](engine::Engine& e) -> engine::GameObject& {
+            white ? "WhiteKey" : "BlackKey",
+            [white, names](engine::Engine& e) -> engine::GameObject& {
                 auto& key = e.create(white ? "WhiteKey" : "BlackKey");
                 key.transform().setPivot({0, 1});
                 key.transform().setSizeDelta(white ? engine::Vec2{40, 220} : engine::Vec2{26, 135});
@@ -200,10 +253,13 @@ void registerKeys(engine::Engine& engine) {
                 image.color = white ? KBInit88::kPlainWhite : KBInit88::kPlainBlack;
                 image.cornerRadius = 4;
                 image.raycastTarget = false;
-                if (white) {
-                    auto& label =
-                        makeText(key.transform(), "StepShowText", "", {0, -92}, {40, 24}, 16);
-                    label.color = kTheme.palette.mutedText;
+                if (white && names == KeyNames::Bold) {
+                    makeText(key.transform(), "StepShowText", "", {0, -88}, {42, 36}, 28,
+                             ui::TextAnchor::MiddleCenter, kTheme.palette.ink)
+                        .style = ui::Text::Style::Bold;
+                } else if (white) {
+                    makeText(key.transform(), "StepShowText", "", {0, -92}, {40, 24}, 16,
+                             ui::TextAnchor::MiddleCenter, kTheme.palette.mutedText);
                 }
                 return key;
             });
@@ -214,12 +270,16 @@ engine::GameObject& makeHintKeyboard(engine::Transform& canvas, float width) {
     auto& slide =
         makePanel(canvas, "KeyboardSlide", {0, -2000}, {width, 270}, kTheme.palette.ink, 0);
     slide.raycastTarget = false;
-    auto& board = slide.gameObject().engine().create("KeyBoard88", &slide.transform());
+    return makeBoard88(slide.transform(), width, 100);
+}
+
+engine::GameObject& makeBoard88(engine::Transform& slide, float width, float top) {
+    auto& board = slide.gameObject().engine().create("KeyBoard88", &slide);
     board.transform().setPivot({0, 1});
     board.transform().setSizeDelta({KeyboardLayout::boardWidth88, 220});
     const float scale = (width - 40) / KeyboardLayout::boardWidth88;
     board.transform().setLocalScale({scale, scale, 1});
-    board.transform().setAnchoredPosition({-(width - 40) / 2, 100});
+    board.transform().setAnchoredPosition({-(width - 40) / 2, top});
     board.addComponent<KBInit88>();
     return board;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Pitch/GetMultiPitchComponent.h"
 #include "Song/MeasureNumberBoxController.h"
 #include "Song/SongController.h"
 #include "Song/SongView.h"
@@ -17,24 +16,19 @@
 #include "app/scenes/PracticeSceneParts.h"
 #include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Util/PermissionsState.h"
 #include "platform/audio/AudioSourceComponent.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics2D.h"
-#include "platform/services/Services.h"
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/DrawSymbol/SymbolView.h"
 #include "score/LevelUpPopupSongController.h"
-#include "score/MeasureViewSong.h"
 #include "score/ScoreTemplates.h"
 #include "score/UIKeySongImpl.h"
 #include "shell/MessageToastController.h"
-#include "shell/PopupLayout.h"
 
 namespace app {
 
@@ -45,8 +39,6 @@ constexpr const char* kMessagePopup = "Popups/SongMessage";
 // The song list popup's template, registered with the list.
 constexpr const char* kSongListPopup = "ItemsSongPopup";
 constexpr float kWidth = 1920;
-constexpr float kHeight = 1080;
-constexpr float kTopBarHeight = 110;
 // The row below the staff (whose judge line ends at y -150), above the hint keyboard, whose
 // top edge stands at y -345 when it is shown.
 constexpr float kRowY = -215;
@@ -96,11 +88,7 @@ ui::Text& ButtonText(ui::Button& button) {
 void BuildTopBar(engine::Transform& canvas, SongView& view) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const float y = kHeight / 2 - kTopBarHeight / 2;
-    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
-    bar.raycastTarget = false;
-    auto& t = bar.transform();
-    makeBackButton(t, {-895, 0});
+    auto& t = makeTopBar(canvas);
     view.songNameText =
         makeText(t, "SongNameText", "", {-480, 0}, {700, 90}, 46, ui::TextAnchor::MiddleLeft)
             .handle<ui::Text>();
@@ -126,12 +114,9 @@ void BuildTopBar(engine::Transform& canvas, SongView& view) {
         makeText(t, "ScoreText", "0000", {860, 0}, {160, 80}, sz.heading).handle<ui::Text>();
 }
 
-void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, SongView& view) {
+void BuildStaffArea(engine::Transform& canvas, SongView& view) {
     const auto& p = kTheme.palette;
-    auto& staff = e.create("StaveView", &canvas);
-    staff.transform().setAnchors({0, 0}, {1, 1});
-    staff.transform().setSizeDelta({0, -kTopBarHeight});
-    staff.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    auto& staff = makeStaffView(canvas, "StaveView");
     view.parentObject = staff.handle();
 
     // The loop hint: a soft band over the staff at the judge line, pulsing while shown.
@@ -142,9 +127,7 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, SongView& view
     tip.gameObject().setActive(false);
     view.loopTip = tip.gameObject().handle();
 
-    auto& firework = e.create("SparqFirework3", &staff.transform());
-    firework.addComponent<engine::ParticleSystem>().settings.color = p.accent;
-    view.firework = firework.handle();
+    view.firework = makeFirework(staff.transform()).handle();
 
     // The score increase flies from above the judge line to the score.
     auto& rise = makeChild(staff.transform(), "EffectsIncreaseScoreBox", {0, 200}, {200, 80});
@@ -176,7 +159,6 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, SongView& view
 
 void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController& c,
                    SongView& view) {
-    const auto& p = kTheme.palette;
     const auto& sh = kTheme.shapes;
     std::weak_ptr<SongController> weak = c.handle<SongController>();
     const auto call = [weak](void (SongController::*method)()) {
@@ -233,17 +215,10 @@ void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController&
         }
     }
 
-    // One row: the title, and the count-down beside it while there is one.
-    auto& panel = makePanel(canvas, "MessagePanel", {0, kRowY}, {1000, kRowHeight}, p.surface,
-                            sh.cornerRadius);
-    panel.raycastTarget = false;
-    view.titleText = makeText(panel.transform(), "TitleText", "", {-100, 0}, {760, kRowHeight},
-                              kTheme.sizes.heading)
-                         .handle<ui::Text>();
-    view.countDownNumberText =
-        makeText(panel.transform(), "CountDownNumberText", "", {400, 0}, {160, kRowHeight},
-                 kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
-            .handle<ui::Text>();
+    const MessagePanel panel =
+        makeMessagePanel(canvas, {0, kRowY}, {1000, kRowHeight}, {-100, 760}, {400, 160});
+    view.titleText = panel.titleText;
+    view.countDownNumberText = panel.countDownNumberText;
 
     if (engine::GameObject* toast = e.instantiate(MessageToastController::kTemplate, &canvas)) {
         toast->setName("MessageToast");
@@ -295,7 +270,7 @@ void buildSong(engine::Engine& engine) {
     auto& controller = canvasObject.addComponent<SongController>();
     promptForMicrophone(parts);
 
-    BuildStaffArea(engine, canvas, view);
+    BuildStaffArea(canvas, view);
     BuildTopBar(canvas, view);
     BuildControls(engine, canvas, controller, view);
     view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/StaveController.h"
 #include "app/PopupTemplates.h"
 #include "app/RankingPopups.h"
@@ -17,26 +16,20 @@
 #include "foundation/Manager/ColorSprite.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
-#include "foundation/Util/PermissionsState.h"
-#include "platform/audio/AudioSourceComponent.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/render/Sprite.h"
-#include "platform/services/Services.h"
 #include "platform/ui/BindClick.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/FingeringController.h"
 #include "score/KBInit88.h"
-#include "score/KeyboardLayout.h"
 #include "score/LevelUpPopupStaveController.h"
 #include "score/ScoreTemplates.h"
 #include "score/UIKeyController.h"
 #include "shell/MessageToastController.h"
-#include "shell/PopupLayout.h"
 
 namespace app {
 
@@ -49,8 +42,6 @@ constexpr const char* kToastText =
     "看谱弹奏：把五线谱上的音符弹到真钢琴上，正确率达到85%即可参加测试";
 constexpr const char* kFightLine = "Matrices/FightLine";
 constexpr float kWidth = 1920;
-constexpr float kHeight = 1080;
-constexpr float kTopBarHeight = 110;
 // Rows below the staff (whose judge line ends at y -150), above the hint keyboard, whose
 // top edge stands at y -345 when it is shown.
 constexpr float kRowHeight = 96;
@@ -159,11 +150,7 @@ void RegisterFingeringPopup(engine::Engine& engine) {
 void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const float y = kHeight / 2 - kTopBarHeight / 2;
-    auto& bar = makePanel(canvas, "TopBar", {0, y}, {kWidth, kTopBarHeight}, p.surface, 0);
-    bar.raycastTarget = false;
-    auto& t = bar.transform();
-    makeBackButton(t, {-895, 0});
+    auto& t = makeTopBar(canvas);
     // The key opens the key picker.
     auto& key = makeButton(t, "KeyButton", "", {-745, 0}, {200, 84}, ButtonStyle::Secondary);
     buildKeyPicker(
@@ -198,16 +185,10 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
         makeText(t, "TimeAmountText", "0", {0, 0}, {100, 70}, sz.body).handle<ui::Text>();
 
     // The progress bar: the study part fills to 50 %, the exam part beyond.
-    auto& track = makePanel(t, "ProgressTrack", {280, 0}, {380, 34}, p.secondary, 17);
-    track.raycastTarget = false;
-    auto& fill = makePanel(track.transform(), "ProgressBar", {0, 0}, {380, 34}, p.accent, 17);
-    fill.type = ui::Image::Type::Filled;
-    fill.fillMethod = ui::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0.1f;
-    fill.raycastTarget = false;
-    c.progressBarColorAnimation = fill.gameObject().handle();
-    c.trainStar = MakeStarBadge(t, "TrainStar", {280, 0}, 54).handle();
-    c.examStar = MakeStarBadge(t, "ExamStar", {470, 0}, 54).handle();
+    const RunProgress progress = makeRunProgress(t, 280, 0.1f);
+    c.progressBarColorAnimation = progress.bar;
+    c.trainStar = progress.trainStar;
+    c.examStar = progress.examStar;
     c.scoreAmountText =
         makeText(t, "ScoreAmountText", "0%", {570, 0}, {130, 70}, sz.body).handle<ui::Text>();
 
@@ -227,12 +208,9 @@ void BuildTopBar(engine::Transform& canvas, StaveController& c) {
     c.helpButton = help.gameObject().handle();
 }
 
-void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, StaveController& c) {
+void BuildStaffArea(engine::Transform& canvas, StaveController& c) {
     const auto& p = kTheme.palette;
-    auto& view = e.create("StaveView", &canvas);
-    view.transform().setAnchors({0, 0}, {1, 1});
-    view.transform().setSizeDelta({0, -kTopBarHeight});
-    view.transform().setAnchoredPosition({0, -kTopBarHeight / 2});
+    auto& view = makeStaffView(canvas, "StaveView");
     // Row captions of the finger numbers and sol-fa names, moved to the end of the staff head.
     // The labels stand on rows 190 and 235 px above the treble staff's container, which lies
     // 10 staff units above the paragraph, itself 22 units below the top of this view (unit
@@ -248,15 +226,10 @@ void BuildStaffArea(engine::Engine& e, engine::Transform& canvas, StaveControlle
         (std::string(name) == "FingerText" ? c.fingerText : c.soLaNameText) =
             caption.gameObject().handle();
     }
-    auto& firework = e.create("SparqFirework3", &view.transform());
-    auto& ps = firework.addComponent<engine::ParticleSystem>();
-    ps.settings.color = p.accent;
-    c.sparqFirework3 = firework.handle();
+    c.sparqFirework3 = makeFirework(view.transform()).handle();
 }
 
 void BuildControls(engine::Transform& canvas, StaveController& c) {
-    const auto& p = kTheme.palette;
-    const auto& sh = kTheme.shapes;
     std::weak_ptr<StaveController> weak = c.handle<StaveController>();
     // Below the staff, from the top: the start button (or the message panel, or the exam
     // button on its right), then the toast, then the hint keyboard down to the bottom edge,
@@ -294,40 +267,10 @@ void BuildControls(engine::Transform& canvas, StaveController& c) {
         c.messageToast = toast->handle();
     }
 
-    // One row: the title, and the count-down beside it while there is one.
-    auto& panel = makePanel(canvas, "MessagePanel", {-250, kPanelRowY}, {900, kRowHeight},
-                            p.surface, sh.cornerRadius);
-    panel.raycastTarget = false;
-    c.titleText = makeText(panel.transform(), "TitleText", "", {-110, 0}, {640, kRowHeight},
-                           kTheme.sizes.heading)
-                      .handle<ui::Text>();
-    c.countDownNumberText =
-        makeText(panel.transform(), "CountDownNumberText", "", {330, 0}, {200, kRowHeight},
-                 kTheme.sizes.title, ui::TextAnchor::MiddleCenter, p.accent)
-            .handle<ui::Text>();
-}
-
-void RegisterKeys(engine::Engine& engine) {
-    for (const bool white : {true, false}) {
-        engine.registerTemplate(
-            white ? "WhiteKey" : "BlackKey", [white](engine::Engine& e) -> engine::GameObject& {
-                auto& key = e.create(white ? "WhiteKey" : "BlackKey");
-                key.transform().setPivot({0, 1});
-                key.transform().setSizeDelta(white ? engine::Vec2{40, 220} : engine::Vec2{26, 135});
-                auto& image = key.addComponent<ui::Image>();
-                image.color = white ? KBInit88::kPlainWhite : KBInit88::kPlainBlack;
-                image.cornerRadius = 4;
-                image.raycastTarget = false;
-                if (white) {
-                    // Dark and bold: it must read on the hint colour too, at the board's
-                    // scale in the smallest window.
-                    auto& label = makeText(key.transform(), "StepShowText", "", {0, -88}, {42, 36},
-                                           28, ui::TextAnchor::MiddleCenter, kTheme.palette.ink);
-                    label.style = ui::Text::Style::Bold;
-                }
-                return key;
-            });
-    }
+    const MessagePanel panel =
+        makeMessagePanel(canvas, {-250, kPanelRowY}, {900, kRowHeight}, {-110, 640}, {330, 200});
+    c.titleText = panel.titleText;
+    c.countDownNumberText = panel.countDownNumberText;
 }
 
 // The 88-key hint keyboard, kept out of sight below the screen until a note waits too long.
@@ -337,14 +280,7 @@ void BuildKeyboard(engine::Transform& canvas, StaveController& c) {
     // Slid to y -345 by its top edge, it fills the screen's bottom edge.
     slide.transform().setPivot({0.5f, 1});
     slide.raycastTarget = false;
-    auto& board = slide.gameObject().engine().create("KeyBoard88", &slide.transform());
-    board.transform().setPivot({0, 1});
-    board.transform().setSizeDelta({KeyboardLayout::boardWidth88, 220});
-    const float scale = (kWidth - 40) / KeyboardLayout::boardWidth88;
-    board.transform().setLocalScale({scale, scale, 1});
-    board.transform().setAnchoredPosition({-(kWidth - 40) / 2, kKeyboardHeight / 2 - 4});
-    board.addComponent<KBInit88>();
-    c.keyBoard88 = board.handle();
+    c.keyBoard88 = makeBoard88(slide.transform(), kWidth, kKeyboardHeight / 2 - 4).handle();
 }
 
 }  // namespace
@@ -357,7 +293,7 @@ void buildStave(engine::Engine& engine) {
     registerKeyButton(engine);
     RegisterFingeringPopup(engine);
     registerMessageToast(engine);
-    RegisterKeys(engine);
+    registerKeys(engine, KeyNames::Bold);
     meetOnlyJudgeLine(engine);
 
     const PracticeCanvas parts = makeStaffCanvas(engine, kResultPopup, kMessagePopup);
@@ -368,7 +304,7 @@ void buildStave(engine::Engine& engine) {
     // The last-level notice and the missing-microphone warning share the message popup.
     controller.showMessage = promptForMicrophone(parts);
 
-    BuildStaffArea(engine, canvas, controller);
+    BuildStaffArea(canvas, controller);
     BuildTopBar(canvas, controller);
     BuildControls(canvas, controller);
     addRankingBox(canvas, moduleName::stave, {690, -445});
