@@ -16,9 +16,9 @@ extern char** environ;
 
 namespace {
 
-// The program run from the command line as the README shows: a headless Stave run at level 1
-// started and taken through its exam by the committed script, the learner following the
-// score through the real detector, until its result popup opens.
+// The program run from the command line as the README shows: a headless run started (and a
+// Stave run taken through its exam) by the committed script, the learner following the score
+// through the real detector, until its result popup opens.
 class FollowRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -136,6 +136,23 @@ TEST_F(FollowRunTest, AScriptedCourseFollowedByTheLearnerReachesItsEnd) {
     EXPECT_EQ(judged, 25) << printed();
     EXPECT_GE(count(" right "), judged / 2) << printed();
     EXPECT_NE(lines.back().find("\"C大调音阶练习\", accuracy"), std::string::npos) << printed();
+}
+
+TEST_F(FollowRunTest, AScriptedSingleLevelFollowedByTheLearnerReachesItsResult) {
+    // Level 1 on a new device: twenty seconds of C4 bubbles, played on the real piano.
+    const bool reached =
+        runUntil({"--headless", "--scene", "Single", "--mic", "follow", "--log-run", "--script",
+                  SR_SOURCE_DIR "/tests/app/runs/single.txt", "--seconds", "60", "--data-dir",
+                  (folder / "data").string(), "--server", "http://127.0.0.1:9"},
+                 "result", std::chrono::seconds(90));
+    ASSERT_TRUE(reached) << printed();
+    const int right = count(" single right C4*");
+    // The learner plays each bubble as it falls: enough are heard for the level's three stars.
+    EXPECT_GE(right, 8) << printed();
+    EXPECT_EQ(count(" single wrong"), 0) << printed();
+    EXPECT_NE(lines.back().find(", " + std::to_string(right) + " right, 0 wrong"),
+              std::string::npos)
+        << printed();
 }
 
 }  // namespace
