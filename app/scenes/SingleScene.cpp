@@ -794,17 +794,10 @@ void buildSingle(engine::Engine& engine) {
     BuildDrillFloor(engine, canvas, view, drill, song);
     BuildBanner(engine, canvas, reward);
 
-    TutorialInfoController& tutorials = MakeTutorialOverlay(canvas);
-    std::weak_ptr<TutorialInfoController> weakTutorials =
-        tutorials.handle<TutorialInfoController>();
-    for (SingleController* controller :
-         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
-        controller->singleTutorial = [weakTutorials] {
-            if (auto t = weakTutorials.lock(); t && !t->destroyed()) {
-                t->SingleTutorial();
-            }
-        };
-    }
+    const auto tutorial =
+        TutorialChain(MakeTutorialOverlay(canvas), &TutorialInfoController::SingleTutorial);
+    drill.singleTutorial = tutorial;
+    song.singleTutorial = tutorial;
 
     auto& camera = engine.create("Main Camera");
     auto& shake = camera.addComponent<ShakeCamera>();

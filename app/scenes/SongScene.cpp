@@ -13,6 +13,7 @@
 #include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
+#include "app/TutorialOverlay.h"
 #include "app/Widgets.h"
 #include "app/scenes/PracticeSceneParts.h"
 #include "foundation/Manager/ColorSprite.h"
@@ -35,6 +36,7 @@
 #include "score/UIKeySongImpl.h"
 #include "shell/MessageToastController.h"
 #include "shell/PopupLayout.h"
+#include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
 
@@ -304,6 +306,20 @@ void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController&
     }
 }
 
+// The steps of the tutorial point at the start, the measure numbers, the speed, the
+// audition, the practice mode and the score.
+void MarkTutorialTargets(engine::Transform& canvas) {
+    const char* const targets[] = {"PlayButton",     "StaveView",       "SpeedButton",
+                                   "AuditionButton", "IntellectButton", "TopBar/ScoreText"};
+    int step = 1;
+    for (const char* path : targets) {
+        if (engine::Transform* target = canvas.find(path)) {
+            MarkTutorialTarget(target->gameObject(), "Tutorial0" + std::to_string(step));
+        }
+        ++step;
+    }
+}
+
 }  // namespace
 
 void buildSong(engine::Engine& engine) {
@@ -351,6 +367,9 @@ void buildSong(engine::Engine& engine) {
     BuildTopBar(canvas, view);
     BuildControls(engine, canvas, controller, view);
     view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();
+    MarkTutorialTargets(canvas);
+    controller.songTutorial =
+        TutorialChain(MakeTutorialOverlay(canvas), &TutorialInfoController::SongTutorial);
 }
 
 }  // namespace app
