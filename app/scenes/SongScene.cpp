@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Pitch/GetMultiPitchComponent.h"
@@ -57,6 +58,9 @@ constexpr float kToastRowY = -330;
 constexpr float kComboX = 820;
 constexpr int kAuditionSources = 8;
 constexpr engine::Vec2 kBoxSize{64, 46};
+// The band of the staff area that the treble and the bass staff take.
+constexpr float kStavesBandY = 200;
+constexpr engine::Vec2 kStavesBand{1800, 420};
 
 // The result: the song's name, stars at 60, 75 and 90 percent, the score and the time.
 void RegisterResultPopup(engine::Engine& engine) {
@@ -306,18 +310,18 @@ void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController&
     }
 }
 
-// The steps of the tutorial point at the start, the measure numbers, the speed, the
-// audition, the practice mode and the score.
+// The steps of the tutorial point at the start, the staves with their measure numbers, the
+// speed, the audition, the practice mode and the score.
 void MarkTutorialTargets(engine::Transform& canvas) {
-    const char* const targets[] = {"PlayButton",     "StaveView",       "SpeedButton",
-                                   "AuditionButton", "IntellectButton", "TopBar/ScoreText"};
-    int step = 1;
-    for (const char* path : targets) {
-        if (engine::Transform* target = canvas.find(path)) {
-            MarkTutorialTarget(target->gameObject(), "Tutorial0" + std::to_string(step));
-        }
-        ++step;
+    const std::pair<const char*, const char*> targets[] = {{"Tutorial01", "PlayButton"},
+                                                           {"Tutorial03", "SpeedButton"},
+                                                           {"Tutorial04", "AuditionButton"},
+                                                           {"Tutorial05", "IntellectButton"},
+                                                           {"Tutorial06", "TopBar/ScoreText"}};
+    for (const auto& [name, path] : targets) {
+        MarkTutorialTarget(canvas.find(path)->gameObject(), name);
     }
+    makeChild(*canvas.find("StaveView"), "Tutorial02", {0, kStavesBandY}, kStavesBand);
 }
 
 }  // namespace

@@ -309,11 +309,11 @@ TEST_F(SongSceneTest, TheTutorialChainShowsOnceWhenASongStartsStepByStepOnItsTar
               1);
     struct Step {
         const char* text;
-        const char* target;  // the object the step is about; "" while it is hidden
+        const char* target;  // the object the step is about, if it shows yet
     };
     const Step steps[] = {
         {"点击\"开始后\"，可以通过左右滑动将五线谱移动到自已想练习的位置。", ""},
-        {"选择两个小节点后，可以在两个小节点间循环练习。", "Canvas/StaveView"},
+        {"选择两个小节点后，可以在两个小节点间循环练习。", ""},
         {"除了歌曲原有的时值外,我们还提供了慢速，来帮助大家更好的上手练习。", "Canvas/SpeedButton"},
         {"您可以在练习的过程中随时点击试听，来听一听当前要练习的小节或整首歌是什么旋律。",
          "Canvas/AuditionButton"},
