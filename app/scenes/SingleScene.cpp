@@ -368,7 +368,8 @@ void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
         const auto& sz = kTheme.sizes;
-        const engine::Vec2 size{920, 900};
+        // Wide enough for the song and the next button side by side, clear of the edges.
+        const engine::Vec2 size{1000, 900};
         auto& root = e.create("LevelUpPopupSingle");
         auto& card =
             *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
@@ -412,7 +413,7 @@ void RegisterResultPopup(engine::Engine& engine) {
         popup.positiveText = positive.gameObject().handle();
         const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
         // The song button, when offered, takes the left place and the next button moves right.
-        const float w = 300;
+        const float w = 280;
         auto& close = makeButton(card, "CloseButton", "×", {size.x / 2 - 70, size.y / 2 - 70},
                                  {80, 80}, ButtonStyle::Secondary);
         auto& next = makeButton(card, "NextButton", "下一级", {0, y}, {w, sh.buttonHeight});
