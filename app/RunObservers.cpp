@@ -63,7 +63,8 @@ std::vector<std::string> bubbleKeys(const engine::Engine& engine) {
     const engine::GameObject* area = engine.find(ScoreViewSingle::kParagraph);
     const std::vector<engine::GameObject*> bubbles =
         area ? ScoreViewSingle::Bubbles(*area) : std::vector<engine::GameObject*>{};
-    if (bubbles.empty()) {
+    // Other scenes have a "Paragraph1" too, for the head of their staff.
+    if (bubbles.empty() || !bubbles.front()->compareTag(ScoreViewSingle::kBubbleTag)) {
         return {};
     }
     const std::string& names = bubbles.front()->name();
