@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kSoundStreams = 16;
 constexpr float kChangeStaveDelay = 1;
+// The tutorial shows once the scene has settled.
+constexpr float kTutorialDelay = 1;
 constexpr float kToastDelay = 0.5f;
 constexpr float kToastTime = 4;
 constexpr float kMarkerLife = 0.5f;
@@ -99,6 +101,11 @@ void RhythmController::start() {
     rhythmModel->listenBeatCount = -1;
     rhythmModel->audioBeatCount = -1;
     showLevel();
+    invoke("rhythmTutorial", kTutorialDelay, [this] {
+        if (rhythmTutorial) {
+            rhythmTutorial();
+        }
+    });
     if (auto* music = BackgroundMusic::SceneSource(engine())) {
         backgroundAudioSource = music->handle<audio::AudioSourceComponent>();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ class RhythmController : public engine::Component {
     static constexpr const char* kNoTemplateText = "节奏谱读取失败";
     static constexpr const char* kStartLabel = "开 始";
     static constexpr const char* kRestartLabel = "重 来";
+
+    // The tutorial of the scene, shown once; wired by the scene builder.
+    std::function<void()> rhythmTutorial;
 
     RhythmController();
     ~RhythmController() override;

@@ -36,6 +36,16 @@ std::pair<int, int> ScoreViewSingle::SpawnRange(float canvasWidth) {
     return {80 - w / 2, w / 2 - 320};
 }
 
+std::vector<engine::GameObject*> ScoreViewSingle::Bubbles(const engine::GameObject& paragraph) {
+    std::vector<engine::GameObject*> out;
+    for (engine::Transform* child : paragraph.transform().children()) {
+        if (!child->gameObject().destroyPending()) {
+            out.push_back(&child->gameObject());
+        }
+    }
+    return out;
+}
+
 engine::GameObject* ScoreViewSingle::DrawMeasure(const std::string& objName2,
                                                  engine::GameObject* paragraph, int /*iValue*/) {
     if (!paragraph || _screenSize.size() < 2) {

@@ -34,6 +34,8 @@ class ScoreViewSingle {
 
     // The left end and the end (exclusive) of the bubbles' x range on a canvas this wide.
     static std::pair<int, int> SpawnRange(float canvasWidth);
+    // The bubbles of the drill area still falling, the oldest (lowest) first.
+    static std::vector<engine::GameObject*> Bubbles(const engine::GameObject& paragraph);
 
   private:
     MeasureList _scoreList;

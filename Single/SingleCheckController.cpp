@@ -33,16 +33,6 @@ std::string WithoutDigits(std::string text) {
     return text;
 }
 
-std::vector<engine::GameObject*> Bubbles(engine::GameObject& paragraph) {
-    std::vector<engine::GameObject*> out;
-    for (engine::Transform* child : paragraph.transform().children()) {
-        if (!child->gameObject().destroyPending()) {
-            out.push_back(&child->gameObject());
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 SingleCheckController::SingleCheckController()
@@ -103,7 +93,7 @@ bool SingleCheckController::checkHeard(engine::GameObject& paragraph) {
         return false;
     }
     const std::string wanted = *newest->GetPitchName() + "*";
-    for (engine::GameObject* bubble : Bubbles(paragraph)) {
+    for (engine::GameObject* bubble : ScoreViewSingle::Bubbles(paragraph)) {
         if (bubble->name().find(wanted) != std::string::npos) {
             CheckValue(*bubble);
             _commonParams->PitchDetectionResultQueue.Clear();
@@ -116,7 +106,7 @@ bool SingleCheckController::checkHeard(engine::GameObject& paragraph) {
 void SingleCheckController::checkPressed(engine::GameObject& paragraph) {
     const std::string wanted = *singleModel->hasPitch + "*";
     bool matched = false;
-    for (engine::GameObject* bubble : Bubbles(paragraph)) {
+    for (engine::GameObject* bubble : ScoreViewSingle::Bubbles(paragraph)) {
         if (WithoutDigits(bubble->name()).find(wanted) != std::string::npos) {
             CheckValue(*bubble);
             matched = true;

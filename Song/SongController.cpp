@@ -117,6 +117,9 @@ void SongController::start() {
     _songView->UpdateSongNameText(songName());
     _songView->UpdateAuthorNameText(_songModel->currentSongDataBean->Author().value_or(""));
     _songView->Init();
+    if (songTutorial) {
+        songTutorial();
+    }
     invoke("CreateStave", kCreateStaveDelay, [this] { CreateStave(); });
     SongView::SetText(_songView->currentText, _songModel->currentText);
     setIntoExamMessageText(false, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class SongController : public StaticInstance<SongController> {
     static constexpr const char* kSlowSpeedText = "慢速";
     static constexpr const char* kRealPianoText = "请在真钢琴上弹奏音符！";
     static constexpr const char* kFightLineMatrice = "Matrices/FightLine";
+
+    // The tutorial of the scene, shown once; wired by the scene builder.
+    std::function<void()> songTutorial;
 
     SongController();
     ~SongController() override;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Rhythm/RhythmController.h"
+#include "Single/ScoreViewSingle.h"
+#include "Single/SingleModel.h"
 #include "foundation/Util/CommonParams.h"
 #include "platform/audio/FollowRecorder.h"
+#include "platform/audio/NoteNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -46,6 +49,36 @@ std::vector<BaseNoteCollisionFlow*> haltedJudges(const engine::Engine& engine) {
     return halted;
 }
 
+std::vector<std::string> haltedKeys(const engine::Engine& engine) {
+    std::vector<std::string> keys;
+    for (const BaseNoteCollisionFlow* judge : haltedJudges(engine)) {
+        for (std::string& name : NoteNameMatcher::SplitNames(judge->octaveStep)) {
+            keys.push_back(std::move(name));
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> bubbleKeys(const engine::Engine& engine) {
+    const engine::GameObject* area = engine.find(ScoreViewSingle::kParagraph);
+    const std::vector<engine::GameObject*> bubbles =
+        area ? ScoreViewSingle::Bubbles(*area) : std::vector<engine::GameObject*>{};
+    // Other scenes have a "Paragraph1" too, for the head of their staff.
+    if (bubbles.empty() || !bubbles.front()->compareTag(ScoreViewSingle::kBubbleTag)) {
+        return {};
+    }
+    const std::string& names = bubbles.front()->name();
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t star = std::min(names.find('*', start), names.size());
+        std::string name = names.substr(start, star - start);
+        if (audio::midiKeyOfNoteName(name)) {
+            return {std::move(name)};
+        }
+        start = star + 1;
+    }
+    return {};
+}
+
 std::unique_ptr<FollowLearner> FollowLearner::attach(engine::Engine& engine,
                                                      audio::FollowRecorder& recorder) {
     std::unique_ptr<FollowLearner> learner(new FollowLearner(engine, recorder));
@@ -53,23 +86,27 @@ std::unique_ptr<FollowLearner> FollowLearner::attach(engine::Engine& engine,
     return learner;
 }
 
-void FollowLearner::onFrame() {
-    const std::vector<BaseNoteCollisionFlow*> waiting = haltedJudges(engine_);
-    const double now = engine_.time().unscaledTime;
-    if (waiting.empty()) {
-        struckAt_ = -1.0;
-        return;
-    }
-    if (struckAt_ >= 0.0 && now - struckAt_ < kStrikeAgainAfter) {
-        return;
-    }
-    std::vector<std::string> keys;
-    for (const BaseNoteCollisionFlow* judge : waiting) {
-        for (std::string& name : NoteNameMatcher::SplitNames(judge->octaveStep)) {
-            keys.push_back(std::move(name));
+std::vector<std::string> FollowLearner::askedKeys() const {
+    for (const AskedKeys asked : {&haltedKeys, &bubbleKeys}) {
+        if (std::vector<std::string> keys = asked(engine_); !keys.empty()) {
+            return keys;
         }
     }
+    return {};
+}
+
+void FollowLearner::onFrame() {
+    std::vector<std::string> keys = askedKeys();
+    const double now = engine_.time().unscaledTime;
+    if (keys.empty()) {
+        struck_.clear();
+        return;
+    }
+    if (keys == struck_ && now - struckAt_ < kStrikeAgainAfter) {
+        return;
+    }
     recorder_.play(keys);
+    struck_ = std::move(keys);
     struckAt_ = now;
 }
 
@@ -82,6 +119,7 @@ std::unique_ptr<RunLog> RunLog::attach(engine::Engine& engine, std::FILE* out) {
 void RunLog::onFrame() {
     noteJudges();
     printJudged();
+    printBubbles();
     printResult();
     printRhythmResult();
 }
@@ -135,6 +173,21 @@ void RunLog::printJudged() {
     std::fflush(out_);
 }
 
+void RunLog::printBubbles() {
+    const SingleModel& model = SingleModel::Instance();
+    if (model.rightNumber < bubblesRight_ || model.errorNumber < bubblesWrong_) {
+        bubblesRight_ = bubblesWrong_ = 0;  // a new drill counts from zero
+    }
+    const double now = engine_.time().unscaledTime;
+    for (; bubblesRight_ < model.rightNumber; ++bubblesRight_) {
+        std::fprintf(out_, "note %.2f s single right %s\n", now, model.destroyNoteLast.c_str());
+    }
+    for (; bubblesWrong_ < model.errorNumber; ++bubblesWrong_) {
+        std::fprintf(out_, "note %.2f s single wrong\n", now);
+    }
+    std::fflush(out_);
+}
+
 void RunLog::printResult() {
     const auto popups = engine_.findObjectsOfType<BaseLevelUpPopupController>();
     if (popups.empty() || popupShown_) {
@@ -148,6 +201,14 @@ void RunLog::printResult() {
                      engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
                      flow.testRealAccuracy, flow.levelFinalScore, flow.studyRightNote,
                      flow.studyErrorNote);
+        std::fflush(out_);
+        return;
+    }
+    if (CommonParams::RunModel == ModelName::Single) {
+        const SingleModel& model = SingleModel::Instance();
+        std::fprintf(out_, "result %.2f s: \"%s\", %d right, %d wrong\n",
+                     engine_.time().unscaledTime, textOf(popups.front()->headlineText).c_str(),
+                     model.rightNumber, model.errorNumber);
         std::fflush(out_);
         return;
     }

@@ -101,4 +101,23 @@ TutorialInfoController& MakeTutorialOverlay(engine::Transform& canvas) {
     return controller;
 }
 
+std::function<void()> TutorialChain(TutorialInfoController& tutorials,
+                                    void (TutorialInfoController::*chain)()) {
+    std::weak_ptr<TutorialInfoController> weak = tutorials.handle<TutorialInfoController>();
+    return [weak, chain] {
+        if (auto t = weak.lock(); t && !t->destroyed()) {
+            ((*t).*chain)();
+        }
+    };
+}
+
+void MarkTutorialTarget(engine::GameObject& target, const std::string& name) {
+    const engine::Transform& from = target.transform();
+    auto& mark = target.engine().create(name, from.parent());
+    mark.transform().setAnchors(from.anchorMin(), from.anchorMax());
+    mark.transform().setPivot(from.pivot());
+    mark.transform().setSizeDelta(from.sizeDelta());
+    mark.transform().setAnchoredPosition(from.anchoredPosition());
+}
+
 }  // namespace app

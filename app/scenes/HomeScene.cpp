@@ -9,6 +9,7 @@
 #include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
+#include "app/TutorialOverlay.h"
 #include "app/Widgets.h"
 #include "app/scenes/HomePopups.h"
 #include "foundation/Manager/Popup.h"
@@ -26,6 +27,7 @@
 #include "shell/LoingWx.h"
 #include "shell/MessageToastController.h"
 #include "shell/MountAPKInstall.h"
+#include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
 
@@ -266,6 +268,17 @@ void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& v
     question.setActive(false);
 }
 
+// The guide through the home scene, on a button beside the modes' caption: the name, the
+// sign-in row and the profile.
+void BuildTutorial(engine::Transform& canvas) {
+    MarkTutorialTarget(canvas.find("User Agreement")->gameObject(), "White Background");
+    MarkTutorialTarget(canvas.find("Profile Button")->gameObject(), "Info Button");
+    auto& guide = makeButton(canvas, "TutorialButton", "新手引导", {370, 400}, {220, 76},
+                             ButtonStyle::Secondary);
+    guide.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = kTheme.sizes.caption;
+    BindTo(guide, MakeTutorialOverlay(canvas), &TutorialInfoController::TestTutorial);
+}
+
 }  // namespace
 
 void buildHome(engine::Engine& engine) {
@@ -296,6 +309,7 @@ void buildHome(engine::Engine& engine) {
     BuildRankingButtons(canvas);
     homepopups::BuildNoticeStrip(canvas);
     BuildToast(canvas, view);
+    BuildTutorial(canvas);
     BuildExitQuestion(engine, canvas, view, home);
 }
 

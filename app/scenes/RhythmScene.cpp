@@ -12,6 +12,7 @@
 #include "Rhythm/RhythmView.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
+#include "app/TutorialOverlay.h"
 #include "app/Widgets.h"
 #include "foundation/Manager/Popup.h"
 #include "foundation/Manager/PopupOpener.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/ScoreTemplates.h"
+#include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
 
@@ -268,6 +270,7 @@ void BuildTopBar(engine::Transform& canvas, RhythmController& c, RhythmView& v) 
         }
     });
     list.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = sz.caption;
+    MarkTutorialTarget(list.gameObject(), "Tutorial01");
 
     v.statusText = makeText(t, "StatusText", RhythmController::kStoppedText, {-20, 0}, {720, 70},
                             sz.caption, ui::TextAnchor::MiddleCenter, p.primary)
@@ -462,6 +465,8 @@ void buildRhythm(engine::Engine& engine) {
     BuildHand(engine, canvas, controller, view.right, true);
     BuildHand(engine, canvas, controller, view.left, false);
     BuildOverlays(canvas, view, controller);
+    controller.rhythmTutorial =
+        TutorialChain(MakeTutorialOverlay(canvas), &TutorialInfoController::RhythmTutorial);
 }
 
 }  // namespace app

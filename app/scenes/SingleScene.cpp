@@ -367,7 +367,8 @@ void RegisterResultPopup(engine::Engine& engine) {
     engine.registerTemplate(kResultPopup, [](engine::Engine& e) -> engine::GameObject& {
         const auto& sh = kTheme.shapes;
         const auto& sz = kTheme.sizes;
-        const engine::Vec2 size{920, 900};
+        // Wide enough for the song and the next button side by side, clear of the edges.
+        const engine::Vec2 size{1000, 900};
         auto& root = e.create("LevelUpPopupSingle");
         auto& card =
             *makePopup(root.transform(), "Window", "", {0, 0}, size).transform().find("Panel");
@@ -411,7 +412,7 @@ void RegisterResultPopup(engine::Engine& engine) {
         popup.positiveText = positive.gameObject().handle();
         const float y = -size.y / 2 + sh.margin + sh.buttonHeight / 2;
         // The song button, when offered, takes the left place and the next button moves right.
-        const float w = 300;
+        const float w = 280;
         auto& close = makeButton(card, "CloseButton", "×", {size.x / 2 - 70, size.y / 2 - 70},
                                  {80, 80}, ButtonStyle::Secondary);
         auto& next = makeButton(card, "NextButton", "下一级", {0, y}, {w, sh.buttonHeight});
@@ -787,17 +788,10 @@ void buildSingle(engine::Engine& engine) {
     BuildDrillFloor(engine, canvas, view, drill, song);
     BuildBanner(engine, canvas, reward);
 
-    TutorialInfoController& tutorials = MakeTutorialOverlay(canvas);
-    std::weak_ptr<TutorialInfoController> weakTutorials =
-        tutorials.handle<TutorialInfoController>();
-    for (SingleController* controller :
-         {static_cast<SingleController*>(&drill), static_cast<SingleController*>(&song)}) {
-        controller->singleTutorial = [weakTutorials] {
-            if (auto t = weakTutorials.lock(); t && !t->destroyed()) {
-                t->SingleTutorial();
-            }
-        };
-    }
+    const auto tutorial =
+        TutorialChain(MakeTutorialOverlay(canvas), &TutorialInfoController::SingleTutorial);
+    drill.singleTutorial = tutorial;
+    song.singleTutorial = tutorial;
 
     auto& camera = engine.create("Main Camera");
     auto& shake = camera.addComponent<ShakeCamera>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Song/MeasureNumberBoxController.h"
@@ -12,6 +13,7 @@
 #include "app/PopupTemplates.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
+#include "app/TutorialOverlay.h"
 #include "app/Widgets.h"
 #include "app/scenes/PracticeSceneParts.h"
 #include "foundation/Manager/ColorSprite.h"
@@ -29,6 +31,8 @@
 #include "score/ScoreTemplates.h"
 #include "score/UIKeySongImpl.h"
 #include "shell/MessageToastController.h"
+#include "shell/PopupLayout.h"
+#include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
 
@@ -46,6 +50,9 @@ constexpr float kRowHeight = 96;
 constexpr float kToastRowY = -330;
 constexpr float kComboX = 820;
 constexpr int kAuditionSources = 8;
+// The band of the staff area that the treble and the bass staff take.
+constexpr float kStavesBandY = 200;
+constexpr engine::Vec2 kStavesBand{1800, 420};
 
 // The result: the song's name, stars at 60, 75 and 90 percent, the score and the time.
 void RegisterResultPopup(engine::Engine& engine) {
@@ -247,6 +254,20 @@ void BuildControls(engine::Engine& e, engine::Transform& canvas, SongController&
     }
 }
 
+// The steps of the tutorial point at the start, the staves with their measure numbers, the
+// speed, the audition, the practice mode and the score.
+void MarkTutorialTargets(engine::Transform& canvas) {
+    const std::pair<const char*, const char*> targets[] = {{"Tutorial01", "PlayButton"},
+                                                           {"Tutorial03", "SpeedButton"},
+                                                           {"Tutorial04", "AuditionButton"},
+                                                           {"Tutorial05", "IntellectButton"},
+                                                           {"Tutorial06", "TopBar/ScoreText"}};
+    for (const auto& [name, path] : targets) {
+        MarkTutorialTarget(canvas.find(path)->gameObject(), name);
+    }
+    makeChild(*canvas.find("StaveView"), "Tutorial02", {0, kStavesBandY}, kStavesBand);
+}
+
 }  // namespace
 
 void buildSong(engine::Engine& engine) {
@@ -274,6 +295,9 @@ void buildSong(engine::Engine& engine) {
     BuildTopBar(canvas, view);
     BuildControls(engine, canvas, controller, view);
     view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();
+    MarkTutorialTargets(canvas);
+    controller.songTutorial =
+        TutorialChain(MakeTutorialOverlay(canvas), &TutorialInfoController::SongTutorial);
 }
 
 }  // namespace app

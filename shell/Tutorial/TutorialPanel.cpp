@@ -97,10 +97,18 @@ void TutorialPanel::ShowTutorialById(int tid) {
     if (step->dialogDir != DialogDir::None && dialog) {
         dialog->setActive(true);
         PopupLayout::SetText(displayText, step->text.value_or(""));
-        const bool top = step->dialogDir == DialogDir::Top;
-        float allowance = 0;
         auto finger = fingerBox.lock();
-        if (step->isShowFinger && finger) {
+        const bool withFinger = step->isShowFinger && finger;
+        const float allowance = withFinger ? finger->transform().rectSize().y + 30 : 0;
+        const engine::Vec2 room = space->transform().rectSize() * 0.5f;
+        const engine::Vec2 dialogSize = dialog->transform().rectSize();
+        // A dialog that would leave the screen on its side of the target stands on the other.
+        const float reach = size.y / 2 + allowance + dialogSize.y;
+        const bool fitsAbove = p.y + reach <= room.y;
+        const bool fitsBelow = p.y - reach >= -room.y;
+        const bool top =
+            step->dialogDir == DialogDir::Top ? fitsAbove || !fitsBelow : !fitsBelow && fitsAbove;
+        if (withFinger) {
             finger->setActive(true);
             finger->transform().setLocalRotation(top ? 90.f : -90.f);
             const float y = top ? p.y + size.y / 2 : p.y - size.y / 2;
@@ -111,7 +119,6 @@ void TutorialPanel::ShowTutorialById(int tid) {
             auto& move = engine().tweens().moveLocal(finger->transform(), {p.x, y, p.z}, 1);
             move.setLoops(-1);
             fingerMove_ = std::static_pointer_cast<engine::Tween>(engine().tweens().share(move));
-            allowance = finger->transform().rectSize().y + 30;
         } else if (finger) {
             finger->setActive(false);
         }
@@ -131,6 +138,8 @@ void TutorialPanel::ShowTutorialById(int tid) {
             setAvatarLeft();
             x = std::max(x, -30.f);
         }
+        // Kept on the screen beside targets near its edges.
+        x = std::clamp(x, dialogSize.x / 2 - room.x, room.x - dialogSize.x / 2);
         dialog->transform().setLocalPosition({x, y, p.z});
     } else if (dialog) {
         dialog->setActive(false);

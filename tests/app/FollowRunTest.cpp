@@ -16,9 +16,9 @@ extern char** environ;
 
 namespace {
 
-// The program run from the command line as the README shows: a headless Stave run at level 1
-// started and taken through its exam by the committed script, the learner following the
-// score through the real detector, until its result popup opens.
+// The program run from the command line as the README shows: a headless run started (and a
+// Stave run taken through its exam) by the committed script, the learner following the score
+// through the real detector, until its result popup opens.
 class FollowRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -87,6 +87,18 @@ class FollowRunTest : public ::testing::Test {
         return reached;
     }
 
+    // The program on `scene` with the learner following and the committed script
+    // tests/app/runs/`script`, for `seconds` of its own time, until it prints its result or
+    // `limit` passes.
+    bool runScripted(const std::string& scene, const std::string& script, int seconds,
+                     std::chrono::seconds limit) {
+        return runUntil(
+            {"--headless", "--scene", scene, "--mic", "follow", "--log-run", "--script",
+             SR_SOURCE_DIR "/tests/app/runs/" + script, "--seconds", std::to_string(seconds),
+             "--data-dir", (folder / "data").string(), "--server", "http://127.0.0.1:9"},
+            "result", limit);
+    }
+
     int count(const std::string& part) const {
         int n = 0;
         for (const std::string& line : lines) {
@@ -108,11 +120,7 @@ class FollowRunTest : public ::testing::Test {
 };
 
 TEST_F(FollowRunTest, AScriptedStaveRunFollowedByTheLearnerReachesItsResult) {
-    const bool reached =
-        runUntil({"--headless", "--scene", "Stave", "--mic", "follow", "--log-run", "--script",
-                  SR_SOURCE_DIR "/tests/app/runs/stave.txt", "--seconds", "400", "--data-dir",
-                  (folder / "data").string(), "--server", "http://127.0.0.1:9"},
-                 "result", std::chrono::seconds(450));
+    const bool reached = runScripted("Stave", "stave.txt", 400, std::chrono::seconds(450));
     ASSERT_TRUE(reached) << printed();
     const int study = count(" study ");
     const int exam = count(" exam ");
@@ -125,17 +133,26 @@ TEST_F(FollowRunTest, AScriptedStaveRunFollowedByTheLearnerReachesItsResult) {
 
 TEST_F(FollowRunTest, AScriptedCourseFollowedByTheLearnerReachesItsEnd) {
     // No course with a score is chosen on a new device: the scene's own exercise is played.
-    const bool reached =
-        runUntil({"--headless", "--scene", "Course", "--mic", "follow", "--log-run", "--script",
-                  SR_SOURCE_DIR "/tests/app/runs/course.txt", "--seconds", "200", "--data-dir",
-                  (folder / "data").string(), "--server", "http://127.0.0.1:9"},
-                 "result", std::chrono::seconds(240));
+    const bool reached = runScripted("Course", "course.txt", 200, std::chrono::seconds(240));
     ASSERT_TRUE(reached) << printed();
     const int judged = count(" course ");
     // Every note of the exercise but the tied one is judged, most of them in time.
     EXPECT_EQ(judged, 25) << printed();
     EXPECT_GE(count(" right "), judged / 2) << printed();
     EXPECT_NE(lines.back().find("\"C大调音阶练习\", accuracy"), std::string::npos) << printed();
+}
+
+TEST_F(FollowRunTest, AScriptedSingleLevelFollowedByTheLearnerReachesItsResult) {
+    // Level 1 on a new device: twenty seconds of C4 bubbles, played on the real piano.
+    const bool reached = runScripted("Single", "single.txt", 60, std::chrono::seconds(90));
+    ASSERT_TRUE(reached) << printed();
+    const int right = count(" single right C4*");
+    // The learner plays each bubble as it falls: enough are heard for the level's three stars.
+    EXPECT_GE(right, 8) << printed();
+    EXPECT_EQ(count(" single wrong"), 0) << printed();
+    EXPECT_NE(lines.back().find(", " + std::to_string(right) + " right, 0 wrong"),
+              std::string::npos)
+        << printed();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Rhythm/RhythmController.h"
 #include "Rhythm/RhythmModel.h"
 #include "app/scenes/RhythmScene.h"
+#include "foundation/CacheData/CacheDataOther.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/RandomScript.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,8 @@ class RhythmSceneFixture : public testing_support::AppSceneFixture {
         driver.engine().registerScene("Rhythm", app::buildRhythm);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
         RandomScript::Seed(11);
+        // The tutorial has been seen, unless a test asks for it.
+        CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_RHYTHM_TUTORIAL_01, 1);
     }
 
     // Weights of one quarter-note cell for every level of both hands: an exercise of quarters.

@@ -1,4 +1,5 @@
 #include "tests/rhythm/RhythmSceneFixture.h"
+#include "tests/support/TutorialProbe.h"
 
 #include "Rhythm/LevelHistoryController.h"
 #include "app/SoundCatalog.h"
@@ -547,6 +548,35 @@ TEST(LevelHistoryParseTest, RowsWithoutReadableNumbersAreLeftOut) {
     EXPECT_EQ(levels[1].ModelType(), 3);
     EXPECT_EQ(levels[1].LevelNumber(), 2);
     EXPECT_TRUE(LevelHistoryController::ParseLevels(R"({"success":true,"result":{}})").empty());
+}
+
+TEST_F(RhythmSceneTest, TheTutorialShowsOnceASecondAfterTheFirstStartOnTheLevelChooser) {
+    CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_RHYTHM_TUTORIAL_01, 0);
+    testing_support::TutorialProbe tutorial(driver);
+    ASSERT_TRUE(driver.boot("Rhythm"));
+    driver.seconds(0.5f);
+    EXPECT_FALSE(tutorial.shown());
+    driver.seconds(0.7f);
+    ASSERT_TRUE(tutorial.shown());
+    EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_RHYTHM_TUTORIAL_01),
+              1);
+    EXPECT_EQ(tutorial.text(),
+              "等级里可以看到所有等级包括单手等级、双手等级以及各等级的练习情况，"
+              "还可以直接选择自已想练习的等级哦！");
+    EXPECT_TRUE(tutorial.highlights("Tutorial01"));
+    EXPECT_TRUE(tutorial.highlights("LevelListButton"));
+    shoot("rhythm-tutorial");
+    // The overlay takes the touch meant for the level list below it.
+    ASSERT_TRUE(driver.click("Canvas/TopBar/LevelListButton"));
+    driver.seconds(0.5f);
+    EXPECT_FALSE(driver.engine().find("Canvas/RhythmLevelList(Clone)"));
+    // One step: the next control closes the overlay.
+    ASSERT_TRUE(tutorial.next());
+    EXPECT_FALSE(tutorial.shown());
+
+    driver.engine().loadScene("Rhythm");
+    driver.seconds(1.5f);
+    EXPECT_FALSE(tutorial.shown());
 }
 
 }  // namespace

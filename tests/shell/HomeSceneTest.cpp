@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "shell/HomeModeButton.h"
 #include "tests/shell/HomeSceneFixture.h"
+#include "tests/support/TutorialProbe.h"
 
 namespace {
 
@@ -125,6 +126,45 @@ TEST_F(HomeSceneTest, BackKeyAsksBeforeQuittingAndNoHidesTheQuestion) {
     driver.frames(1);
     ASSERT_TRUE(driver.click("Canvas/ExitConfirmPopup/Window/Panel/YesButton"));
     EXPECT_TRUE(driver.engine().quitRequested());
+}
+
+TEST_F(HomeSceneTest, TheGuideButtonWalksThroughTheNameTheSignInAndTheProfileEachTime) {
+    notFirstRun();
+    ASSERT_TRUE(bootHome());
+    testing_support::TutorialProbe tutorial(driver);
+    driver.seconds(1.5f);
+    EXPECT_FALSE(tutorial.shown());
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(driver.click("Canvas/TutorialButton"));
+        ASSERT_TRUE(tutorial.shown());
+        EXPECT_NE(tutorial.text().find("新手引导"), std::string::npos);
+        EXPECT_TRUE(tutorial.highlights("Name Text", "CircleMask"));
+        EXPECT_TRUE(driver.active("Canvas/TutorialPanel/FingerBox"));
+        if (time == 0) {
+            shoot("home-tutorial-1");
+        }
+        ASSERT_TRUE(tutorial.next());
+        EXPECT_NE(tutorial.text().find("两种第三方账户登录"), std::string::npos);
+        EXPECT_TRUE(tutorial.highlights("White Background"));
+        EXPECT_TRUE(tutorial.highlights("Canvas/User Agreement"));
+        EXPECT_FALSE(driver.active("Canvas/TutorialPanel/CircleMask"));
+        if (time == 0) {
+            shoot("home-tutorial-2");
+        }
+        ASSERT_TRUE(tutorial.next());
+        EXPECT_EQ(tutorial.text(),
+                  "上面是个人中心，登录账户后可以查看历史训练数据、总分数、正确率、"
+                  "六维数据图等有用的训练信息。");
+        EXPECT_TRUE(tutorial.highlights("Info Button", "CircleMask"));
+        EXPECT_TRUE(tutorial.highlights("Canvas/Profile Button", "CircleMask"));
+        EXPECT_FALSE(driver.active("Canvas/TutorialPanel/FingerBox"));
+        if (time == 0) {
+            shoot("home-tutorial-3");
+        }
+        ASSERT_TRUE(tutorial.next());
+        EXPECT_FALSE(tutorial.shown());
+    }
 }
 
 TEST_F(HomeSceneTest, BackKeyInTheStaveSceneGoesHome) {

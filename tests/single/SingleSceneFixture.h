@@ -60,15 +60,8 @@ class SingleSceneFixture : public testing_support::AppSceneFixture {
     static SingleModel& model() { return SingleModel::Instance(); }
 
     std::vector<engine::GameObject*> bubbles() {
-        std::vector<engine::GameObject*> out;
-        if (auto* area = driver.engine().find(ScoreViewSingle::kParagraph)) {
-            for (auto* child : area->transform().children()) {
-                if (!child->gameObject().destroyPending()) {
-                    out.push_back(&child->gameObject());
-                }
-            }
-        }
-        return out;
+        auto* area = driver.engine().find(ScoreViewSingle::kParagraph);
+        return area ? ScoreViewSingle::Bubbles(*area) : std::vector<engine::GameObject*>{};
     }
     std::string firstBubble() {
         const auto all = bubbles();

@@ -15,6 +15,7 @@
 #include "shell/SettingsSingleScenePopup.h"
 #include "shell/SingleChooseMusicalPopup.h"
 #include "tests/support/DetectedPitches.h"
+#include "tests/support/TutorialProbe.h"
 
 namespace {
 
@@ -485,8 +486,8 @@ namespace {
 
 class SingleTutorialTest : public SingleSceneFixture {
   protected:
-    static constexpr const char* kPanel = "Canvas/TutorialPanel";
-    std::string dialogText() { return driver.text(std::string(kPanel) + "/TutorialDialog"); }
+    static constexpr const char* kPanel = testing_support::TutorialProbe::kPanel;
+    testing_support::TutorialProbe tutorial{driver};
     engine::Vec3 at(const std::string& path) {
         return driver.object(path)->transform().localPosition();
     }
@@ -500,7 +501,7 @@ TEST_F(SingleTutorialTest, TheChainIsShownOnceAStepAtATimeOnItsTargets) {
     ASSERT_TRUE(driver.active(kPanel));
     EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_SINGLE_TUTORIAL_01),
               1);
-    EXPECT_EQ(dialogText(), "这里可以选择不同音域的乐器去练习哦。");
+    EXPECT_EQ(tutorial.text(), "这里可以选择不同音域的乐器去练习哦。");
     // The highlight lies on the instrument button; the dialog stands above it (Top), its x held
     // at 85 at most with the guide on the right.
     const engine::Vec3 mask = at(std::string(kPanel) + "/RectMask");
@@ -519,11 +520,11 @@ TEST_F(SingleTutorialTest, TheChainIsShownOnceAStepAtATimeOnItsTargets) {
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     EXPECT_TRUE(bubbles().empty());
 
-    ASSERT_TRUE(driver.click(std::string(kPanel) + "/TutorialDialog/TextBox/NextBox/Next Button"));
-    EXPECT_EQ(dialogText(), "选择了不同音域后，这里可以查看相应的练习方法和技巧哦。");
+    ASSERT_TRUE(tutorial.next());
+    EXPECT_EQ(tutorial.text(), "选择了不同音域后，这里可以查看相应的练习方法和技巧哦。");
     EXPECT_TRUE(driver.active(std::string(kPanel) + "/TutorialDialog/TextBox/LeftAvatar"));
     shoot("single-tutorial-2");
-    ASSERT_TRUE(driver.click(std::string(kPanel) + "/TutorialDialog/TextBox/NextBox/Next Button"));
+    ASSERT_TRUE(tutorial.next());
     EXPECT_FALSE(driver.active(kPanel));
     ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     driver.seconds(0.4f);

@@ -11,6 +11,7 @@
 #include "Song/SongMoveMeasureController.h"
 #include "Song/SongView.h"
 #include "app/scenes/SongScene.h"
+#include "foundation/CacheData/CacheDataOther.h"
 #include "foundation/CacheData/CacheDataSong.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Util/CommonParams.h"
@@ -30,6 +31,8 @@ class SongSceneFixture : public testing_support::AppSceneFixture {
         alsoReset({&CacheDataSong::ResetForTests, &SongModel::ResetForTests});
         driver.engine().registerScene("Song", app::buildSong);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
+        // The tutorial has been seen, unless a test asks for it.
+        CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_SONG_TUTORIAL_01, 1);
     }
 
     std::string logIn() { return AppSceneFixture::logIn("open-song"); }

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "tests/song/SongSceneFixture.h"
 #include "tests/song/SongScores.h"
+#include "tests/support/TutorialProbe.h"
 
 namespace {
 
@@ -289,6 +290,60 @@ TEST_F(SongSceneTest, ADragPausesJudgingAndAFlingGlidesWithinTheScore) {
     driver.seconds(3);
     EXPECT_LE(staffX(), SongMoveMeasureController::kStartBound);
     ASSERT_TRUE(playUntil([&] { return popupOpen(); }, 80));
+}
+
+TEST_F(SongSceneTest, TheTutorialChainShowsOnceWhenASongStartsStepByStepOnItsTargets) {
+    CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_SONG_TUTORIAL_01, 0);
+    testing_support::TutorialProbe tutorial(driver);
+    // Without a song the scene only offers the list: no tutorial yet.
+    ASSERT_TRUE(driver.boot("Song"));
+    driver.seconds(0.5f);
+    EXPECT_FALSE(tutorial.shown());
+    EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_SONG_TUTORIAL_01),
+              0);
+
+    chooseShipped("xiaoxingxing_song.xml");
+    ASSERT_TRUE(driver.boot("Song"));
+    ASSERT_TRUE(tutorial.shown());
+    EXPECT_EQ(CacheDataOther::Instance().getCacheInt(CacheDataOther::MODEL_INT_SONG_TUTORIAL_01),
+              1);
+    struct Step {
+        const char* text;
+        const char* target;  // the object the step is about, if it shows yet
+    };
+    const Step steps[] = {
+        {"点击\"开始后\"，可以通过左右滑动将五线谱移动到自已想练习的位置。", ""},
+        {"选择两个小节点后，可以在两个小节点间循环练习。", ""},
+        {"除了歌曲原有的时值外,我们还提供了慢速，来帮助大家更好的上手练习。", "Canvas/SpeedButton"},
+        {"您可以在练习的过程中随时点击试听，来听一听当前要练习的小节或整首歌是什么旋律。",
+         "Canvas/AuditionButton"},
+        {"我们提供了演奏模式和练习模式，练习模式开启后,当你弹奏不是很顺畅时，APP将自动移动到小节"
+         "开始，来帮助你重复练习。",
+         "Canvas/IntellectButton"},
+        {"我们优化了歌曲的分数计算方法,连击越多分数越高,还等什么,赶紧练起来吧！",
+         "Canvas/TopBar/ScoreText"},
+    };
+    int number = 1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(number);
+        driver.seconds(0.2f);
+        EXPECT_EQ(tutorial.text(), step.text);
+        EXPECT_TRUE(tutorial.highlights("Tutorial0" + std::to_string(number)));
+        if (*step.target) {
+            EXPECT_TRUE(tutorial.highlights(step.target));
+        }
+        shoot("song-tutorial-" + std::to_string(number));
+        ++number;
+        ASSERT_TRUE(tutorial.next());
+    }
+    EXPECT_FALSE(tutorial.shown());
+    // The staff was drawn meanwhile, and the scene answers touches again.
+    driver.seconds(1.2f);
+    ASSERT_TRUE(driver.active("Canvas/PlayButton"));
+
+    ASSERT_TRUE(driver.boot("Song"));
+    driver.seconds(1.2f);
+    EXPECT_FALSE(tutorial.shown());
 }
 
 }  // namespace
