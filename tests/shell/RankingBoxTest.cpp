@@ -116,7 +116,8 @@ TEST_F(RankingBoxTest, EachBoxShowsThePlaceAndHowFarItRose) {
         }
         // The rhythm box shows its labels but asks for nothing.
         EXPECT_TRUE(box(moduleName::rhythm).rankingValue->activeSelf());
-        EXPECT_EQ(values(moduleName::rhythm), (std::vector<std::string>(4, "")));
+        EXPECT_EQ(values(moduleName::rhythm),
+                  (std::vector<std::string>(4, app::kRankingBoxUnknown)));
         if (c.before == 40) {
             shoot("ranking-boxes");
         }
@@ -137,7 +138,7 @@ TEST_F(RankingBoxTest, AMalformedOrLateReplyChangesNothing) {
         {{"rankingMySelfList", List(Place(12))}, {"hardWorkingMySelfList", List(Place("twelve"))}});
     ASSERT_TRUE(driver.boot("RankingBoxes"));
     settle();
-    EXPECT_EQ(values(moduleName::single), (std::vector<std::string>(4, "")));
+    EXPECT_EQ(values(moduleName::single), (std::vector<std::string>(4, app::kRankingBoxUnknown)));
     EXPECT_EQ(RankingParams::Instance()
                   .rankingBeanMySelfDict.at(RankingParams::SINGLE_RANKING_MYSELF)
                   .RankNumber(),
