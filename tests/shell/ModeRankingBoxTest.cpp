@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "shell/RankingBoxController.h"
 #include "shell/RankingParams.h"
+#include "tests/shell/CachedPlaces.h"
 #include "tests/support/AppSceneFixture.h"
 
 namespace {
@@ -87,16 +88,6 @@ class ModeRankingBoxTest : public ::testing::WithParamInterface<SceneCase>,
         backend.setResult("/mvapi/rhythm/rhythmWeightList", weights);
     }
 
-    // Every cached place at `rank`.
-    static void cachePlaces(int rank) {
-        auto& cache = RankingParams::Instance().rankingBeanMySelfDict;
-        cache.clear();
-        for (const char* key : RankingParams::DICT_KEY_ARRAY) {
-            RankingBean bean;
-            bean.RankNumber(rank);
-            cache[key] = bean;
-        }
-    }
     static int cached(const char* key) {
         return RankingParams::Instance().rankingBeanMySelfDict.at(key).RankNumber();
     }
@@ -151,7 +142,7 @@ class ModeRankingBoxTest : public ::testing::WithParamInterface<SceneCase>,
 // last fetch, and keeps the new places; the rhythm box shows its titles and asks for nothing.
 TEST_P(ModeRankingBoxTest, LoggedInTheBoxShowsThePlacesAndHowFarTheyRose) {
     logIn();
-    cachePlaces(40);
+    CachePlaces(40);
     if (GetParam().mySelf) {
         backend.setResult(GetParam().mySelf, Places(37, "55"));
     }
@@ -180,7 +171,7 @@ TEST_P(ModeRankingBoxTest, LoggedInTheBoxShowsThePlacesAndHowFarTheyRose) {
 // all its ink (the titles, the places in red) stays inside it, and its figures are drawn.
 TEST_P(ModeRankingBoxTest, TheBoxIsDrawnWholeAndClearOfTheSceneAroundIt) {
     logIn();
-    cachePlaces(0);
+    CachePlaces(0);
     if (GetParam().mySelf) {
         backend.setResult(GetParam().mySelf, Places(1000, 1000));
     }
@@ -284,7 +275,7 @@ TEST_P(ModeRankingBoxReplyTest, AFailedOrMalformedReplyChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cachePlaces(40);
+        CachePlaces(40);
         backend.clearFaults();
         backend.setResult(GetParam().mySelf, c.result);
         if (c.fault) {
@@ -302,7 +293,7 @@ TEST_P(ModeRankingBoxReplyTest, AFailedOrMalformedReplyChangesNothing) {
 // A reply that comes after the member has left the scene touches nothing.
 TEST_P(ModeRankingBoxReplyTest, AReplyAfterTheSceneIsGoneChangesNothing) {
     logIn();
-    cachePlaces(40);
+    CachePlaces(40);
     backend.setResult(GetParam().mySelf, Places(12, 12));
     backend.inject(backend::TestBackend::Fault::Stall, GetParam().mySelf);
     ASSERT_TRUE(driver.boot(GetParam().scene));
