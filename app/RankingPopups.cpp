@@ -362,7 +362,7 @@ void registerRankingPopups(engine::Engine& engine) {
 void addRankingBox(engine::Transform& parent, moduleName mode, engine::Vec2 centre) {
     const auto& p = kTheme.palette;
     const auto& sz = kTheme.sizes;
-    const engine::Vec2 size{500, 170};
+    const engine::Vec2 size{500, 124};
     auto& box =
         makePanel(parent, "RankingBox", centre, size, p.surface, kTheme.shapes.cornerRadius);
     box.raycastTarget = false;
@@ -383,19 +383,25 @@ void addRankingBox(engine::Transform& parent, moduleName mode, engine::Vec2 cent
         {"高手榜",
          {"RankingText", "RankingValue2", "RankingValue"},
          {&controller.rankingText, &controller.rankingValue2, &controller.rankingValue},
-         38},
+         29},
         {"肝帝榜",
          {"HardWorkingText", "HardWorkingValue2", "HardWorkingValue"},
          {&controller.hardWorkingText, &controller.hardWorkingValue2, &controller.hardWorkingValue},
-         -38},
+         -29},
     };
+    // Three columns inside the box's margins: the title, the place ("排名1000位") and the
+    // change ("上升1000位"), each wide enough for its longest text.
+    const float left = -size.x / 2 + 20;
+    const float title = 100, column = 174;
     for (const Line& line : lines) {
-        ui::Text* labels[] = {&makeText(t, line.names[0], line.title, {-190, line.y}, {140, 70},
-                                        sz.caption, ui::TextAnchor::MiddleLeft, p.onSecondary),
-                              &makeText(t, line.names[1], "", {20, line.y}, {240, 70}, sz.caption,
-                                        ui::TextAnchor::MiddleLeft),
-                              &makeText(t, line.names[2], "", {190, line.y}, {200, 70}, sz.caption,
-                                        ui::TextAnchor::MiddleRight, p.mutedText)};
+        ui::Text* labels[] = {
+            &makeText(t, line.names[0], line.title, {left + title / 2, line.y}, {title, 56},
+                      sz.caption, ui::TextAnchor::MiddleLeft, p.onSecondary),
+            &makeText(t, line.names[1], kRankingBoxUnknown,
+                      {left + title + 12 + column / 2, line.y}, {column, 56}, sz.caption,
+                      ui::TextAnchor::MiddleLeft),
+            &makeText(t, line.names[2], kRankingBoxUnknown, {size.x / 2 - 20 - column / 2, line.y},
+                      {column, 56}, sz.caption, ui::TextAnchor::MiddleRight, p.mutedText)};
         for (int i = 0; i < 3; ++i) {
             *line.labels[i] = labels[i]->gameObject().handle();
             labels[i]->gameObject().setActive(false);

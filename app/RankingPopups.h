@@ -17,7 +17,9 @@ inline constexpr const char* kRankingSharePopup = "Popups/RankingSharePopup";
 
 void registerRankingPopups(engine::Engine& engine);
 
-// The ranking box of a mode's scene, centred at `centre` under `parent`.
+// The ranking box of a mode's scene, centred at `centre` under `parent`. Its values show
+// kRankingBoxUnknown until a reply fills them.
+inline constexpr const char* kRankingBoxUnknown = "--";
 void addRankingBox(engine::Transform& parent, moduleName mode, engine::Vec2 centre);
 
 }  // namespace app

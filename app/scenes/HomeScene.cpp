@@ -27,6 +27,7 @@
 #include "shell/LoingWx.h"
 #include "shell/MessageToastController.h"
 #include "shell/MountAPKInstall.h"
+#include "shell/PrivacyStatement.h"
 #include "shell/Tutorial/TutorialInfoController.h"
 
 namespace app {
@@ -306,6 +307,12 @@ void buildHome(engine::Engine& engine) {
                                   kTheme.sizes.caption, ui::TextAnchor::MiddleCenter, p.mutedText)
                              .gameObject()
                              .handle();
+    // Beside the version: the share and sign-in service's privacy policy, in the browser.
+    auto& privacy = makeButton(canvas, "PrivacyButton", "分享登录隐私政策", {345, -900}, {330, 64},
+                               ButtonStyle::Secondary);
+    privacy.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = kTheme.sizes.caption;
+    BindTo(privacy, privacy.gameObject().addComponent<PrivacyStatement>(),
+           &PrivacyStatement::sharoHrefClick);
     BuildRankingButtons(canvas);
     homepopups::BuildNoticeStrip(canvas);
     BuildToast(canvas, view);

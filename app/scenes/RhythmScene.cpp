@@ -10,6 +10,7 @@
 #include "Rhythm/RhythmController.h"
 #include "Rhythm/RhythmPad.h"
 #include "Rhythm/RhythmView.h"
+#include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/TutorialOverlay.h"
@@ -462,6 +463,8 @@ void buildRhythm(engine::Engine& engine) {
     BuildStaffArea(engine, canvas, view);
     BuildTopBar(canvas, controller, view);
     BuildToolRow(engine, canvas, controller);
+    // In the tool row, between the speeds and the start button, above the grand staff.
+    addRankingBox(canvas, moduleName::rhythm, {55, 366});
     BuildHand(engine, canvas, controller, view.right, true);
     BuildHand(engine, canvas, controller, view.left, false);
     BuildOverlays(canvas, view, controller);

@@ -17,6 +17,7 @@
 #include "Single/SingleSongController.h"
 #include "Single/SingleView.h"
 #include "app/PopupTemplates.h"
+#include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/TutorialOverlay.h"
@@ -786,6 +787,8 @@ void buildSingle(engine::Engine& engine) {
     BuildRewards(engine, canvas, view, reward);
     BuildTopBar(canvas, view, drill, checker, combo);
     BuildDrillFloor(engine, canvas, view, drill, song);
+    // Above the instrument, clear of the note's name; falling bubbles pass over it.
+    addRankingBox(canvas, moduleName::single, {265, -300});
     BuildBanner(engine, canvas, reward);
 
     const auto tutorial =

@@ -11,6 +11,7 @@
 #include "Song/SongView.h"
 #include "app/ListPopups.h"
 #include "app/PopupTemplates.h"
+#include "app/RankingPopups.h"
 #include "app/SceneParts.h"
 #include "app/Theme.h"
 #include "app/TutorialOverlay.h"
@@ -294,6 +295,7 @@ void buildSong(engine::Engine& engine) {
     BuildStaffArea(canvas, view);
     BuildTopBar(canvas, view);
     BuildControls(engine, canvas, controller, view);
+    addRankingBox(canvas, moduleName::song, {690, -445});
     view.keyBoard88 = makeHintKeyboard(canvas, kWidth).handle();
     MarkTutorialTargets(canvas);
     controller.songTutorial =

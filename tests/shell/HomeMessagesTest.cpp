@@ -1,13 +1,18 @@
+#include <cstdlib>
 #include <map>
 
 #include "foundation/CacheData/CacheDataNotice.h"
 #include "foundation/CacheData/CacheDataOther.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/services/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/InformationCollectController.h"
 #include "shell/MessagePopupController.h"
 #include "shell/NoticeController.h"
+#include "shell/PrivacyStatement.h"
 #include "tests/shell/ShellPopupFixture.h"
+#include "tests/support/FakeOpener.h"
 
 namespace {
 
@@ -284,6 +289,62 @@ TEST_F(QuestionnaireTest, TheHighestToggleOnInAQuestionIsItsAnswer) {
     EXPECT_EQ(form->Answer(0), 23);
     choose(12);
     EXPECT_EQ(form->Answer(2), 32);
+}
+
+// The home scene with the desktop's opener replaced by a script that writes down the arguments
+// it was given.
+class PrivacyLinkTest : public ShellPopupFixture {
+  protected:
+    static constexpr const char* kLink = "Canvas/PrivacyButton";
+
+    PrivacyLinkTest() { useOpener(&opener); }
+    void useOpener(device::UrlOpener* used) {
+        addServices([used](platform::Services& table) { table.urlOpener = used; });
+    }
+
+    FakeOpener fake{folder};
+    device::UrlOpener opener{fake.program().string()};
+};
+
+TEST_F(PrivacyLinkTest, TheLinkHandsThePolicysAddressToTheBrowserAsItsOneArgument) {
+    ASSERT_TRUE(bootHome());
+    settle();
+    ASSERT_TRUE(driver.click(kLink));
+    EXPECT_EQ(fake.arguments(), std::string("1\n") + PrivacyStatement::kSharePrivacyUrl + "\n");
+    EXPECT_TRUE(device::UrlOpener::allowed(PrivacyStatement::kSharePrivacyUrl));
+    shoot("home-privacy-link");
+
+    // Drawn over nothing else of the scene, inside the window.
+    engine::GameObject& link = *driver.object(kLink);
+    const engine::Rect r = ui::Canvas::screenRect(link);
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.xMax(), 540);
+    link.setActive(false);
+    const render::Frame without = frame();
+    const render::Color plain =
+        without.at(static_cast<int>(r.x) + 2, 960 - static_cast<int>(r.y) - 2);
+    int ink = 0;
+    for (int y = 960 - static_cast<int>(r.yMax()) + 1; y < 960 - static_cast<int>(r.y) - 1; ++y) {
+        for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.xMax()) - 1; ++x) {
+            const render::Color c = without.at(x, y);
+            ink += std::abs(c.r - plain.r) + std::abs(c.g - plain.g) + std::abs(c.b - plain.b) > 12;
+        }
+    }
+    EXPECT_EQ(ink, 0) << "the link covers something of the home scene";
+}
+
+TEST_F(PrivacyLinkTest, AnOpenerThatCannotStartOrNoneOnlyLeavesALine) {
+    device::UrlOpener missing{(folder / "no-such-opener").string()};
+    for (device::UrlOpener* used : {&missing, static_cast<device::UrlOpener*>(nullptr)}) {
+        platform::Log::clear();
+        useOpener(used);
+        ASSERT_TRUE(bootHome());
+        settle();
+        ASSERT_TRUE(driver.click(kLink));
+        driver.frames(2);
+        EXPECT_TRUE(logged("cannot open the privacy policy"));
+    }
+    EXPECT_FALSE(fake.ran());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "shell/RankingBoxController.h"
 #include "shell/ReplyFields.h"
+#include "tests/shell/CachedPlaces.h"
 #include "tests/shell/HomeSceneFixture.h"
 
 namespace {
@@ -32,17 +33,6 @@ class RankingBoxTest : public HomeSceneFixture {
                 y -= 300;
             }
         });
-    }
-
-    // Every cached place at `rank`.
-    static void cachePlaces(int rank) {
-        auto& cache = RankingParams::Instance().rankingBeanMySelfDict;
-        cache.clear();
-        for (const char* key : RankingParams::DICT_KEY_ARRAY) {
-            RankingBean bean;
-            bean.RankNumber(rank);
-            cache[key] = bean;
-        }
     }
 
     RankingBoxController& box(moduleName mode) {
@@ -103,7 +93,7 @@ TEST_F(RankingBoxTest, EachBoxShowsThePlaceAndHowFarItRose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         SCOPED_TRACE(c.now.dump());
-        cachePlaces(c.before);
+        CachePlaces(c.before);
         const json row = c.now.is_null() ? json() : Place(c.now);
         answerEveryMode({{"rankingMySelfList", List(row)}, {"hardWorkingMySelfList", List(row)}});
         ASSERT_TRUE(driver.boot("RankingBoxes"));
@@ -116,7 +106,8 @@ TEST_F(RankingBoxTest, EachBoxShowsThePlaceAndHowFarItRose) {
         }
         // The rhythm box shows its labels but asks for nothing.
         EXPECT_TRUE(box(moduleName::rhythm).rankingValue->activeSelf());
-        EXPECT_EQ(values(moduleName::rhythm), (std::vector<std::string>(4, "")));
+        EXPECT_EQ(values(moduleName::rhythm),
+                  (std::vector<std::string>(4, app::kRankingBoxUnknown)));
         if (c.before == 40) {
             shoot("ranking-boxes");
         }
@@ -132,12 +123,12 @@ TEST_F(RankingBoxTest, EachBoxShowsThePlaceAndHowFarItRose) {
 
 TEST_F(RankingBoxTest, AMalformedOrLateReplyChangesNothing) {
     storeLogin("wx-me", true);
-    cachePlaces(30);
+    CachePlaces(30);
     answerEveryMode(
         {{"rankingMySelfList", List(Place(12))}, {"hardWorkingMySelfList", List(Place("twelve"))}});
     ASSERT_TRUE(driver.boot("RankingBoxes"));
     settle();
-    EXPECT_EQ(values(moduleName::single), (std::vector<std::string>(4, "")));
+    EXPECT_EQ(values(moduleName::single), (std::vector<std::string>(4, app::kRankingBoxUnknown)));
     EXPECT_EQ(RankingParams::Instance()
                   .rankingBeanMySelfDict.at(RankingParams::SINGLE_RANKING_MYSELF)
                   .RankNumber(),
