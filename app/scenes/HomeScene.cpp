@@ -274,7 +274,7 @@ void BuildExitQuestion(engine::Engine& e, engine::Transform& canvas, HomeView& v
 void BuildTutorial(engine::Transform& canvas) {
     MarkTutorialTarget(canvas.find("User Agreement")->gameObject(), "White Background");
     MarkTutorialTarget(canvas.find("Profile Button")->gameObject(), "Info Button");
-    auto& guide = makeButton(canvas, "TutorialButton", "新手引导", {370, 400}, {220, 76},
+    auto& guide = makeButton(canvas, "TutorialButton", "新手引导", {370, 418}, {220, 72},
                              ButtonStyle::Secondary);
     guide.gameObject().find("Text")->getComponent<ui::Text>()->fontSize = kTheme.sizes.caption;
     BindTo(guide, MakeTutorialOverlay(canvas), &TutorialInfoController::TestTutorial);
