@@ -1,6 +1,5 @@
 #include "Song/SongView.h"
 
-#include "foundation/Manager/BackgroundMusic.h"
 #include "foundation/Util/RichTextUtil.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
@@ -34,24 +33,13 @@ int CharacterCount(const std::string& text) {
 
 }  // namespace
 
-void SongView::SetText(const std::weak_ptr<ui::Text>& text, const std::string& value) {
-    if (auto t = text.lock()) {
-        t->setText(value);
-    }
-}
-
 std::string SongView::Text(const std::weak_ptr<ui::Text>& text) {
     auto t = text.lock();
     return t ? t->text : "";
 }
 
 void SongView::Init() {
-    if (auto* source = gameObject().getComponent<audio::AudioSourceComponent>()) {
-        audioSource0 = source->handle<audio::AudioSourceComponent>();
-    }
-    if (auto* music = BackgroundMusic::SceneSource(engine())) {
-        backgroundAudioSource = music->handle<audio::AudioSourceComponent>();
-    }
+    FindAudioSources(gameObject());
     auditionSourceList.clear();
     if (engine::GameObject* audition = engine().find("Canvas/AuditionPianoAudio")) {
         for (auto* source : audition->getComponents<audio::AudioSourceComponent>()) {

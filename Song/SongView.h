@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Util/StaticInstance.h"
+#include "score/ScoreSceneWidgets.h"
 
 namespace engine {
 class GameObject;
@@ -19,19 +20,11 @@ class AudioSourceComponent;
 
 // The widgets of the Song scene, placed by the scene builder, and the fitting of the song's
 // and the author's names into their texts.
-class SongView : public StaticInstance<SongView> {
+class SongView : public StaticInstance<SongView>, public ScoreSceneWidgets {
   public:
-    std::weak_ptr<engine::GameObject> playButton;
     std::weak_ptr<engine::GameObject> showItemSongButton;
     std::weak_ptr<ui::Text> songNameText;
     std::weak_ptr<ui::Text> authorNameText;
-    std::weak_ptr<ui::Text> statusText;
-    std::weak_ptr<ui::Text> currentText;
-    // Its parent is the message box.
-    std::weak_ptr<ui::Text> countDownNumberText;
-    std::weak_ptr<engine::GameObject> keyBoard88;
-    std::weak_ptr<ui::Text> titleText;
-    std::weak_ptr<engine::GameObject> firework;
     std::weak_ptr<ui::Text> intellectModeText;
     std::weak_ptr<ui::Text> metronomeBoxText;
     std::weak_ptr<ui::Text> auditionPianoButtonText;
@@ -47,10 +40,6 @@ class SongView : public StaticInstance<SongView> {
     std::weak_ptr<engine::GameObject> comboBox;
     std::weak_ptr<ui::Text> comboValue;
     std::weak_ptr<ui::Text> speedText;
-    std::weak_ptr<audio::AudioSourceComponent> backgroundAudioSource;
-    // The staff area under which "Paragraph1" is built.
-    std::weak_ptr<engine::GameObject> parentObject;
-    std::weak_ptr<audio::AudioSourceComponent> audioSource0;
     std::weak_ptr<engine::GameObject> loopTip;
 
     // The click source on the view's object, the scene's background music and the audition
@@ -60,7 +49,6 @@ class SongView : public StaticInstance<SongView> {
     // An absent or empty author leaves the text as it was.
     void UpdateAuthorNameText(const std::string& value);
 
-    static void SetText(const std::weak_ptr<ui::Text>& text, const std::string& value);
     static std::string Text(const std::weak_ptr<ui::Text>& text);
 
     struct Fitted {
