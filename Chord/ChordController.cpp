@@ -1,7 +1,6 @@
 #include "Chord/ChordController.h"
 
 #include <algorithm>
-#include <any>
 
 #include "Chord/ChordRunRules.h"
 #include "Chord/CommonParamsChord.h"
@@ -36,8 +35,9 @@
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
 #include "score/FightLinePlacement.h"
-#include "score/KBInit88.h"
+#include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupChordController.h"
+#include "score/MessagePanel.h"
 #include "score/ScoreTemplates.h"
 
 namespace {
@@ -53,15 +53,11 @@ constexpr float kCreateStaveDelay = 1;
 constexpr float kOldMeasureLife = 3;
 constexpr float kExamPoll = 0.1f;
 constexpr float kButtonSlide = 2;
-constexpr float kKeyboardSlide = 0.5f;
 constexpr float kPopupDelay = 0.5f;
 constexpr int kMaxRealPianoHints = 2;
-constexpr int kMessagePanelSibling = 4;
 constexpr float kExamButtonX = 740;
 constexpr float kExamButtonShownY = -170;
 constexpr float kExamButtonHiddenY = -2070;
-constexpr float kKeyboardShownY = -345;
-constexpr float kKeyboardHiddenY = -2000;
 // Below the settings button at the top bar's right end, the toast's arrow pointing up at it.
 constexpr engine::Vec3 kSetupToastAt{630, 300, 0};
 
@@ -79,14 +75,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (auto* o = Lock(object)) {
         o->setActive(shown);
     }
-}
-
-// The note names the judge sends with its keyboard events.
-std::string PayloadText(const EventData& data) {
-    if (const auto* text = std::any_cast<std::string>(&data.data)) {
-        return *text;
-    }
-    return {};
 }
 
 }  // namespace
@@ -107,14 +95,10 @@ void ChordController::start() {
     _cacheUserParameter = &CacheUserParameter::Instance();
     commonParamsChord = &CommonParamsChord::Instance();
 
-    showKeyBoardHandler_ = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onShowKeyBoard88(PayloadText(data)); });
-    hiddenKeyBoardHandler_ = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onHiddenKeyBoard88(PayloadText(data)); });
+    keyBoardHint_.Listen([this](const std::string& names) { onShowKeyBoard88(names); },
+                         [this](const std::string& names) { onHiddenKeyBoard88(names); });
     showChordNameHandler_ =
         DelegateEvent::EventHandler([this](const EventData&) { onShowPitchChordName(); });
-    EventManager::AddEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler_);
-    EventManager::AddEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler_);
     EventManager::AddEventListener(EventType::ShowPitchChordName, showChordNameHandler_);
 
     CacheDataOther& other = CacheDataOther::Instance();
@@ -661,28 +645,18 @@ void ChordController::onShowKeyBoard88(const std::string& names) {
     }
     if (auto* keyboard = Lock(keyBoard88)) {
         StatlyManager::Event(kModeName, "钢琴提示弹出");
-        slideKeyboard(*keyboard, kKeyboardShownY, names, true);
+        KeyBoardHint::Slide(*keyboard, names, true);
     }
 }
 
 void ChordController::onHiddenKeyBoard88(const std::string& names) {
     if (auto* keyboard = Lock(keyBoard88)) {
-        slideKeyboard(*keyboard, kKeyboardHiddenY, names, false);
+        KeyBoardHint::Slide(*keyboard, names, false);
     }
     // Only the hint's own message goes; the panel may hold the exam's count-down by now.
     auto title = titleText.lock();
     if (realPianoToastCountChordBool && title && title->text == kRealPianoText) {
         setIntoExamMessageText(false, 0);
-    }
-}
-
-void ChordController::slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names,
-                                    bool show) {
-    if (engine::Transform* slide = keyboard.transform().parent()) {
-        engine().tweens().moveLocal(*slide, {0, y, 0}, kKeyboardSlide);
-    }
-    if (auto* keys = keyboard.getComponent<KBInit88>()) {
-        keys->ShowKeyBoard(names, show);
     }
 }
 
@@ -700,27 +674,11 @@ void ChordController::onShowPitchChordName() {
 }
 
 void ChordController::setIntoExamMessageText(bool isShow, float waitTime) {
-    startRoutine(messagePanelRoutine(isShow, waitTime));
-}
-
-engine::Routine ChordController::messagePanelRoutine(bool isShow, float waitTime) {
-    if (waitTime > 0) {
-        co_await engine::WaitSeconds{waitTime};
-    } else {
-        co_await engine::NextFrame{};
-    }
-    auto text = countDownNumberText.lock();
-    engine::Transform* panel = text ? text->transform().parent() : nullptr;
-    if (!panel) {
-        co_return;
-    }
-    panel->setSiblingIndex(kMessagePanelSibling);
-    panel->gameObject().setActive(isShow);
+    startRoutine(MessagePanelRoutine(countDownNumberText, isShow, waitTime));
 }
 
 void ChordController::onDestroy() {
-    EventManager::RemoveEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler_);
-    EventManager::RemoveEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler_);
+    keyBoardHint_.Stop();
     EventManager::RemoveEventListener(EventType::ShowPitchChordName, showChordNameHandler_);
     // Only a run left before its end is still owed; an ended run was recorded at its end.
     recorder_.Record(currenLevel,

@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "score/DrawSymbol/Measure.h"
+#include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupOwner.h"
 
 namespace engine {
@@ -132,9 +133,7 @@ class ChordController : public engine::Component, public LevelUpPopupOwner {
     void onShowKeyBoard88(const std::string& names);
     void onHiddenKeyBoard88(const std::string& names);
     void onShowPitchChordName();
-    void slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names, bool show);
     void setIntoExamMessageText(bool isShow, float waitTime);
-    engine::Routine messagePanelRoutine(bool isShow, float waitTime);
     engine::Routine openLevelPopup();
     void reloadScene();
     void showLevel();
@@ -170,7 +169,6 @@ class ChordController : public engine::Component, public LevelUpPopupOwner {
     bool examRequested_ = false;
     bool runEnded_ = false;
     ChordRunRecorder recorder_;
-    DelegateEvent::EventHandler showKeyBoardHandler_;
-    DelegateEvent::EventHandler hiddenKeyBoardHandler_;
+    KeyBoardHint keyBoardHint_;
     DelegateEvent::EventHandler showChordNameHandler_;
 };

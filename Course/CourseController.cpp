@@ -1,6 +1,5 @@
 #include "Course/CourseController.h"
 
-#include <any>
 #include <cmath>
 
 #include "Course/CourseModel.h"
@@ -10,7 +9,6 @@
 #include "Pitch/GetMultiPitchComponent.h"
 #include "foundation/CacheData/CacheDataCourse.h"
 #include "foundation/CacheData/CacheDataUser.h"
-#include "foundation/Manager/EventManager.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/CommonParams.h"
 #include "foundation/Util/StatlyManager.h"
@@ -25,7 +23,8 @@
 #include "score/BaseCommonParamsFlow.h"
 #include "score/BaseScoreHeadViewFlow.h"
 #include "score/FightLinePlacement.h"
-#include "score/KBInit88.h"
+#include "score/KeyBoardHint.h"
+#include "score/MessagePanel.h"
 
 namespace {
 
@@ -33,25 +32,13 @@ constexpr float kCreateStaveDelay = 1;
 constexpr float kOpenListDelay = 1;
 constexpr float kOldMeasureLife = 3;
 constexpr float kPopupDelay = 0.5f;
-constexpr float kKeyboardSlide = 0.5f;
-constexpr float kKeyboardShownY = -345;
-constexpr float kKeyboardHiddenY = -2000;
 constexpr float kHeadGap = 20;
 // The score moves once the fourth count-in click has sounded.
 constexpr int kMoveFromClick = 3;
 constexpr int kMaxRealPianoHints = 2;
-constexpr int kMessagePanelSibling = 4;
 // Measures drawn ahead: four beats' worth of measures, four times over.
 constexpr double kBeatsAhead = 4.0;
 const engine::Color kFightLineColor{255 / 255.f, 180 / 255.f, 115 / 255.f, 170 / 255.f};
-
-// The note names the judge sends with its keyboard events.
-std::string PayloadText(const EventData& data) {
-    if (const auto* text = std::any_cast<std::string>(&data.data)) {
-        return *text;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -74,12 +61,8 @@ void CourseController::start() {
     // The detector treats a course like every mode whose onset flag falls back by itself.
     CommonParams::RunModel = ModelName::Course;
 
-    showKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onShowKeyBoard88(PayloadText(data)); });
-    hiddenKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onHiddenKeyBoard88(PayloadText(data)); });
-    EventManager::AddEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::AddEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Listen([this](const std::string& names) { onShowKeyBoard88(names); },
+                        [this](const std::string& names) { onHiddenKeyBoard88(names); });
 
     if (CacheDataUser::Instance().isLogin()) {
         CacheDataCourse::Instance().CacheDataHttpSubmit();
@@ -383,54 +366,29 @@ void CourseController::onShowKeyBoard88(const std::string& names) {
         setIntoExamMessageText(true, 0);
         _courseModel->AddRealPianoToastCountStave();
     }
-    if (_courseView && _courseView->keyBoard88.lock()) {
+    if (auto keyboard = _courseView ? _courseView->keyBoard88.lock() : nullptr) {
         StatlyManager::Event(kModeName, "钢琴提示弹出");
-        slideKeyboard(kKeyboardShownY, names, true);
+        KeyBoardHint::Slide(*keyboard, names, true);
     }
 }
 
 void CourseController::onHiddenKeyBoard88(const std::string& names) {
-    slideKeyboard(kKeyboardHiddenY, names, false);
+    if (auto keyboard = _courseView ? _courseView->keyBoard88.lock() : nullptr) {
+        KeyBoardHint::Slide(*keyboard, names, false);
+    }
     auto title = _courseView ? _courseView->titleText.lock() : nullptr;
     if (_courseModel->RealPianoToastCountStaveBool() && title && title->text == kRealPianoText) {
         setIntoExamMessageText(false, 0);
     }
 }
 
-void CourseController::slideKeyboard(float y, const std::string& names, bool show) {
-    auto keyboard = _courseView ? _courseView->keyBoard88.lock() : nullptr;
-    if (!keyboard) {
-        return;
-    }
-    if (engine::Transform* slide = keyboard->transform().parent()) {
-        engine().tweens().moveLocal(*slide, {0, y, 0}, kKeyboardSlide);
-    }
-    if (auto* keys = keyboard->getComponent<KBInit88>()) {
-        keys->ShowKeyBoard(names, show);
-    }
-}
-
 void CourseController::setIntoExamMessageText(bool isShow, float waitTime) {
-    startRoutine(messagePanelRoutine(isShow, waitTime));
-}
-
-engine::Routine CourseController::messagePanelRoutine(bool isShow, float waitTime) {
-    if (waitTime > 0) {
-        co_await engine::WaitSeconds{waitTime};
-    } else {
-        co_await engine::NextFrame{};
-    }
-    auto text = _courseView ? _courseView->countDownNumberText.lock() : nullptr;
-    engine::Transform* panel = text ? text->transform().parent() : nullptr;
-    if (!panel) {
-        co_return;
-    }
-    panel->setSiblingIndex(kMessagePanelSibling);
-    panel->gameObject().setActive(isShow);
+    const auto text =
+        _courseView ? engine::Ref<ui::Text>(_courseView->countDownNumberText) : nullptr;
+    startRoutine(MessagePanelRoutine(text, isShow, waitTime));
 }
 
 void CourseController::onDestroy() {
-    EventManager::RemoveEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::RemoveEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Stop();
     createAndSaveCourseBean(true);
 }

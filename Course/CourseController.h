@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Manager/DelegateEvent.h"
 #include "foundation/Util/StaticInstance.h"
 #include "platform/engine/Ref.h"
 #include "score/DrawSymbol/Measure.h"
+#include "score/KeyBoardHint.h"
 
 namespace engine {
 class GameObject;
@@ -78,9 +78,7 @@ class CourseController : public StaticInstance<CourseController> {
     engine::Routine openLevelPopup();
     void onShowKeyBoard88(const std::string& names);
     void onHiddenKeyBoard88(const std::string& names);
-    void slideKeyboard(float y, const std::string& names, bool show);
     void setIntoExamMessageText(bool isShow, float waitTime);
-    engine::Routine messagePanelRoutine(bool isShow, float waitTime);
 
     BaseCommonParamsFlow* _baseCommonParamsFlow = nullptr;
     CourseModel* _courseModel = nullptr;
@@ -99,6 +97,5 @@ class CourseController : public StaticInstance<CourseController> {
     bool runEnded = false;
     // A started run owes one record.
     bool recordOwed = false;
-    DelegateEvent::EventHandler showKeyBoardHandler;
-    DelegateEvent::EventHandler hiddenKeyBoardHandler;
+    KeyBoardHint keyBoardHint;
 };

@@ -1,7 +1,6 @@
 #include "Song/SongController.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <cstdio>
 
@@ -29,9 +28,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BaseCommonParamsFlow.h"
-#include "score/KBInit88.h"
+#include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupSongController.h"
 #include "score/MeasureViewSong.h"
+#include "score/MessagePanel.h"
 #include "score/SingleDrillModel.h"
 
 namespace {
@@ -44,10 +44,6 @@ constexpr float kCreateStaveDelay = 1;
 constexpr float kPopupDelay = 0.5f;
 constexpr float kSlowFactor = 1.5f;
 constexpr int kMaxRealPianoHints = 2;
-constexpr int kMessagePanelSibling = 4;
-constexpr float kKeyboardSlide = 0.5f;
-constexpr float kKeyboardShownY = -345;
-constexpr float kKeyboardHiddenY = -2000;
 constexpr float kFightLineY = -100;
 constexpr float kFireworkY = 320;
 constexpr float kScoreBoxY = 200;
@@ -58,13 +54,6 @@ constexpr float kLoopTipPulse = 0.4f;
 
 engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
     return object.lock().get();
-}
-
-std::string PayloadText(const EventData& data) {
-    if (const auto* text = std::any_cast<std::string>(&data.data)) {
-        return *text;
-    }
-    return {};
 }
 
 std::string ScoreText(int score) {
@@ -98,12 +87,8 @@ void SongController::start() {
     SongView::SetText(_songView->metronomeBoxText,
                       _songModel->metronomeOn ? kMetronomeOnText : kMetronomeOffText);
 
-    showKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onShowKeyBoard88(PayloadText(data)); });
-    hiddenKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onHiddenKeyBoard88(PayloadText(data)); });
-    EventManager::AddEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::AddEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Listen([this](const std::string& names) { onShowKeyBoard88(names); },
+                        [this](const std::string& names) { onHiddenKeyBoard88(names); });
 
     if (CacheDataUser::Instance().isLogin()) {
         CacheDataSong::Instance().CacheDataHttpSubmit();
@@ -516,9 +501,9 @@ void SongController::onShowKeyBoard88(const std::string& names) {
         setIntoExamMessageText(true, 0);
         _songModel->AddRealPianoToastCountStave();
     }
-    if (Lock(_songView->keyBoard88)) {
+    if (engine::GameObject* keyboard = Lock(_songView->keyBoard88)) {
         StatlyManager::Event(kCategory, "钢琴提示弹出");
-        slideKeyboard(kKeyboardShownY, names, true);
+        KeyBoardHint::Slide(*keyboard, names, true);
     }
 }
 
@@ -526,44 +511,17 @@ void SongController::onHiddenKeyBoard88(const std::string& names) {
     if (!_songView) {
         return;
     }
-    if (Lock(_songView->keyBoard88)) {
-        slideKeyboard(kKeyboardHiddenY, names, false);
+    if (engine::GameObject* keyboard = Lock(_songView->keyBoard88)) {
+        KeyBoardHint::Slide(*keyboard, names, false);
     }
     if (_songModel->realPianoToastCountStaveBool) {
         setIntoExamMessageText(false, 0);
     }
 }
 
-void SongController::slideKeyboard(float y, const std::string& names, bool show) {
-    engine::GameObject* keyboard = Lock(_songView->keyBoard88);
-    if (!keyboard) {
-        return;
-    }
-    if (engine::Transform* slide = keyboard->transform().parent()) {
-        engine().tweens().moveLocal(*slide, {0, y, 0}, kKeyboardSlide);
-    }
-    if (auto* keys = keyboard->getComponent<KBInit88>()) {
-        keys->ShowKeyBoard(names, show);
-    }
-}
-
 void SongController::setIntoExamMessageText(bool isShow, float waitTime) {
-    startRoutine(messagePanelRoutine(isShow, waitTime));
-}
-
-engine::Routine SongController::messagePanelRoutine(bool isShow, float waitTime) {
-    if (waitTime > 0) {
-        co_await engine::WaitSeconds{waitTime};
-    } else {
-        co_await engine::NextFrame{};
-    }
-    auto text = _songView ? _songView->countDownNumberText.lock() : nullptr;
-    engine::Transform* panel = text ? text->transform().parent() : nullptr;
-    if (!panel) {
-        co_return;
-    }
-    panel->setSiblingIndex(kMessagePanelSibling);
-    panel->gameObject().setActive(isShow);
+    const auto text = _songView ? engine::Ref<ui::Text>(_songView->countDownNumberText) : nullptr;
+    startRoutine(MessagePanelRoutine(text, isShow, waitTime));
 }
 
 void SongController::IntellectSliderValueChanged() {
@@ -729,7 +687,6 @@ void SongController::setDetection(bool on) {
 }
 
 void SongController::onDestroy() {
-    EventManager::RemoveEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::RemoveEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Stop();
     uploader.SceneEnds();
 }

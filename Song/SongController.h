@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Song/SongResultUploader.h"
-#include "foundation/Manager/DelegateEvent.h"
 #include "foundation/Util/StaticInstance.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
+#include "score/KeyBoardHint.h"
 
 namespace engine {
 class GameObject;
@@ -103,9 +103,7 @@ class SongController : public StaticInstance<SongController> {
     void createAndSaveSongBean(bool saveCacheOnly);
     void onShowKeyBoard88(const std::string& names);
     void onHiddenKeyBoard88(const std::string& names);
-    void slideKeyboard(float y, const std::string& names, bool show);
     void setIntoExamMessageText(bool isShow, float waitTime);
-    engine::Routine messagePanelRoutine(bool isShow, float waitTime);
     void setDetection(bool on);
     std::string songName() const;
     static float SlowBeat(float normalBeat);
@@ -127,6 +125,5 @@ class SongController : public StaticInstance<SongController> {
     bool runEnded = false;
     std::string scoreError;
     SongResultUploader uploader;
-    DelegateEvent::EventHandler showKeyBoardHandler;
-    DelegateEvent::EventHandler hiddenKeyBoardHandler;
+    KeyBoardHint keyBoardHint;
 };

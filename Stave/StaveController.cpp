@@ -1,7 +1,6 @@
 #include "Stave/StaveController.h"
 
 #include <algorithm>
-#include <any>
 
 #include "Pitch/GetMultiPitchComponent.h"
 #include "Stave/MeasureCreateStave.h"
@@ -14,7 +13,6 @@
 #include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
 #include "foundation/Manager/BackgroundMusic.h"
-#include "foundation/Manager/EventManager.h"
 #include "foundation/Manager/PopupOpener.h"
 #include "foundation/Util/CommonParams.h"
 #include "foundation/Util/StatlyManager.h"
@@ -34,8 +32,9 @@
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
 #include "score/FightLinePlacement.h"
-#include "score/KBInit88.h"
+#include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupStaveController.h"
+#include "score/MessagePanel.h"
 #include "score/ModeAndKey.h"
 #include "score/ScoreTemplates.h"
 
@@ -50,25 +49,14 @@ constexpr int kCountDownEnd = 3;
 constexpr float kCreateStaveDelay = 1;
 constexpr float kOldMeasureLife = 3;
 constexpr float kButtonSlide = 2;
-constexpr float kKeyboardSlide = 0.5f;
 constexpr float kPopupDelay = 0.5f;
 constexpr int kMaxRealPianoHints = 2;
-constexpr int kMessagePanelSibling = 4;
 constexpr float kExamButtonX = 333;
 constexpr float kExamButtonShownY = -368;
 constexpr float kExamButtonHiddenY = -2000;
-constexpr float kKeyboardShownY = -345;
-constexpr float kKeyboardHiddenY = -2000;
 
 engine::GameObject* Lock(const std::weak_ptr<engine::GameObject>& object) {
     return object.lock().get();
-}
-
-// The note names the judge sends with its keyboard events.
-std::string PayloadText(const EventData& data) {
-    if (const auto* text = std::any_cast<std::string>(&data.data))
-        return *text;
-    return {};
 }
 
 }  // namespace
@@ -93,12 +81,8 @@ void StaveController::start() {
     _cacheUserParameter = &CacheUserParameter::Instance();
     _baseCommonParamsFlow = &BaseCommonParamsFlow::Instance();
 
-    showKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onShowKeyBoard88(PayloadText(data)); });
-    hiddenKeyBoardHandler = DelegateEvent::EventHandler(
-        [this](const EventData& data) { onHiddenKeyBoard88(PayloadText(data)); });
-    EventManager::AddEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::AddEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Listen([this](const std::string& names) { onShowKeyBoard88(names); },
+                        [this](const std::string& names) { onHiddenKeyBoard88(names); });
 
     CacheDataOther& other = CacheDataOther::Instance();
     realPianoToastCountStave = other.getCacheInt(CacheDataOther::MODEL_INT_STAVE_REAL_PIANO_TOAST);
@@ -506,46 +490,25 @@ void StaveController::onShowKeyBoard88(const std::string& names) {
     }
     if (auto* keyboard = Lock(keyBoard88)) {
         StatlyManager::Event(kModeName, "钢琴提示弹出");
-        slideKeyboard(*keyboard, kKeyboardShownY, names, true);
+        KeyBoardHint::Slide(*keyboard, names, true);
     }
 }
 
-void StaveController::slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names,
-                                    bool show) {
-    if (engine::Transform* slide = keyboard.transform().parent())
-        engine().tweens().moveLocal(*slide, {0, y, 0}, kKeyboardSlide);
-    if (auto* keys = keyboard.getComponent<KBInit88>())
-        keys->ShowKeyBoard(names, show);
-}
-
 void StaveController::onHiddenKeyBoard88(const std::string& names) {
-    if (auto* keyboard = Lock(keyBoard88))
-        slideKeyboard(*keyboard, kKeyboardHiddenY, names, false);
+    if (auto* keyboard = Lock(keyBoard88)) {
+        KeyBoardHint::Slide(*keyboard, names, false);
+    }
     auto title = titleText.lock();
     if (realPianoToastCountStaveBool && title && title->text == kRealPianoText)
         setIntoExamMessageText(false, 0);
 }
 
 void StaveController::setIntoExamMessageText(bool isShow, float waitTime) {
-    startRoutine(messagePanelRoutine(isShow, waitTime));
-}
-
-engine::Routine StaveController::messagePanelRoutine(bool isShow, float waitTime) {
-    if (waitTime > 0)
-        co_await engine::WaitSeconds{waitTime};
-    else
-        co_await engine::NextFrame{};
-    auto text = countDownNumberText.lock();
-    engine::Transform* panel = text ? text->transform().parent() : nullptr;
-    if (!panel)
-        co_return;
-    panel->setSiblingIndex(kMessagePanelSibling);
-    panel->gameObject().setActive(isShow);
+    startRoutine(MessagePanelRoutine(countDownNumberText, isShow, waitTime));
 }
 
 void StaveController::onDestroy() {
-    EventManager::RemoveEventListener(EventType::ShowKeyBoard88, showKeyBoardHandler);
-    EventManager::RemoveEventListener(EventType::HiddenKeyBoard88, hiddenKeyBoardHandler);
+    keyBoardHint.Stop();
     std::string key = currentText.lock() ? currentText.lock()->text : "";
     recorder.Record(currentModeAndKey, currenLevel, key, true);
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Stave/StaveRunRecorder.h"
-#include "foundation/Manager/DelegateEvent.h"
 #include "platform/engine/Component.h"
 #include "score/DrawSymbol/Measure.h"
+#include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupOwner.h"
 
 namespace engine {
@@ -112,9 +112,7 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     void StartExamButtonInvoke();
     void onShowKeyBoard88(const std::string& names);
     void onHiddenKeyBoard88(const std::string& names);
-    void slideKeyboard(engine::GameObject& keyboard, float y, const std::string& names, bool show);
     void setIntoExamMessageText(bool isShow, float waitTime);
-    engine::Routine messagePanelRoutine(bool isShow, float waitTime);
     engine::Routine openLevelPopup();
     void reloadScene();
     void showLevel();
@@ -149,6 +147,5 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     bool examRequested = false;
     bool runEnded = false;
     StaveRunRecorder recorder;
-    DelegateEvent::EventHandler showKeyBoardHandler;
-    DelegateEvent::EventHandler hiddenKeyBoardHandler;
+    KeyBoardHint keyBoardHint;
 };
