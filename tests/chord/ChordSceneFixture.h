@@ -13,14 +13,12 @@
 #include "platform/engine/GameObject.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/LevelUpPopupChordController.h"
-#include "score/NoteNameMatcher.h"
-#include "tests/support/AppSceneFixture.h"
-#include "tests/support/DetectedPitches.h"
+#include "tests/support/HaltedNoteFixture.h"
 
 // The Chord scene in the app's test setting. A learner answers the chords that halt at the
 // judge line, by tapping their names or by the detections the detector would put into the
 // queue, right at once or wrong.
-class ChordSceneFixture : public testing_support::AppSceneFixture {
+class ChordSceneFixture : public testing_support::HaltedNoteFixture<NoteCollisionChord> {
   protected:
     static constexpr const char* kChordPath = "/mvapi/chord/add";
     static constexpr const char* kLevelKey = "chordMajor3AndMinor3";
@@ -28,7 +26,10 @@ class ChordSceneFixture : public testing_support::AppSceneFixture {
     static constexpr const char* kMeasureParent =
         "Canvas/ChordView/Paragraph1/measureParentMask/measureParent";
 
-    ChordSceneFixture() {
+    // A wrong chord heard on the instrument comes after the 2 s a right answer has.
+    static constexpr float kLateAfter = 2.3f;
+
+    ChordSceneFixture() : HaltedNoteFixture({.lateAfter = kLateAfter}) {
         alsoReset({&CommonParamsChord::ResetForTests});
         driver.engine().registerScene("Chord", app::buildChord);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
@@ -51,18 +52,6 @@ class ChordSceneFixture : public testing_support::AppSceneFixture {
     static BaseCommonParamsFlow& flow() { return BaseCommonParamsFlow::Instance(); }
     static bool inExam() { return !flow().isStudyBool; }
     static std::size_t judged() { return flow().successQueue.size(); }
-
-    // The judges of the chords halted at the judge line.
-    std::vector<NoteCollisionChord*> halted() {
-        std::vector<NoteCollisionChord*> out;
-        for (auto* judge : driver.engine().findObjectsOfType<NoteCollisionChord>()) {
-            if (judge->isIn && !judge->isCheckPassNoteBool &&
-                !CommonParams::Instance().isMoveBool) {
-                out.push_back(judge);
-            }
-        }
-        return out;
-    }
 
     // The chord-name button with this text; null when there is none.
     engine::GameObject* button(const std::string& text) {
@@ -129,9 +118,9 @@ class ChordSceneFixture : public testing_support::AppSceneFixture {
                 t += 6 * step;
                 continue;
             }
-            if (!miss || haltedFor > 2.3f) {
+            if (!miss || haltedFor > kLateAfter) {
                 CommonParams::Instance().PitchDetectionResultQueue.Enqueue(
-                    testing_support::Detected(NoteNameMatcher::SplitNames(judge.octaveStep)));
+                    testing_support::DetectedNotes(judge.octaveStep));
                 CommonParams::IS_NEW_PITCH = true;
             }
             driver.frames(1);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "Song/NoteCollisionSong.h"
 #include "Song/SongController.h"
@@ -14,20 +11,19 @@
 #include "foundation/CacheData/CacheDataOther.h"
 #include "foundation/CacheData/CacheDataSong.h"
 #include "foundation/CacheData/CacheUserParameter.h"
-#include "foundation/Util/CommonParams.h"
 #include "score/BaseCommonParamsFlow.h"
-#include "tests/support/AppSceneFixture.h"
-#include "tests/support/DetectedPitches.h"
+#include "tests/support/HaltedNoteFixture.h"
 
 // The Song scene in the app's test setting. The chosen song is put where the song list puts it; a
 // learner answers the notes halted at the judge line by injected detections, at once or too late.
-class SongSceneFixture : public testing_support::AppSceneFixture {
+class SongSceneFixture : public testing_support::HaltedNoteFixture<NoteCollisionSong> {
   protected:
     static constexpr const char* kAddPath = "/mvapi/song/add";
     static constexpr const char* kStaff =
         "Canvas/StaveView/Paragraph1/measureParentMask/measureParent";
 
-    SongSceneFixture() {
+    // A late answer comes after 1 s, beyond the 0.8 s of a right answer.
+    SongSceneFixture() : HaltedNoteFixture({.lateAfter = 1.0f, .inactiveJudges = true}) {
         alsoReset({&CacheDataSong::ResetForTests, &SongModel::ResetForTests});
         driver.engine().registerScene("Song", app::buildSong);
         driver.engine().registerScene("Home", [](engine::Engine&) {});
@@ -69,58 +65,6 @@ class SongSceneFixture : public testing_support::AppSceneFixture {
     BaseCommonParamsFlow& flow() { return BaseCommonParamsFlow::Instance(); }
     engine::GameObject* staff() { return driver.object(kStaff); }
     float staffX() { return staff()->transform().localPosition().x; }
-
-    std::vector<NoteCollisionSong*> halted() {
-        std::vector<NoteCollisionSong*> out;
-        if (CommonParams::Instance().isMoveBool) {
-            return out;
-        }
-        for (auto* judge : driver.engine().findObjectsOfType<NoteCollisionSong>(true)) {
-            if (judge->isIn && !judge->isCheckPassNoteBool) {
-                out.push_back(judge);
-            }
-        }
-        return out;
-    }
-
-    static PitchDetectionResult detected(const std::string& joined) {
-        std::vector<std::string> names;
-        std::stringstream parts(joined);
-        for (std::string name; std::getline(parts, name, '|');) {
-            names.push_back(name);
-        }
-        return testing_support::Detected(std::move(names));
-    }
-
-    // Plays on until `done` holds or `limit` seconds pass, answering each halted note at once
-    // unless `late` says it is to be answered late (after 1 s, beyond the 0.8 s of a right
-    // answer). `late` is asked with the number of notes judged so far.
-    bool playUntil(const std::function<bool()>& done, float limit,
-                   const std::function<bool(int judged)>& late = {}) {
-        const float step = 1.f / static_cast<float>(driver.engine().targetFrameRate);
-        float haltedFor = 0;
-        for (float t = 0; t < limit; t += step) {
-            if (done()) {
-                return true;
-            }
-            const auto waiting = halted();
-            if (waiting.empty()) {
-                haltedFor = 0;
-            } else {
-                haltedFor += step;
-                const int judged = flow().studyRightNote + flow().studyErrorNote;
-                if (!(late && late(judged)) || haltedFor > 1.0f) {
-                    for (auto* judge : waiting) {
-                        CommonParams::Instance().PitchDetectionResultQueue.Enqueue(
-                            detected(judge->octaveStep));
-                    }
-                    CommonParams::IS_NEW_PITCH = true;
-                }
-            }
-            driver.frames(1);
-        }
-        return done();
-    }
 
     bool popupOpen() { return driver.engine().find("Canvas/LevelUpPopupSong(Clone)") != nullptr; }
 };

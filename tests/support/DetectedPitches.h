@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Bean/PitchBean.h"
 #include "foundation/Bean/PitchDetectionResult.h"
+#include "score/NoteNameMatcher.h"
 
 namespace testing_support {
 
@@ -18,6 +20,12 @@ inline PitchDetectionResult Detected(std::vector<std::string> names) {
     result.SetPitched(!beans.empty());
     result.SetPitchs(std::move(beans));
     return result;
+}
+
+// What the detector reports on hearing the notes a judge waits for (its octave step: names
+// joined by "|").
+inline PitchDetectionResult DetectedNotes(std::string_view octaveStep) {
+    return Detected(NoteNameMatcher::SplitNames(octaveStep));
 }
 
 }  // namespace testing_support
