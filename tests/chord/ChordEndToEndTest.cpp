@@ -3,11 +3,9 @@
 
 #include "Pitch/GetMultiPitchComponent.h"
 #include "foundation/CacheData/CacheUserParameter.h"
-#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
-#include "platform/jobs/ThreadPool.h"
-#include "platform/nn/TfLiteRuntime.h"
 #include "tests/chord/ChordSceneFixture.h"
+#include "tests/support/ListeningFixture.h"
 
 namespace {
 
@@ -15,27 +13,8 @@ namespace {
 // thread pool, and a learner at a piano who strikes the three keys of each chord that halts at
 // the judge line, read from the staff. Nothing is put into the detection queue but what the
 // detector hears.
-class ChordEndToEndTest : public ChordSceneFixture {
+class ChordEndToEndTest : public testing_support::ListeningFixture<ChordSceneFixture> {
   protected:
-    // The detector works in real time on a worker thread while the engine runs on its virtual
-    // clock: while a chord waits, each frame also gives the worker this much real time.
-    static constexpr auto kListenPerFrame = std::chrono::milliseconds(20);
-    // A learner whose chord went unheard strikes it again after this many seconds.
-    static constexpr float kStrikeAgainAfter = 1.5f;
-
-    ChordEndToEndTest() {
-        auto created =
-            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
-                                          [this] { return driver.engine().time().unscaledTime; });
-        learnerError = created.error();
-        learner = std::move(created).valueOrNone().value_or(nullptr);
-        addServices([this](platform::Services& table) {
-            table.recorder = learner.get();
-            table.jobs = &pool;
-            table.inference = &runtime;
-        });
-    }
-
     // Strikes the keys of each halted chord, or the keys `misread` semitones off them, until
     // `done` holds or `limit` seconds pass.
     bool strikeUntil(const std::function<bool()>& done, float limit, int misread = 0) {
@@ -79,11 +58,6 @@ class ChordEndToEndTest : public ChordSceneFixture {
         ASSERT_TRUE(pitch && pitch->HasDetector()) << "the transcription model did not load";
         ASSERT_TRUE(driver.click("Canvas/PlayButton"));
     }
-
-    nn::TfLiteRuntime runtime;
-    jobs::ThreadPool pool;
-    std::string learnerError;
-    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(ChordEndToEndTest, TriadsPlayedOnAPianoAreHeardByTheDetectorAndJudgedRight) {

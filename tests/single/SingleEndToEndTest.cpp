@@ -3,36 +3,17 @@
 #include <thread>
 
 #include "Pitch/GetMultiPitchComponent.h"
-#include "platform/audio/FollowRecorder.h"
-#include "platform/jobs/ThreadPool.h"
-#include "platform/nn/TfLiteRuntime.h"
 #include "tests/single/SingleSceneFixture.h"
+#include "tests/support/ListeningFixture.h"
 
 namespace {
 
 // The Single scene with the real detector listening: the transcription model on TensorFlow
 // Lite, a thread pool, and a learner who plays the note of each bubble on an instrument.
 // Nothing is put into the detection queue but what the detector hears.
-class SingleEndToEndTest : public SingleSceneFixture {
+class SingleEndToEndTest : public testing_support::ListeningFixture<SingleSceneFixture> {
   protected:
-    // The detector works in real time on its worker thread while the scene runs on the virtual
-    // clock: while a bubble waits, each frame also gives the worker this much real time.
-    static constexpr auto kListenPerFrame = std::chrono::milliseconds(20);
-    static constexpr float kStrikeAgainAfter = 1.5f;
-
-    SingleEndToEndTest() {
-        auto created =
-            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
-                                          [this] { return driver.engine().time().unscaledTime; });
-        learnerError = created.error();
-        learner = std::move(created).valueOrNone().value_or(nullptr);
-        addServices([this](platform::Services& table) {
-            table.recorder = learner.get();
-            table.jobs = &pool;
-            table.inference = &runtime;
-        });
-        CacheUserParameter::Instance().setSingleAudioSource(2);
-    }
+    SingleEndToEndTest() { CacheUserParameter::Instance().setSingleAudioSource(2); }
 
     // Starts `level` of the instrument (1 piano ... 4 harmonica).
     void startLevel(int level, int instrument = 1) {
@@ -69,11 +50,6 @@ class SingleEndToEndTest : public SingleSceneFixture {
         }
         return model().rightNumber >= right;
     }
-
-    nn::TfLiteRuntime runtime;
-    jobs::ThreadPool pool;
-    std::string learnerError;
-    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(SingleEndToEndTest, BubblesPlayedOnAPianoAreHeardAndPopped) {

@@ -2,12 +2,10 @@
 #include <thread>
 
 #include "Pitch/GetMultiPitchComponent.h"
-#include "platform/audio/FollowRecorder.h"
 #include "platform/audio/NoteNames.h"
-#include "platform/jobs/ThreadPool.h"
-#include "platform/nn/TfLiteRuntime.h"
 #include "score/NoteNameMatcher.h"
 #include "tests/stave/StaveSceneFixture.h"
+#include "tests/support/ListeningFixture.h"
 
 namespace {
 
@@ -15,29 +13,8 @@ namespace {
 // Lite, a thread pool, and a learner at a piano who plays each note that halts at the judge
 // line, read from the staff. Nothing is put into the detection queue but what the detector
 // hears.
-class StaveEndToEndTest : public StaveSceneFixture {
+class StaveEndToEndTest : public testing_support::ListeningFixture<StaveSceneFixture> {
   protected:
-    // The detector works in real time on a worker thread while the engine runs on its virtual
-    // clock: while a note waits for its answer, each frame also gives the worker this much real
-    // time, so that it hears a stroke well within the onset gate and the second a right answer
-    // has, however slow the build.
-    static constexpr auto kListenPerFrame = std::chrono::milliseconds(20);
-    // A learner whose note went unheard strikes the key again after this many seconds.
-    static constexpr float kStrikeAgainAfter = 1.5f;
-
-    StaveEndToEndTest() {
-        auto created =
-            audio::FollowRecorder::create({}, GetMultiPitchComponent::kSampleRate,
-                                          [this] { return driver.engine().time().unscaledTime; });
-        learnerError = created.error();
-        learner = std::move(created).valueOrNone().value_or(nullptr);
-        addServices([this](platform::Services& table) {
-            table.recorder = learner.get();
-            table.jobs = &pool;
-            table.inference = &runtime;
-        });
-    }
-
     // Boots the scene at level 1 in C with the detector loaded and starts the run.
     void startRun() {
         ASSERT_TRUE(learner) << learnerError;
@@ -88,11 +65,6 @@ class StaveEndToEndTest : public StaveSceneFixture {
         }
         return done();
     }
-
-    nn::TfLiteRuntime runtime;
-    jobs::ThreadPool pool;
-    std::string learnerError;
-    std::unique_ptr<audio::FollowRecorder> learner;
 };
 
 TEST_F(StaveEndToEndTest, NotesPlayedOnAPianoAreHeardByTheDetectorAndJudgedRight) {
