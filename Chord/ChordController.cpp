@@ -482,8 +482,9 @@ void ChordController::examBeat() {
 
 void ChordController::unlockNextLevel() {
     const int highest = _cacheUserParameter->getModelMaxLevel(modelChordKeyMod);
-    if (currenLevel >= highest && currenLevel < commonParamsChord->MaxLevelChord()) {
-        _cacheUserParameter->setModelMaxLevel(modelChordKeyMod, currenLevel + 1);
+    if (auto next = ChordRunRules::UnlockedLevel(currenLevel, highest,
+                                                 commonParamsChord->MaxLevelChord())) {
+        _cacheUserParameter->setModelMaxLevel(modelChordKeyMod, *next);
     }
 }
 
