@@ -26,7 +26,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/BaseScoreGenerator.h"
@@ -34,6 +33,7 @@
 #include "score/ChordKeyController.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
+#include "score/DrillWidgets.h"
 #include "score/FightLinePlacement.h"
 #include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupChordController.h"
@@ -450,14 +450,14 @@ void ChordController::studyBeat() {
     SetText(statusText, kStudyText);
     const ChordRunRules::StudyProgress progress = ChordRunRules::Study(*_baseCommonParamsFlow);
     if (progress.fill) {
-        setFill(*progress.fill);
+        DrillWidgets::SetFill(Lock(progressBarColorAnimation), *progress.fill);
         SetText(correctAmountText, ChordRunRules::PercentText(progress.accuracy));
     }
     if (progress.examReady && !commonParamsChord->isShowStartExamButtionBool) {
         SetText(titleText, kReadyText);
         commonParamsChord->isShowStartExamButtionBool = true;
         moveExamButton(kExamButtonShownY);
-        lightStar(trainStar);
+        DrillWidgets::LightStar(Lock(trainStar));
         CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_STAVE_CLICKTEST, 1);
         StatlyManager::Event(kModeName, "进入考试");
     }
@@ -466,11 +466,11 @@ void ChordController::studyBeat() {
 void ChordController::examBeat() {
     SetText(statusText, kExamText);
     const ChordRunRules::ExamProgress progress = ChordRunRules::Exam(*_baseCommonParamsFlow);
-    setFill(progress.fill);
+    DrillWidgets::SetFill(Lock(progressBarColorAnimation), progress.fill);
     SetText(correctAmountText, ChordRunRules::PercentText(progress.accuracy));
     _baseCommonParamsFlow->testRealAccuracy = progress.accuracy;
     if (progress.starLit) {
-        lightStar(examStar);
+        DrillWidgets::LightStar(Lock(examStar));
     }
     if (progress.outcome == ChordRunRules::Outcome::Passed) {
         unlockNextLevel();
@@ -560,23 +560,6 @@ void ChordController::moveExamButton(float y) {
     }
 }
 
-void ChordController::lightStar(const engine::Ref<engine::GameObject>& star) {
-    if (auto* object = Lock(star)) {
-        if (auto* animator = object->getComponent<engine::Animator>()) {
-            animator->resetTrigger("toGrey");
-            animator->setTrigger("toYellow");
-        }
-    }
-}
-
-void ChordController::setFill(float fill) {
-    if (auto* bar = Lock(progressBarColorAnimation)) {
-        if (auto* image = bar->getComponent<ui::Image>()) {
-            image->fillAmount = std::clamp(fill, 0.f, 1.f);
-        }
-    }
-}
-
 void ChordController::playClick() {
     if (auto source = audioSource0.lock()) {
         source->play();
@@ -587,21 +570,7 @@ void ChordController::TooltipClick() {
     const bool wasOn = _cacheUserParameter->GetChordTooltip();
     _cacheUserParameter->SetChordTooltip(!wasOn);
     SetText(tooltipText, wasOn ? kHintOffText : kHintOnText);
-    engine::GameObject* container = Lock(measureParent);
-    if (!container) {
-        return;
-    }
-    std::vector<engine::Transform*> pending{&container->transform()};
-    while (!pending.empty()) {
-        engine::Transform* t = pending.back();
-        pending.pop_back();
-        for (engine::Transform* child : t->children()) {
-            if (child->gameObject().name() == NoteCollisionChord::kLabelName) {
-                child->gameObject().setActive(!wasOn);
-            }
-            pending.push_back(child);
-        }
-    }
+    DrillWidgets::ShowLabels(Lock(measureParent), NoteCollisionChord::kLabelName, !wasOn);
 }
 
 void ChordController::leftButton() {

@@ -124,8 +124,6 @@ class ChordController : public engine::Component, public LevelUpPopupOwner {
     // False when the scene has no toast to show.
     bool showSetupToast();
     void playClick();
-    void setFill(float fill);
-    void lightStar(const engine::Ref<engine::GameObject>& star);
     void moveExamButton(float y);
     void showRunTexts(bool exam);
     void waitForHaltThenExam();

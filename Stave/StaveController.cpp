@@ -19,18 +19,17 @@
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/device/Screen.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/ShippedFiles.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "score/BaseCommonParamsFlow.h"
 #include "score/BaseScoreHeadViewFlow.h"
 #include "score/DrawSymbol/Head.h"
 #include "score/DrawSymbol/ParamsGetter.h"
 #include "score/DrawSymbol/XmlFacade.h"
+#include "score/DrillWidgets.h"
 #include "score/FightLinePlacement.h"
 #include "score/KeyBoardHint.h"
 #include "score/LevelUpPopupStaveController.h"
@@ -51,6 +50,8 @@ constexpr float kOldMeasureLife = 3;
 constexpr float kButtonSlide = 2;
 constexpr float kPopupDelay = 0.5f;
 constexpr int kMaxRealPianoHints = 2;
+// The finger numbers under the staff's notes, which the hint switch shows or hides.
+constexpr const char* kFingerLabel = "FingerMatrice(Clone)";
 constexpr float kExamButtonX = 333;
 constexpr float kExamButtonShownY = -368;
 constexpr float kExamButtonHiddenY = -2000;
@@ -328,13 +329,13 @@ void StaveController::fixedUpdate() {
 void StaveController::studyBeat() {
     setText(statusText, kStudyText);
     const auto progress = StaveRunRules::Study(*_baseCommonParamsFlow);
-    setFill(progress.fill);
+    DrillWidgets::SetFill(Lock(progressBarColorAnimation), progress.fill);
     setText(scoreAmountText, StaveRunRules::PercentText(progress.accuracy));
     if (progress.examReady && !isShowStartExamButtionBool) {
         setText(titleText, kReadyText);
         isShowStartExamButtionBool = true;
         moveButton(kExamButtonShownY);
-        lightStar(trainStar);
+        DrillWidgets::LightStar(Lock(trainStar));
         CacheDataOther::Instance().setCacheInt(CacheDataOther::MODEL_INT_STAVE_CLICKTEST, 1);
         StatlyManager::Event(kModeName, "进入考试");
     }
@@ -343,11 +344,12 @@ void StaveController::studyBeat() {
 void StaveController::examBeat() {
     setText(statusText, kExamText);
     const auto progress = StaveRunRules::Exam(*_baseCommonParamsFlow, staveModel->testCheckNumber);
-    setFill(progress.fill);
+    DrillWidgets::SetFill(Lock(progressBarColorAnimation), progress.fill);
     setText(scoreAmountText, StaveRunRules::PercentText(progress.accuracy));
     _baseCommonParamsFlow->testRealAccuracy = progress.accuracy;
-    if (progress.starLit)
-        lightStar(examStar);
+    if (progress.starLit) {
+        DrillWidgets::LightStar(Lock(examStar));
+    }
     if (progress.outcome == StaveRunRules::Outcome::Passed)
         unlockNextLevel();
     if (progress.outcome != StaveRunRules::Outcome::Running)
@@ -411,20 +413,6 @@ void StaveController::moveButton(float y) {
         engine().tweens().moveLocal(button->transform(), {kExamButtonX, y, 0}, kButtonSlide);
 }
 
-void StaveController::lightStar(const std::weak_ptr<engine::GameObject>& star) {
-    if (auto* object = Lock(star))
-        if (auto* animator = object->getComponent<engine::Animator>()) {
-            animator->resetTrigger("toGrey");
-            animator->setTrigger("toYellow");
-        }
-}
-
-void StaveController::setFill(float fill) {
-    if (auto* bar = Lock(progressBarColorAnimation))
-        if (auto* image = bar->getComponent<ui::Image>())
-            image->fillAmount = std::clamp(fill, 0.f, 1.f);
-}
-
 void StaveController::playClick() {
     if (auto source = audioSource0.lock())
         source->play();
@@ -434,19 +422,7 @@ void StaveController::TooltipClick() {
     const bool wasOn = _cacheUserParameter->GetStaveTooltip();
     _cacheUserParameter->SetStaveTooltip(!wasOn);
     setText(tooltipText, wasOn ? kHintOffText : kHintOnText);
-    engine::GameObject* container = Lock(measureParent);
-    if (!container)
-        return;
-    std::vector<engine::Transform*> pending{&container->transform()};
-    while (!pending.empty()) {
-        engine::Transform* t = pending.back();
-        pending.pop_back();
-        for (engine::Transform* child : t->children()) {
-            if (child->gameObject().name() == "FingerMatrice(Clone)")
-                child->gameObject().setActive(!wasOn);
-            pending.push_back(child);
-        }
-    }
+    DrillWidgets::ShowLabels(Lock(measureParent), kFingerLabel, !wasOn);
 }
 
 void StaveController::leftButton() {

@@ -106,8 +106,6 @@ class StaveController : public engine::Component, public LevelUpPopupOwner {
     void unlockNextLevel();
     void openLastLevelPopup();
     void playClick();
-    void setFill(float fill);
-    void lightStar(const std::weak_ptr<engine::GameObject>& star);
     void moveButton(float y);
     void StartExamButtonInvoke();
     void onShowKeyBoard88(const std::string& names);
