@@ -97,7 +97,8 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
             nextPress += 5;
         }
         for (auto* judge : halted()) {
-            CommonParams::Instance().PitchDetectionResultQueue.Enqueue(detected(judge->octaveStep));
+            CommonParams::Instance().PitchDetectionResultQueue.Enqueue(
+                testing_support::DetectedNotes(judge->octaveStep));
             CommonParams::IS_NEW_PITCH = true;
         }
         const auto begin = std::chrono::steady_clock::now();
