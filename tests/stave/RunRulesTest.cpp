@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Stave/StaveRunRules.h"
-#include "tests/practice/PracticeStores.h"
+#include "tests/practice/JudgedWindowFixture.h"
 
 namespace {
 
-class RunRulesTest : public ::testing::Test {
-  protected:
-    // Fills the window with `right` right notes and `wrong` wrong ones, the wrong ones last.
-    void judge(int right, int wrong) {
-        flow.successQueue.clear();
-        for (int i = 0; i < right; ++i)
-            flow.successQueue.push_back(1);
-        for (int i = 0; i < wrong; ++i)
-            flow.successQueue.push_back(0);
-    }
-
-    PracticeStores stores;
-    BaseCommonParamsFlow& flow = BaseCommonParamsFlow::Instance();
-};
+// `judge` fills the window with notes.
+using RunRulesTest = JudgedWindowFixture;
 
 TEST_F(RunRulesTest, TheStudyWindowIsReadOverItsFullLength) {
     struct Case {
