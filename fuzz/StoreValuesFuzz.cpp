@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,10 +17,7 @@
 #include "foundation/CacheData/CacheDataStave.h"
 #include "foundation/CacheData/CacheDataUser.h"
 #include "foundation/CacheData/CacheUserParameter.h"
-#include "platform/services/Services.h"
-#include "platform/store/Database.h"
-#include "platform/store/Preferences.h"
-#include "platform/store/SaveData.h"
+#include "fuzz/FuzzStores.h"
 
 namespace {
 
@@ -39,32 +34,6 @@ const std::vector<std::string> kKeys{"staveNotSubmitList",
                                      CacheDataUser::KEY_MEMBER_ID,
                                      CacheDataUser::KEY_NICK_NAME,
                                      CacheDataUser::KEY_LOGIN_TYPE};
-
-struct Stores {
-    std::filesystem::path folder;
-    std::unique_ptr<store::Database> database;
-    std::unique_ptr<store::Preferences> preferences;
-    std::unique_ptr<store::SaveData> saveData;
-
-    Stores() {
-        char name[] = "/tmp/sr-fuzz-store-XXXXXX";
-        folder = ::mkdtemp(name);
-        auto opened = store::Database::open(folder / "store.db");
-        if (!opened) {
-            std::abort();
-        }
-        database = std::move(*opened);
-        database->execute("PRAGMA synchronous = OFF");
-        database->execute("PRAGMA journal_mode = MEMORY");
-        preferences = std::make_unique<store::Preferences>(*database);
-        saveData = std::make_unique<store::SaveData>(*database);
-        platform::Services table;
-        table.preferences = preferences.get();
-        table.saveData = saveData.get();
-        platform::Services::install(table);
-    }
-    ~Stores() { std::filesystem::remove_all(folder); }
-};
 
 // One row as any damaged or foreign writer could have left it: any kind number and a value of
 // any SQLite type.
@@ -113,7 +82,7 @@ void InsertRow(sqlite3* db, FuzzedDataProvider& input) {
 // The stores' readers on rows of any kind and value: the typed getters and every queue and
 // cache that decodes records out of the save data.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Stores stores;
+    static FuzzStores stores;
     stores.database->execute("DELETE FROM preferences; DELETE FROM savedata");
     FuzzedDataProvider input(data, size);
     for (int row = 0; row < 4 && input.remaining_bytes() > 0; ++row) {

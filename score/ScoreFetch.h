@@ -19,9 +19,8 @@ class ScoreFetch {
 
     // "" when a score may be downloaded from the address, else why not.
     static std::string AddressRefusal(const std::string& address);
+    // "" when the score reader takes a fetched text, else why not.
+    static std::string ReaderRefusal(const std::string& text);
     // Runs inside the caller's routine; done is called once the fetch ended.
     static engine::Routine Fetch(std::string address, Done done);
-
-  private:
-    static std::string ReaderRefusal(const std::string& text);
 };

@@ -117,16 +117,21 @@ void BaseRankingController::RankingChange(moduleName mode) {
     }
     (RankingHttp::Instance().*
      table.list)([self = handle<BaseRankingController>(), mode](bool ok, const std::string& text) {
-        BaseRankingController* live = self.get();
-        const auto result = ok && live ? ReplyFields::Result(text) : std::nullopt;
-        if (!result) {
-            return;
-        }
-        const auto rows = RankingReply::List(ReplyFields::Member(*result, live->listMember()));
-        if (rows) {
-            live->analyzeRanking100(mode, *rows);
+        if (BaseRankingController* live = self.get()) {
+            live->rankingListCallBack(mode, ok, text);
         }
     });
+}
+
+void BaseRankingController::rankingListCallBack(moduleName mode, bool ok, const std::string& text) {
+    const auto result = ok ? ReplyFields::Result(text) : std::nullopt;
+    if (!result) {
+        return;
+    }
+    const auto rows = RankingReply::List(ReplyFields::Member(*result, listMember()));
+    if (rows) {
+        analyzeRanking100(mode, *rows);
+    }
 }
 
 void BaseRankingController::analyzeRanking100(moduleName mode,

@@ -44,6 +44,10 @@ class BaseRankingController : public engine::Component {
     void SongRankingChange() { RankingChange(moduleName::song); }
     void ChordRankingChange() { RankingChange(moduleName::chord); }
 
+    // The reply to a mode's top-100 request: a list that reads is laid out in its tab; a
+    // malformed one leaves the tab as it was.
+    void rankingListCallBack(moduleName mode, bool ok, const std::string& text);
+
     void copySettingsFrom(const engine::Component& prototype) override;
 
   protected:

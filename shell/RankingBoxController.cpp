@@ -51,12 +51,17 @@ void RankingBoxController::start() {
     }
     (RankingHttp::Instance().*
      mode.mySelf)([self = handle<RankingBoxController>(), &mode](bool ok, const std::string& text) {
-        RankingBoxController* live = self.get();
-        const auto result = ok && live ? ReplyFields::Result(text) : std::nullopt;
-        if (result) {
-            live->setRankingBoxValue(*result, mode.rankingKey, mode.hardWorkingKey);
+        if (RankingBoxController* live = self.get()) {
+            live->mySelfCallBack(mode, ok, text);
         }
     });
+}
+
+void RankingBoxController::mySelfCallBack(const RankingMode& mode, bool ok,
+                                          const std::string& text) {
+    if (const auto result = ok ? ReplyFields::Result(text) : std::nullopt) {
+        setRankingBoxValue(*result, mode.rankingKey, mode.hardWorkingKey);
+    }
 }
 
 void RankingBoxController::setRankingBoxValue(const nlohmann::json& result,

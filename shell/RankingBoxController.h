@@ -21,6 +21,9 @@ class RankingBoxController : public engine::Component {
         hardWorkingValue2;
     moduleName moduleNameValue = moduleName::single;
 
+    // The reply to the member's own places in `mode`, handed to setRankingBoxValue when it is
+    // a success.
+    void mySelfCallBack(const RankingMode& mode, bool ok, const std::string& text);
     // Shows the places of a reply and keeps them as the new cached places. A malformed reply
     // changes nothing.
     void setRankingBoxValue(const nlohmann::json& result, const std::string& rankingKey,

@@ -57,8 +57,8 @@ void RankingShareController::start() {
         RankingHttp::Instance().rankingShardContent(
             [self = handle<RankingShareController>()](bool ok, const std::string& text) {
                 RankingShareController* live = self.get();
-                if (ok && live != nullptr) {
-                    live->totals(text);
+                if (live != nullptr) {
+                    live->totalsCallBack(ok, text);
                 }
             });
     } else {
@@ -70,8 +70,8 @@ void RankingShareController::start() {
 }
 
 // A reply whose figures are not numbers leaves the card as it was.
-void RankingShareController::totals(const std::string& body) {
-    const auto result = ReplyFields::Result(body);
+void RankingShareController::totalsCallBack(bool ok, const std::string& body) {
+    const auto result = ok ? ReplyFields::Result(body) : std::nullopt;
     if (!result) {
         return;
     }

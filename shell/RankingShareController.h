@@ -33,13 +33,15 @@ class RankingShareController : public engine::Component {
     void ShareMoments();
     void ShareFriend();
 
+    // The reply to the member's nationwide place and practice totals, shown on the card.
+    void totalsCallBack(bool ok, const std::string& body);
+
     void copySettingsFrom(const engine::Component& prototype) override;
 
   protected:
     void start() override;
 
   private:
-    void totals(const std::string& body);
     void submitLog();
     void setButtonLook(const char* label, const std::shared_ptr<const render::Sprite>& button,
                        const std::shared_ptr<const render::Sprite>& image);

@@ -10,6 +10,8 @@
 #include <sanitizer/common_interface_defs.h>
 // The sanitizer runtime's count of live bytes (gcc ships no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
 #endif
 
 #include "foundation/CacheData/CacheDataStave.h"
@@ -19,14 +21,16 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// The bytes the program holds allocated, in MiB; in a sanitizer build only (its allocator keeps
-// freed memory, so the resident size alone says little there), -1 elsewhere.
+// The bytes the program holds allocated, in MiB, as the allocator counts them: the resident
+// size alone cannot tell a growing heap from freed memory the allocator keeps.
 double HeapMiB() {
 #if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+    const auto bytes = __sanitizer_get_current_allocated_bytes();
 #else
-    return -1;
+    const struct mallinfo2 info = mallinfo2();
+    const auto bytes = info.uordblks + info.hblkhd;
 #endif
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 // The resident memory of this process in MiB.
@@ -54,8 +58,10 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
     const float step = 1.f / driver.engine().targetFrameRate;
     const std::string popupNext = "Canvas/LevelUpPopupStave(Clone)/Window/Panel/NextButton";
     const std::string noticeYes = "Canvas/MessagePopup(Clone)/Window/Panel/YesButton";
-    std::vector<double> frameMs;
-    frameMs.reserve(static_cast<std::size_t>(seconds / step) + 1);
+    // Written in place, and zeroed now, so that its pages are resident from the start and
+    // filling it adds nothing to the resident memory of the run.
+    std::vector<double> frameMs(static_cast<std::size_t>(seconds / step) + 1);
+    std::size_t frames = 0;
     double firstMiB = 0;
     double firstHeap = 0;
     std::printf("%8s %9s %9s %8s %9s %6s %7s %8s\n", "minute", "rss MiB", "heap MiB", "objects",
@@ -103,10 +109,13 @@ TEST_F(StaveSoak, AnHourOfRunsKeepsMemoryAndQueuesFlat) {
         }
         const auto begin = std::chrono::steady_clock::now();
         driver.frames(1);
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                .count());
+        if (frames < frameMs.size()) {
+            frameMs[frames++] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                    .count();
+        }
     }
+    frameMs.resize(frames);
     std::sort(frameMs.begin(), frameMs.end());
     const double lastMiB = ResidentMiB();
     std::printf(
