@@ -37,6 +37,14 @@ constexpr std::array<float, 4> kDrillGoals{0.70f, 0.94f, 0.97f, 0.81f};
 // harmonica's 38 notes do.
 constexpr float kDrillFalseOnsetGoal = 0.06f;
 
+// Speech-like noise and door knocks: cases of each, their levels (RMS while they sound: about
+// the held-out piano's middle C at mezzo forte, and four times that), and the onsets each may
+// set off (a knock or a syllable is an onset; what matters is that nothing is named).
+constexpr int kUnpitchedWindows = 10;
+constexpr float kMezzoLevel = 0.05f;
+constexpr float kLoudLevel = 0.2f;
+constexpr float kUnpitchedOnsetsPerCase = 10.0f;
+
 // A microphone on a stand in a small room, thin in the bass, with pink room noise.
 constexpr float kThinLowCutHz = 150.0f;
 constexpr float kRoomSeconds = 0.6f;
@@ -128,5 +136,19 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
         noise.cases.back().played.noiseLevel = i % 2 == 0 ? kQuietNoise : kLoudNoise;
     }
     groups.push_back(std::move(noise));
+    // Sounds of the room that are no notes, at the level of a piano's mezzo forte and of a
+    // loud one; each may open the onset gate, none may be named.
+    for (const auto& [name, kind] :
+         {std::pair{"speech-like noise", HeldOutCase::Unpitched::SpeechLikeNoise},
+          std::pair{"door knocks", HeldOutCase::Unpitched::DoorKnocks}}) {
+        HeldOutGroup group{name, {}, 1.0f};
+        group.falseOnsetGoal = kUnpitchedOnsetsPerCase;
+        for (int i = 0; i < (quick ? 2 : kUnpitchedWindows); ++i) {
+            group.cases.push_back({modeltrain::StruckTogether({})});
+            group.cases.back().unpitched = kind;
+            group.cases.back().unpitchedLevel = i % 2 == 0 ? kMezzoLevel : kLoudLevel;
+        }
+        groups.push_back(std::move(group));
+    }
     return groups;
 }
