@@ -40,7 +40,7 @@ struct Options {
     std::string out = "data/transcription.tflite";
     int windows = 52000;
     int epochs = 14;
-    int context = 1;
+    int context = 0;
     int hidden = 256;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
