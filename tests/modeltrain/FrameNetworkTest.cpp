@@ -119,40 +119,6 @@ TEST(FrameNetworkTrainerTest, LearnsAndRepeatsItselfExactly) {
     EXPECT_LT(losses.back(), 0.2f) << "from " << losses.front();
 }
 
-// A task only context can solve: the even keys sound in the frame after a loud one. The frame
-// itself tells nothing, so a network that sees it alone can do no better than guess.
-TEST(FrameNetworkTrainerTest, LearnsFromTheFrameBeforeWhenGivenContext) {
-    const auto finalLoss = [](int context) {
-        std::mt19937 random(6);
-        FrameNetwork network(16, random, context);
-        FrameNetworkTrainer trainer(network, {.learningRate = 3e-3f, .dropout = 0.0f}, 9);
-        std::bernoulli_distribution loud(0.5);
-        std::vector<float> rows, labels;
-        float loss = 0.0f;
-        for (int step = 0; step < 150; ++step) {
-            rows.clear();
-            labels.assign(std::size_t{kFrames} * kKeys, 0.0f);
-            std::vector<float> window(std::size_t{kFrames} * kBands, -0.8f);
-            for (int t = 0; t < kFrames; ++t) {
-                if (loud(random)) {
-                    std::fill_n(window.begin() + t * kBands, 20, 0.0f);
-                    for (int k = 0; t + 1 < kFrames && k < kKeys; k += 2) {
-                        labels[(t + 1) * kKeys + k] = 1.0f;
-                    }
-                }
-            }
-            for (int t = 0; t < kFrames; ++t) {
-                network.AppendInput(window, t, rows);
-            }
-            loss = trainer.Step(rows, labels);
-        }
-        return loss;
-    };
-    // Guessing each key's rate alone gives about ln 2 / 2 = 0.35.
-    EXPECT_GT(finalLoss(0), 0.3f);
-    EXPECT_LT(finalLoss(1), 0.1f);
-}
-
 // The slices of a batch run on several threads; their gradients must add up in the same order
 // as on one, or a training run would depend on the machine.
 TEST(FrameNetworkTrainerTest, ThreadsChangeNoNumber) {

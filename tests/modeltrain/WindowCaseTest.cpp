@@ -287,7 +287,10 @@ TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
         peaks += windowCase.peakDb != 0.0f ? 1 : 0;
         if (windowCase.noiseBursts > 0) {
             bursts += 1;
-            EXPECT_TRUE(windowCase.notes.empty()) << "bursts come with nothing played";
+            // Nothing is struck in the window; an earlier note may still sound.
+            for (const NoteEvent& note : windowCase.notes) {
+                EXPECT_LT(note.onset, -0.1) << "bursts come with nothing struck";
+            }
         }
     }
     EXPECT_GT(octaves, 100);
