@@ -1,11 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <vector>
 
-#include "Pitch/ZoquenMultiFFT.h"
-#include "bench/pitch/BenchSignal.h"
-#include "platform/net/ShippedFiles.h"
-#include "platform/nn/TfLiteRuntime.h"
+#include "bench/pitchdet/DetectionLoop.h"
 #include "tests/pitchdet/TinyModel.h"
 #include "tests/support/TempFolder.h"
 
@@ -19,20 +14,7 @@ void BM_GetPitch(benchmark::State& state) {
     biases[39] = 6.0f;
     WriteFile(folder.path() / ZoquenMultiFFT::kModelFileName,
               TinyModelBytes(biases, static_cast<int>(state.range(0))));
-    ZoquenMultiFFT::ResetModelDataForTests();
-    const net::ShippedFiles files(folder.path());
-    const nn::TfLiteRuntime runtime;
-    ZoquenMultiFFT::Created created = ZoquenMultiFFT::Create(runtime, files, 16000);
-    if (!created.detector) {
-        state.SkipWithError(created.error.c_str());
-        return;
-    }
-    const std::vector<float> second = BenchSecond();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(created.detector->GetPitch(second));
-    }
-    created.detector->Dispose();
-    ZoquenMultiFFT::ResetModelDataForTests();
+    TimeDetections(state, net::ShippedFiles(folder.path()));
 }
 BENCHMARK(BM_GetPitch)->Arg(0)->Arg(256)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -27,29 +27,57 @@ std::vector<float> Window(std::mt19937& random) {
     return window;
 }
 
+// The model file must compute what the trainer's network computes, for a frame alone and for a
+// frame with its neighbours (where the edges of the window count as silence).
 TEST(FrameNetworkTest, ModelFileComputesWhatTheNetworkComputes) {
-    std::mt19937 random(2);
-    FrameNetwork network(32, random);
-    for (float& bias : network.hiddenBias) {
-        bias = std::uniform_real_distribution<float>(-0.5f, 0.5f)(random);
+    for (const int context : {0, 1, 2}) {
+        std::mt19937 random(2);
+        FrameNetwork network(32, random, context);
+        for (float& bias : network.hiddenBias) {
+            bias = std::uniform_real_distribution<float>(-0.5f, 0.5f)(random);
+        }
+        const tflite_writer::WrittenModel model = network.WriteModel("frame network test");
+        ASSERT_EQ(model.error, "");
+        const std::vector<float> window = Window(random);
+
+        nn::CreatedInterpreter created = nn::TfLiteRuntime().CreateInterpreter(model.bytes, {});
+        ASSERT_TRUE(created.status.ok()) << created.status.message();
+        nn::Interpreter& interpreter = *created.interpreter;
+        ASSERT_TRUE(interpreter.ResizeInput(std::vector{1, kBands, kFrames, 1}).ok());
+        ASSERT_TRUE(interpreter.AllocateTensors().ok());
+        ASSERT_TRUE(interpreter.CopyToInput(window).ok());
+        ASSERT_TRUE(interpreter.Invoke().ok());
+        std::vector<float> scores(kFrames * kKeys);
+        ASSERT_TRUE(interpreter.CopyFromOutput(scores).ok());
+
+        const std::vector<float> expected = network.Scores(FrameNetwork::ScaleWindow(window));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_NEAR(scores[i], expected[i], 2e-5f)
+                << "context " << context << ", element " << i;
+        }
     }
-    const tflite_writer::WrittenModel model = network.WriteModel("frame network test");
-    ASSERT_EQ(model.error, "");
-    const std::vector<float> window = Window(random);
+}
 
-    nn::CreatedInterpreter created = nn::TfLiteRuntime().CreateInterpreter(model.bytes, {});
-    ASSERT_TRUE(created.status.ok()) << created.status.message();
-    nn::Interpreter& interpreter = *created.interpreter;
-    ASSERT_TRUE(interpreter.ResizeInput(std::vector{1, kBands, kFrames, 1}).ok());
-    ASSERT_TRUE(interpreter.AllocateTensors().ok());
-    ASSERT_TRUE(interpreter.CopyToInput(window).ok());
-    ASSERT_TRUE(interpreter.Invoke().ok());
-    std::vector<float> scores(kFrames * kKeys);
-    ASSERT_TRUE(interpreter.CopyFromOutput(scores).ok());
-
-    const std::vector<float> expected = network.Scores(FrameNetwork::ScaleWindow(window));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_NEAR(scores[i], expected[i], 2e-5f) << "element " << i;
+TEST(FrameNetworkTest, FrameSeesItsNeighboursAndSilenceBeyondTheEdges) {
+    std::mt19937 random(3);
+    const FrameNetwork network(4, random, 2);
+    ASSERT_EQ(network.inputWidth(), 5 * kBands);
+    std::vector<float> window(kFrames * kBands);
+    for (int t = 0; t < kFrames; ++t) {
+        std::fill_n(window.begin() + t * kBands, kBands, -static_cast<float>(t) / 100.0f);
+    }
+    std::vector<float> rows;
+    network.AppendInput(window, 1, rows);
+    network.AppendInput(window, 30, rows);
+    ASSERT_EQ(rows.size(), 2u * network.inputWidth());
+    // Frame 1: a frame before the window, then frames 0 to 3; frame 30: frames 28 to 31, then
+    // one after the window.
+    const std::vector<float> expected{
+        FrameNetwork::kSilence, 0.0f, -0.01f, -0.02f, -0.03f, -0.28f, -0.29f, -0.30f, -0.31f,
+        FrameNetwork::kSilence};
+    for (std::size_t block = 0; block < expected.size(); ++block) {
+        EXPECT_FLOAT_EQ(rows[block * kBands], expected[block]) << "block " << block;
+        EXPECT_FLOAT_EQ(rows[block * kBands + kBands - 1], expected[block]) << "block " << block;
     }
 }
 

@@ -68,6 +68,21 @@ TEST(ModelTrainerTest, PlanNamingASoundfontNotOpenIsRefused) {
     EXPECT_NE(result.error.find("soundfont"), std::string::npos) << result.error;
 }
 
+// The trainer's own piano needs no soundfont; a network with context trains on it too.
+TEST(ModelTrainerTest, SynthesisedPianoTrainsWithoutASoundfont) {
+    modeltrain::TrainingPlan plan;
+    plan.windows = 3;
+    plan.epochs = 1;
+    plan.hidden = 4;
+    plan.context = 1;
+    plan.validationWindows = 1;
+    plan.instruments = {modeltrain::Instrument{.synthesised = true}};
+    const auto result =
+        ModelTrainer({}, StandInFeatures).Train(plan, [](const modeltrain::EpochReport&) {});
+    ASSERT_TRUE(result.network) << result.error;
+    EXPECT_EQ(result.network->context(), 1);
+}
+
 TEST(ModelTrainerTest, FrontEndGivingNoFeaturesIsAFailure) {
     std::string error;
     auto renderer = NoteRenderer::Open("/usr/share/sounds/sf2/FluidR3_GM.sf2", error);

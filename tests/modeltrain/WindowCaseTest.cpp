@@ -58,7 +58,8 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
         std::vector<float> sound;
         double low, high;  // expected settled level
     };
-    WindowCase gain, lowCut, highCut, noise, pink, brown, room, shortRoom;
+    WindowCase gain, lowCut, highCut, noise, pink, brown, room, shortRoom, smallRoom, shelf, peak,
+        underSound, hum;
     gain.gain = 0.5f;
     lowCut.lowCutHz = 200.0f;
     highCut.highCutHz = 1000.0f;
@@ -70,6 +71,17 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
     brown.noiseColour = modeltrain::NoiseColour::Brown;
     room.roomSeconds = 1.0f;
     shortRoom.roomSeconds = 0.2f;
+    smallRoom = room;
+    smallRoom.roomSize = 0.5f;
+    shelf.highShelfDb = -12.0f;
+    shelf.highShelfHz = 2000.0f;
+    peak.peakDb = 12.0f;
+    peak.peakHz = 1000.0f;
+    peak.peakQ = 4.0f;
+    underSound.noiseLevel = 1.0f;  // not used: the level follows the sound
+    underSound.noiseBelowDb = 20.0f;
+    hum.gain = 0.0f;
+    hum.humLevel = 0.1f;
     const double sineLevel = std::sqrt(0.5);
     const std::vector<Case> cases{
         {"gain", gain, Sine(440), 0.49 * sineLevel, 0.51 * sineLevel},
@@ -85,6 +97,17 @@ TEST(SpoilRecordingTest, GainFiltersAndNoiseShapeTheSound) {
         {"a room rings on", room, Burst(440, 4000), 0.01, 0.5},
         {"a short room dies away", shortRoom, Burst(440, 4000), 0.0, 0.005},
         {"a room leaves the direct sound", room, Sine(440), 0.9 * sineLevel, 3 * sineLevel},
+        {"a smaller room still rings", smallRoom, Burst(440, 4000), 0.001, 0.5},
+        {"a lowered shelf damps 6 kHz by its 12 dB", shelf, Sine(6000), 0.2 * sineLevel,
+         0.3 * sineLevel},
+        {"a shelf passes 100 Hz", shelf, Sine(100), 0.95 * sineLevel, 1.05 * sineLevel},
+        {"a peak lifts its centre by its 12 dB", peak, Sine(1000), 3.8 * sineLevel,
+         4.2 * sineLevel},
+        {"a peak leaves 100 Hz", peak, Sine(100), 0.95 * sineLevel, 1.1 * sineLevel},
+        // A sine and noise a tenth of its level: together sqrt(1.01) of the sine's.
+        {"noise 20 dB under the sound", underSound, Sine(440), 1.002 * sineLevel,
+         1.008 * sineLevel},
+        {"hum", hum, Sine(440), 0.095, 0.105},
     };
     std::mt19937 random(1);
     for (Case c : cases) {
@@ -114,6 +137,56 @@ TEST(SpoilRecordingTest, NoiseColoursLeanTowardsTheBass) {
     EXPECT_LT(brown, 0.5 * pink);
 }
 
+// Hum lies on the mains frequency and its harmonics, nowhere between them.
+TEST(SpoilRecordingTest, HumSitsOnTheMainsHarmonics) {
+    for (const float mains : {50.0f, 60.0f}) {
+        WindowCase hum;
+        hum.gain = 0.0f;
+        hum.humLevel = 0.1f;
+        hum.humHz = mains;
+        std::vector<float> sound(16000, 0.0f);
+        std::mt19937 random(4);
+        modeltrain::SpoilRecording(hum, sound, random);
+        // The amplitude at a frequency, over the whole second (1 Hz apart).
+        const auto amplitude = [&sound](double hertz) {
+            double re = 0.0, im = 0.0;
+            for (std::size_t i = 0; i < sound.size(); ++i) {
+                const double phase = 2.0 * std::numbers::pi * hertz * i / 16000.0;
+                re += sound[i] * std::cos(phase);
+                im += sound[i] * std::sin(phase);
+            }
+            return 2.0 * std::hypot(re, im) / static_cast<double>(sound.size());
+        };
+        EXPECT_GT(amplitude(mains), 0.02) << mains;
+        EXPECT_GT(amplitude(3 * mains), 0.005) << mains;
+        EXPECT_LT(amplitude(1.5 * mains), 1e-4) << mains;
+        EXPECT_LT(amplitude(2.5 * mains), 1e-4) << mains;
+    }
+}
+
+// Noise in bursts dies away between them: some stretches of the second are near silent, and
+// the loudest are as loud as steady noise.
+TEST(SpoilRecordingTest, NoiseInBurstsComesAndGoes) {
+    WindowCase bursts;
+    bursts.noiseLevel = 0.1f;
+    bursts.noiseBursts = 2;
+    std::vector<float> sound(16000, 0.0f);
+    std::mt19937 random(5);
+    modeltrain::SpoilRecording(bursts, sound, random);
+    double quietest = 1.0, loudest = 0.0;
+    for (std::size_t block = 0; block < 16; ++block) {
+        double sum = 0.0;
+        for (std::size_t i = block * 1000; i < block * 1000 + 1000; ++i) {
+            sum += double{sound[i]} * sound[i];
+        }
+        quietest = std::min(quietest, std::sqrt(sum / 1000.0));
+        loudest = std::max(loudest, std::sqrt(sum / 1000.0));
+    }
+    EXPECT_LT(quietest, 0.01);
+    EXPECT_GT(loudest, 0.02);
+    EXPECT_LT(loudest, 0.2);
+}
+
 TEST(WindowCaseTest, KeyIsOnInTheFramesWhoseCentreItSoundsAt) {
     WindowCase windowCase;
     // Frame t is centred at t x 32 ms: from the centre of frame 3 to just past that of frame 5.
@@ -135,7 +208,8 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
         const WindowCase a = first.Next();
         const WindowCase b = second.Next();
         ASSERT_EQ(a.notes.size(), b.notes.size());
-        ASSERT_LE(a.notes.size(), 3u);
+        // A triad with a note doubled, and an earlier note.
+        ASSERT_LE(a.notes.size(), 5u);
         silentWindows += a.notes.empty() ? 1 : 0;
         for (std::size_t n = 0; n < a.notes.size(); ++n) {
             EXPECT_EQ(a.notes[n].key, b.notes[n].key);
@@ -174,6 +248,60 @@ TEST(WindowCaseGeneratorTest, KeepsEachInstrumentInItsRangeAndDrawsByWeight) {
     EXPECT_GT(violinWindows, 260);
     EXPECT_LT(violinWindows, 340);
     EXPECT_GT(pianoChords, 40) << "the piano still plays intervals and triads";
+}
+
+// What the piano's windows hold besides a plain stroke: chords with a note doubled an octave
+// apart, the whole range of velocities, an earlier note that sounds on into the window, and
+// the spoilings.
+TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
+    WindowCaseGenerator cases({{0, 0}}, 8);
+    int octaves = 0, earlier = 0, soft = 0, loud = 0, hum = 0, rooms = 0, shelves = 0, peaks = 0,
+        bursts = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const WindowCase windowCase = cases.Next();
+        bool octave = false;
+        for (const NoteEvent& a : windowCase.notes) {
+            soft += a.velocity < 20 ? 1 : 0;
+            loud += a.velocity > 115 ? 1 : 0;
+            for (const NoteEvent& b : windowCase.notes) {
+                octave = octave || (b.key - a.key == 12 && a.onset == b.onset);
+            }
+        }
+        // The earlier note comes last, struck before the played ones.
+        if (windowCase.notes.size() > 1 &&
+            windowCase.notes.back().onset != windowCase.notes.front().onset) {
+            const NoteEvent& note = windowCase.notes.back();
+            earlier += 1;
+            EXPECT_LT(note.onset, -0.1);
+            EXPECT_LT(note.onset + note.duration, 0.61) << "let go by 0.6 s at the latest";
+        }
+        octaves += octave ? 1 : 0;
+        hum += windowCase.humLevel > 0.0f ? 1 : 0;
+        EXPECT_TRUE(windowCase.humHz == 50.0f || windowCase.humHz == 60.0f);
+        if (windowCase.roomSeconds > 0.0f) {
+            rooms += 1;
+            EXPECT_TRUE(windowCase.roomSize < 0.9f || windowCase.roomSize > 1.1f)
+                << "the room the detector is measured in is never trained on";
+        }
+        shelves += windowCase.highShelfDb != 0.0f ? 1 : 0;
+        peaks += windowCase.peakDb != 0.0f ? 1 : 0;
+        if (windowCase.noiseBursts > 0) {
+            bursts += 1;
+            // Nothing is struck in the window; an earlier note may still sound.
+            for (const NoteEvent& note : windowCase.notes) {
+                EXPECT_LT(note.onset, -0.1) << "bursts come with nothing struck";
+            }
+        }
+    }
+    EXPECT_GT(octaves, 100);
+    EXPECT_GT(earlier, 150);
+    EXPECT_GT(soft, 50);
+    EXPECT_GT(loud, 50);
+    EXPECT_GT(hum, 150);
+    EXPECT_GT(rooms, 250);
+    EXPECT_GT(shelves, 400);
+    EXPECT_GT(peaks, 250);
+    EXPECT_GT(bursts, 20);
 }
 
 }  // namespace

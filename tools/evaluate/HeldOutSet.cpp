@@ -28,14 +28,30 @@ constexpr float kLoudNoise = 0.005f;
 constexpr float kHeardGoal = 0.98f;
 constexpr float kMedianMsGoal = 100.0f;
 
-// The drill's other instruments (violin, nylon and steel guitar, harmonica), named exactly:
-// what the shipped detector achieves, less a case. Every miss of the violin and most of the
-// harmonica's are strokes the onset detector never hears (a bowed or blown attack swells
-// slowly), so their goals stay below the piano's until the onset detector hears them.
-constexpr std::array<float, 4> kDrillGoals{0.70f, 0.94f, 0.97f, 0.81f};
+// Shares named exactly: what the shipped detector achieves in every spoiling, less a case, so
+// that a model or pipeline that hears worse fails. Single notes: all 49 (the goal allows 48,
+// 97.96%); triads: at least 146 of 150 (the goal allows 145, 96.7%).
+constexpr float kSinglesGoal = 0.979f;
+constexpr float kTriadsGoal = 0.966f;
+// The drill's other instruments (violin, nylon and steel guitar, harmonica), likewise: 36 of
+// 37, 37 of 37, 37 of 37 and 37 of 38 are named now.
+constexpr std::array<float, 4> kDrillGoals{0.945f, 0.972f, 0.972f, 0.947f};
 // A blown note may swell again as it stops, and that swell is told as an onset: two of the
 // harmonica's 38 notes do.
 constexpr float kDrillFalseOnsetGoal = 0.06f;
+
+// Speech-like noise and door knocks: cases of each, their levels (RMS while they sound: about
+// the held-out piano's middle C at mezzo forte, and four times that), and the onsets each may
+// set off (a knock or a syllable is an onset; what matters is that nothing is named).
+constexpr int kUnpitchedWindows = 10;
+// Cases that must name nothing: the shipped model names a key or two on nine of ten speech-like
+// noises (narrow formant bands heard as a pitch) and on two of ten knocks, so the goals hold
+// it to that, less a case, until a model hears them as noise.
+constexpr float kSpeechLikeNoiseGoal = 0.0f;
+constexpr float kDoorKnocksGoal = 0.7f;
+constexpr float kMezzoLevel = 0.05f;
+constexpr float kLoudLevel = 0.2f;
+constexpr float kUnpitchedOnsetsPerCase = 10.0f;
 
 // A microphone on a stand in a small room, thin in the bass, with pink room noise.
 constexpr float kThinLowCutHz = 150.0f;
@@ -82,9 +98,9 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
     };
     const std::vector<Chords> chords{
         {"single notes C2-C6",
-         EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), 0.97f},
+         EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), kSinglesGoal},
         {"triads C3-C5", EveryNth(modeltrain::HeldOutTriads(), quick ? kQuickTriadStride : 1),
-         0.97f},
+         kTriadsGoal},
     };
     using modeltrain::NoiseColour;
     const std::vector<Spoiling> spoilings{
@@ -128,5 +144,25 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
         noise.cases.back().played.noiseLevel = i % 2 == 0 ? kQuietNoise : kLoudNoise;
     }
     groups.push_back(std::move(noise));
+    // Sounds of the room that are no notes, at the level of a piano's mezzo forte and of a
+    // loud one; each may open the onset gate, none may be named.
+    struct Unpitched {
+        const char* name;
+        HeldOutCase::Unpitched kind;
+        float goal;
+    };
+    for (const Unpitched& unpitched :
+         {Unpitched{"speech-like noise", HeldOutCase::Unpitched::SpeechLikeNoise,
+                    kSpeechLikeNoiseGoal},
+          Unpitched{"door knocks", HeldOutCase::Unpitched::DoorKnocks, kDoorKnocksGoal}}) {
+        HeldOutGroup group{unpitched.name, {}, unpitched.goal};
+        group.falseOnsetGoal = kUnpitchedOnsetsPerCase;
+        for (int i = 0; i < (quick ? 2 : kUnpitchedWindows); ++i) {
+            group.cases.push_back({modeltrain::StruckTogether({})});
+            group.cases.back().unpitched = unpitched.kind;
+            group.cases.back().unpitchedLevel = i % 2 == 0 ? kMezzoLevel : kLoudLevel;
+        }
+        groups.push_back(std::move(group));
+    }
     return groups;
 }

@@ -13,6 +13,10 @@ struct HeldOutCase {
     modeltrain::WindowCase played;
     // Above 0: noise this many dB below the rendered sound's RMS, in place of played's level.
     float noiseBelowDb = 0.0f;
+    // A sound besides the instrument, from the stroke's time on (see UnpitchedSounds.h).
+    enum class Unpitched { None, SpeechLikeNoise, DoorKnocks };
+    Unpitched unpitched = Unpitched::None;
+    float unpitchedLevel = 0.0f;
 };
 
 struct HeldOutGroup {
@@ -30,6 +34,6 @@ struct HeldOutGroup {
 
 // The held-out chords (see HeldOutChords.h), each played plainly and again with noise, a
 // low-cut filter and 25 cents of detuning, and with each of those alone; silence and noise
-// alone. quick keeps a few cases of each. The goals are what the shipped model achieves
-// there, replayed at the program's timing, less a case or so.
+// alone, speech-like noise and knocks on a door. quick keeps a few cases of each. The goals are
+// what the shipped model achieves there, replayed at the program's timing, less a case or so.
 std::vector<HeldOutGroup> HeldOutSet(bool quick);

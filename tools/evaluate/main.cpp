@@ -5,8 +5,9 @@
 // capture chunks, the frame clock, the onset gate, the worker's timing) and reads the queue as
 // a judge does: the names of the results after the stroke, gathered until they hold all its
 // keys (or a second passed), are what the case is named. The recordings carry a microphone's
-// hiss. Prints per group of cases the precision, recall and share named exactly, the share
-// heard at all, the time from the stroke until all its keys were named, the share with an
+// hiss; the cases with nothing played (silence, noise, speech-like noise, knocks on a door)
+// must name nothing. Prints per group of cases the precision, recall and share named exactly, the
+// share heard at all, the time from the stroke until all its keys were named, the share with an
 // onset found, the time from the stroke to that onset and the count of onsets no stroke
 // explains, with every case named wrongly. Exits 3 when a group falls short of its goal (1
 // when it could not measure). --quick measures a few cases of each group.
@@ -28,6 +29,7 @@
 
 #include "CaseScore.h"
 #include "HeldOutSet.h"
+#include "UnpitchedSounds.h"
 #include "platform/audio/FollowRecorder.h"
 #include "platform/jobs/ThreadPool.h"
 #include "platform/nn/TfLiteRuntime.h"
@@ -45,6 +47,8 @@ constexpr int kGoalMissed = 3;
 constexpr double kStrokeAt = 0.7;
 constexpr double kRecordingSeconds = 2.0;
 constexpr double kHeldFor = 0.8;
+// A knock on a door is three blows.
+constexpr int kKnocks = 3;
 
 struct Options {
     bool quick = false;
@@ -127,6 +131,20 @@ float StrokeRms(const std::vector<float>& audio) {
     return to > from ? static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))) : 0.0f;
 }
 
+void AddUnpitched(const HeldOutCase& heldOut, std::vector<float>& audio, std::mt19937& random) {
+    const auto from = static_cast<std::size_t>(kStrokeAt * modeltrain::NoteRenderer::kSampleRate);
+    switch (heldOut.unpitched) {
+        case HeldOutCase::Unpitched::None:
+            break;
+        case HeldOutCase::Unpitched::SpeechLikeNoise:
+            AddSpeechLikeNoise(audio, from, heldOut.unpitchedLevel, random);
+            break;
+        case HeldOutCase::Unpitched::DoorKnocks:
+            AddDoorKnocks(audio, from, kKnocks, heldOut.unpitchedLevel, random);
+            break;
+    }
+}
+
 // Every case's sound, group after group, rendered in one order from one renderer.
 std::vector<std::vector<float>> Render(modeltrain::NoteRenderer& renderer,
                                        const std::vector<HeldOutGroup>& groups) {
@@ -148,6 +166,7 @@ std::vector<std::vector<float>> Render(modeltrain::NoteRenderer& renderer,
                     StrokeRms(audio) * std::pow(10.0f, -heldOut.noiseBelowDb / 20.0f);
             }
             modeltrain::SpoilRecording(windowCase, audio, noise);
+            AddUnpitched(heldOut, audio, noise);
             audio::addMicrophoneHiss(audio, hiss);
             windows.push_back(std::move(audio));
         }

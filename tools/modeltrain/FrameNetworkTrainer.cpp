@@ -9,7 +9,6 @@ namespace modeltrain {
 
 namespace {
 
-constexpr int kBands = FrameNetwork::kBands;
 constexpr int kKeys = FrameNetwork::kKeys;
 // Fixed, not the number of threads, so that the sums are added in the same order everywhere.
 constexpr int kSlices = 16;
@@ -47,8 +46,8 @@ float Softplus(float z) {
 
 // Slice s of every array starts at s times the array's size for one slice.
 struct FrameNetworkTrainer::SliceGradients {
-    SliceGradients(int hidden)
-        : hiddenWeights(static_cast<std::size_t>(kSlices) * hidden * kBands, 0.0f),
+    SliceGradients(int hidden, int inputWidth)
+        : hiddenWeights(static_cast<std::size_t>(kSlices) * hidden * inputWidth, 0.0f),
           hiddenBias(static_cast<std::size_t>(kSlices) * hidden, 0.0f),
           keyWeights(static_cast<std::size_t>(kSlices) * kKeys * hidden, 0.0f),
           keyBias(static_cast<std::size_t>(kSlices) * kKeys, 0.0f),
@@ -63,7 +62,8 @@ FrameNetworkTrainer::FrameNetworkTrainer(FrameNetwork& network, TrainingOptions 
     : network_(network), options_(options), random_(seed), parallelFor_(std::move(parallelFor)) {}
 
 float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const float> labels) {
-    const int rows = static_cast<int>(frames.size() / kBands);
+    const int width = network_.inputWidth();
+    const int rows = static_cast<int>(frames.size() / width);
     const int hidden = network_.hidden();
     const auto sliceStart = [rows](int slice) { return rows * slice / kSlices; };
 
@@ -80,9 +80,9 @@ float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const f
         const int first = sliceStart(slice);
         const int count = sliceStart(slice + 1) - first;
         const std::vector<float> part =
-            Dense(std::span<const float>(input).subspan(std::size_t{1} * first * kBands,
-                                                        std::size_t{1} * count * kBands),
-                  count, kBands, network_.hiddenWeights, network_.hiddenBias);
+            Dense(std::span<const float>(input).subspan(std::size_t{1} * first * width,
+                                                        std::size_t{1} * count * width),
+                  count, width, network_.hiddenWeights, network_.hiddenBias);
         std::copy(part.begin(), part.end(), activation.begin() + std::ptrdiff_t{first} * hidden);
     });
     // Inverted dropout, so that inference needs no rescaling. Drawn in row order on this
@@ -93,7 +93,7 @@ float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const f
         value = value > 0.0f && keep(random_) ? value * keptScale : 0.0f;
     }
 
-    SliceGradients gradients(hidden);
+    SliceGradients gradients(hidden, width);
     RunEach(parallelFor_, kSlices, [&](int slice) {
         const int first = sliceStart(slice);
         const int count = sliceStart(slice + 1) - first;
@@ -159,7 +159,7 @@ float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const f
             hiddenDelta[i] = sliceActivation[i] > 0.0f ? hiddenDelta[i] * keptScale : 0.0f;
             hiddenBiasGradient[i % hidden] += hiddenDelta[i];
         }
-        AddOuterProducts(hiddenDelta, rowsOf(input, kBands), count, hidden, kBands,
+        AddOuterProducts(hiddenDelta, rowsOf(input, width), count, hidden, width,
                          part(gradients.hiddenWeights));
     });
 

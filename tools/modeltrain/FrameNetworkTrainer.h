@@ -34,8 +34,9 @@ class FrameNetworkTrainer {
     FrameNetworkTrainer(FrameNetwork& network, TrainingOptions options, std::uint32_t seed,
                         ParallelFor parallelFor = {});
 
-    // One step on a batch of scaled frames (n x kBands) and their key labels (n x kKeys, each 0
-    // or 1). Returns the batch's mean cross-entropy per key before the step.
+    // One step on a batch of the network's inputs (n x inputWidth(), see
+    // FrameNetwork::AppendInput) and their key labels (n x kKeys, each 0 or 1). Returns the batch's
+    // mean cross-entropy per key before the step.
     float Step(std::span<const float> frames, std::span<const float> labels);
 
     float LearningRate() const { return options_.learningRate; }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "tools/modeltrain/PianoSynthesis.h"
+
 namespace modeltrain {
 
 namespace {
@@ -35,8 +37,9 @@ std::string ModelTrainer::CheckPlan(const TrainingPlan& plan) const {
     const int soundfonts = static_cast<int>(renderers_.size());
     for (const auto* instruments : {&plan.instruments, &plan.validationInstruments}) {
         for (const Instrument& instrument : *instruments) {
-            if (instrument.soundfont < 0 || instrument.soundfont >= soundfonts ||
-                renderers_[instrument.soundfont] == nullptr) {
+            if (!instrument.synthesised &&
+                (instrument.soundfont < 0 || instrument.soundfont >= soundfonts ||
+                 renderers_[instrument.soundfont] == nullptr)) {
                 return fmt::format("the plan names soundfont {}, but {} are open",
                                    instrument.soundfont, soundfonts);
             }
@@ -61,9 +64,12 @@ std::string ModelTrainer::Collect(WindowCaseGenerator& cases, std::mt19937& spoi
         const int blockSize = std::min(kBlock, windows - blockStart);
         for (int i = 0; i < blockSize; ++i) {
             const WindowCase windowCase = cases.Next();
-            audio[i] = renderers_[windowCase.instrument.soundfont]->Render(
-                windowCase.notes, windowCase.instrument.program, windowCase.detuneCents,
-                NoteRenderer::kSampleRate);
+            const Instrument& instrument = windowCase.instrument;
+            audio[i] = instrument.synthesised
+                           ? SynthesisePiano(windowCase, NoteRenderer::kSampleRate)
+                           : renderers_[instrument.soundfont]->Render(
+                                 windowCase.notes, instrument.program, windowCase.detuneCents,
+                                 NoteRenderer::kSampleRate, instrument.bank);
             SpoilRecording(windowCase, audio[i], spoiling);
             const std::vector<float> labels = windowCase.FrameLabels();
             set.labels.insert(set.labels.end(), labels.begin(), labels.end());
@@ -161,7 +167,7 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
         return {std::nullopt, std::move(problem)};
     }
 
-    FrameNetwork network(plan.hidden, initialising);
+    FrameNetwork network(plan.hidden, initialising, plan.context);
     FrameNetworkTrainer trainer(network, plan.options, plan.seed + 4, parallelFor_);
     const int frameCount = static_cast<int>(training.frames.size() / kBands);
     std::vector<int> order(frameCount);
@@ -177,8 +183,11 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
             batchFrames.clear();
             batchLabels.clear();
             for (int i = first; i < last; ++i) {
-                const auto frame = training.frames.begin() + std::ptrdiff_t{order[i]} * kBands;
-                batchFrames.insert(batchFrames.end(), frame, frame + kBands);
+                const auto window =
+                    std::span<const float>(training.frames)
+                        .subspan(std::size_t{1} * (order[i] / kFrames) * kFrames * kBands,
+                                 std::size_t{1} * kFrames * kBands);
+                network.AppendInput(window, order[i] % kFrames, batchFrames);
                 const auto label = training.labels.begin() + std::ptrdiff_t{order[i]} * kKeys;
                 batchLabels.insert(batchLabels.end(), label, label + kKeys);
             }

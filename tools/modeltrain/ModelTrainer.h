@@ -26,6 +26,8 @@ struct TrainingPlan {
     int epochs = 10;
     int batchFrames = 256;
     int hidden = 256;
+    // Neighbouring frames on either side that the hidden layer sees with each frame.
+    int context = 0;
     std::uint32_t seed = 1;
     // Timbres to draw from; soundfont indices refer to the trainer's renderers.
     std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};

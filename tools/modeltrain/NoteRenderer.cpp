@@ -58,7 +58,7 @@ NoteRenderer::~NoteRenderer() {
 }
 
 std::vector<float> NoteRenderer::Render(const std::vector<NoteEvent>& notes, int program,
-                                        float detuneCents, int samples) {
+                                        float detuneCents, int samples, int bank) {
     // Notes already sounding at the window's start are rendered from their onset and the
     // lead-in dropped.
     double start = 0.0;
@@ -79,6 +79,7 @@ std::vector<float> NoteRenderer::Render(const std::vector<NoteEvent>& notes, int
     });
 
     Silence();
+    fluid_synth_bank_select(synth_, kChannel, static_cast<unsigned>(bank));
     fluid_synth_program_change(synth_, kChannel, program);
     fluid_synth_pitch_bend(
         synth_, kChannel,

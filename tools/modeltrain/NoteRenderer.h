@@ -33,9 +33,10 @@ class NoteRenderer {
     NoteRenderer& operator=(const NoteRenderer&) = delete;
 
     // samples of sound from the window's start. program: the General MIDI instrument (0 is
-    // the acoustic grand piano); detuneCents: every note shifted by this much.
+    // the acoustic grand piano) in the soundfont's bank; detuneCents: every note shifted by
+    // this much.
     std::vector<float> Render(const std::vector<NoteEvent>& notes, int program, float detuneCents,
-                              int samples);
+                              int samples, int bank = 0);
 
   private:
     NoteRenderer() = default;

@@ -29,6 +29,22 @@ std::vector<int> Invert(std::vector<int> steps, int inversion) {
     return steps;
 }
 
+// The steps (lowest first, the lowest 0) with their lowest note doubled an octave above, or
+// their top note doubled an octave below (then shifted so that the lowest is 0 again). A step
+// already there is not doubled again.
+std::vector<int> OctaveApart(std::vector<int> steps, bool above) {
+    const int doubled = above ? steps.front() + 12 : steps.back() - 12;
+    if (std::find(steps.begin(), steps.end(), doubled) == steps.end()) {
+        steps.push_back(doubled);
+    }
+    std::sort(steps.begin(), steps.end());
+    const int lowest = steps.front();
+    for (int& step : steps) {
+        step -= lowest;
+    }
+    return steps;
+}
+
 }  // namespace
 
 std::vector<float> WindowCase::FrameLabels() const {
@@ -73,31 +89,42 @@ WindowCase WindowCaseGenerator::Next() {
     const auto between = [this](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random_);
     };
+    const auto oneIn = [&between](int n) { return between(1, n) == 1; };
 
     const Instrument instrument = instruments_[pickInstrument_(random_)];
     std::vector<int> steps;
-    switch (instrument.chords ? between(0, 2) : 0) {
+    switch (instrument.chords ? between(0, 3) : 0) {
         case 0:
             steps = {0};
             break;
         case 1:
             steps = {0, between(1, 12)};
             break;
-        default:
+        case 2:
             steps =
                 Invert(kTriads[between(0, static_cast<int>(kTriads.size()) - 1)], between(0, 2));
+            break;
+        default:
+            // A note doubled an octave apart: alone, or the lowest note of a triad doubled
+            // above or its top doubled below, which sound like one note's overtones.
+            steps =
+                OctaveApart(between(0, 2) == 0
+                                ? std::vector<int>{0}
+                                : Invert(kTriads[between(0, static_cast<int>(kTriads.size()) - 1)],
+                                         between(0, 2)),
+                            between(0, 1) == 0);
             break;
     }
     const int lowest = std::max(kLowestKey, instrument.lowestKey);
     const int highest = std::min(kHighestKey, instrument.highestKey);
     const int root = between(lowest, std::max(lowest, highest - steps.back()));
-    const double onset = uniform(-0.5, 0.9);
+    const double onset = uniform(-0.5, 0.97);
     const double duration = uniform(0.15, 1.5);
-    const int velocity = between(40, 120);
+    const int velocity = between(1, 127);
 
     // One window in ten has nothing played, so that the network learns to stay quiet on
     // silence and on noise alone.
-    const bool nothingPlayed = between(0, 9) == 0;
+    const bool nothingPlayed = oneIn(10);
 
     WindowCase windowCase;
     for (int step : steps) {
@@ -105,13 +132,63 @@ WindowCase WindowCaseGenerator::Next() {
             windowCase.notes.push_back({root + step, velocity, onset, duration});
         }
     }
+    // On a chord instrument, a window in three follows an earlier note of another key that is
+    // still held when the window starts or was let go just before, and still decays.
+    if (instrument.chords && oneIn(3)) {
+        const int key = between(lowest, highest);
+        const bool played = std::any_of(windowCase.notes.begin(), windowCase.notes.end(),
+                                        [key](const NoteEvent& note) { return note.key == key; });
+        if (!played) {
+            const double earlier = uniform(-1.5, -0.15);
+            const double release = std::max(earlier + 0.1, uniform(-0.4, 0.6));
+            windowCase.notes.push_back({key, between(1, 127), earlier, release - earlier});
+        }
+    }
     windowCase.instrument = instrument;
     windowCase.detuneCents = static_cast<float>(uniform(-40.0, 40.0));
     windowCase.gain = static_cast<float>(std::pow(10.0, uniform(-30.0, 6.0) / 20.0));
-    windowCase.noiseLevel = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(0.0, 0.01));
+    if (instrument.synthesised) {
+        windowCase.stretch = static_cast<float>(uniform(0.3, 3.0));
+        windowCase.dullness = static_cast<float>(uniform(0.6, 1.6));
+        windowCase.ringing = static_cast<float>(uniform(0.4, 1.6));
+    }
+    // Noise of any colour, 10 to 30 dB below the music (or at a fixed level when nothing is
+    // played), in half the windows; mains hum in a quarter.
+    windowCase.noiseColour = static_cast<NoiseColour>(between(0, 2));
+    if (oneIn(2)) {
+        windowCase.noiseLevel = static_cast<float>(uniform(0.0, 0.01));
+        windowCase.noiseBelowDb = static_cast<float>(uniform(10.0, 30.0));
+    }
+    // Half the windows with nothing played hear bursts of noise (a knock, a voice, a step)
+    // through a microphone that may ring: loud, at any colour.
+    if (nothingPlayed && oneIn(2)) {
+        windowCase.noiseBursts = between(1, 8);
+        windowCase.noiseLevel = static_cast<float>(uniform(0.002, 0.05));
+    }
+    if (oneIn(4)) {
+        windowCase.humHz = oneIn(2) ? 50.0f : 60.0f;
+        windowCase.humLevel = static_cast<float>(uniform(0.0, 0.005));
+        windowCase.humBelowDb = static_cast<float>(uniform(10.0, 30.0));
+    }
+    // A small room in a third of the windows, never the size of the one the detector is
+    // measured in.
+    if (oneIn(3)) {
+        windowCase.roomSeconds = static_cast<float>(uniform(0.2, 1.0));
+        windowCase.roomSize = static_cast<float>(oneIn(2) ? uniform(0.5, 0.85) : uniform(1.2, 1.7));
+    }
     // Three windows in four are low-cut: a thin bass (small speakers, far microphones) is common.
-    windowCase.lowCutHz = between(0, 3) == 0 ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
-    windowCase.highCutHz = between(0, 1) == 0 ? 0.0f : static_cast<float>(uniform(1500.0, 7000.0));
+    windowCase.lowCutHz = oneIn(4) ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
+    windowCase.highCutHz = oneIn(2) ? 0.0f : static_cast<float>(uniform(1500.0, 7000.0));
+    if (oneIn(2)) {
+        windowCase.highShelfDb = static_cast<float>(uniform(-12.0, 8.0));
+        windowCase.highShelfHz = static_cast<float>(uniform(1500.0, 6000.0));
+    }
+    if (oneIn(windowCase.noiseBursts > 0 ? 2 : 3)) {
+        windowCase.peakDb =
+            static_cast<float>(uniform(3.0, windowCase.noiseBursts > 0 ? 20.0 : 12.0));
+        windowCase.peakHz = static_cast<float>(uniform(300.0, 5000.0));
+        windowCase.peakQ = static_cast<float>(uniform(1.0, windowCase.noiseBursts > 0 ? 8.0 : 6.0));
+    }
     return windowCase;
 }
 
@@ -140,19 +217,64 @@ class FirstOrderFilter {
     float out_ = 0.0f;
 };
 
+// A second-order filter (after Robert Bristow-Johnson's cookbook), run sample by sample: a
+// shelf lifting or lowering what lies above its corner, or a peak around its centre.
+class Biquad {
+  public:
+    static Biquad HighShelf(float hertz, float decibels) {
+        const float a = std::pow(10.0f, decibels / 40.0f);
+        const float w = 2.0f * std::numbers::pi_v<float> * hertz / NoteRenderer::kSampleRate;
+        const float cosw = std::cos(w);
+        // Shelf slope 1.
+        const float alpha = std::sin(w) / 2.0f * std::sqrt(2.0f);
+        const float root = 2.0f * std::sqrt(a) * alpha;
+        return Biquad(a * ((a + 1) + (a - 1) * cosw + root), -2 * a * ((a - 1) + (a + 1) * cosw),
+                      a * ((a + 1) + (a - 1) * cosw - root), (a + 1) - (a - 1) * cosw + root,
+                      2 * ((a - 1) - (a + 1) * cosw), (a + 1) - (a - 1) * cosw - root);
+    }
+
+    static Biquad Peak(float hertz, float decibels, float q) {
+        const float a = std::pow(10.0f, decibels / 40.0f);
+        const float w = 2.0f * std::numbers::pi_v<float> * hertz / NoteRenderer::kSampleRate;
+        const float alpha = std::sin(w) / (2.0f * q);
+        const float cosw = std::cos(w);
+        return Biquad(1 + alpha * a, -2 * cosw, 1 - alpha * a, 1 + alpha / a, -2 * cosw,
+                      1 - alpha / a);
+    }
+
+    float operator()(float in) {
+        const float out = b0_ * in + b1_ * in1_ + b2_ * in2_ - a1_ * out1_ - a2_ * out2_;
+        in2_ = in1_;
+        in1_ = in;
+        out2_ = out1_;
+        out1_ = out;
+        return out;
+    }
+
+  private:
+    Biquad(float b0, float b1, float b2, float a0, float a1, float a2)
+        : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
+
+    float b0_, b1_, b2_, a1_, a2_;
+    float in1_ = 0.0f, in2_ = 0.0f, out1_ = 0.0f, out2_ = 0.0f;
+};
+
 // A small room after Schroeder: four feedback combs in parallel, whose gains make each decay
 // by 60 dB in the reverberation time, then two allpasses that thicken the echoes; the room's
 // sound joins the direct sound.
 class Room {
   public:
-    explicit Room(float seconds) {
+    // size scales the delays (1 is the room below).
+    Room(float seconds, float size) {
         for (std::size_t i = 0; i < kCombDelays.size(); ++i) {
-            combs_[i].line.assign(static_cast<std::size_t>(kCombDelays[i]), 0.0f);
-            combs_[i].gain =
-                std::pow(10.0f, -3.0f * kCombDelays[i] / (seconds * NoteRenderer::kSampleRate));
+            const auto delay = std::max<std::size_t>(1, std::lround(kCombDelays[i] * size));
+            combs_[i].line.assign(delay, 0.0f);
+            combs_[i].gain = std::pow(
+                10.0f, -3.0f * static_cast<float>(delay) / (seconds * NoteRenderer::kSampleRate));
         }
         for (std::size_t i = 0; i < kAllpassDelays.size(); ++i) {
-            allpasses_[i].line.assign(static_cast<std::size_t>(kAllpassDelays[i]), 0.0f);
+            const auto delay = std::max<std::size_t>(1, std::lround(kAllpassDelays[i] * size));
+            allpasses_[i].line.assign(delay, 0.0f);
         }
     }
 
@@ -229,22 +351,89 @@ std::vector<float> ColouredNoise(NoiseColour colour, float level, std::size_t co
     return noise;
 }
 
+// `count` samples of mains hum at the standard deviation `level`: the fundamental and its
+// harmonics up to 1 kHz, falling in level, each at a random phase.
+std::vector<float> Hum(float hertz, float level, std::size_t count, std::mt19937& random) {
+    std::uniform_real_distribution<float> phase(0.0f, 2.0f * std::numbers::pi_v<float>);
+    std::uniform_real_distribution<float> share(0.3f, 1.0f);
+    std::vector<float> hum(count, 0.0f);
+    double power = 0.0;
+    for (int harmonic = 1; harmonic * hertz <= 1000.0f; ++harmonic) {
+        const float amplitude = share(random) / static_cast<float>(harmonic);
+        const float start = phase(random);
+        const float step = 2.0f * std::numbers::pi_v<float> * hertz * static_cast<float>(harmonic) /
+                           NoteRenderer::kSampleRate;
+        for (std::size_t i = 0; i < count; ++i) {
+            hum[i] += amplitude * std::sin(start + step * static_cast<float>(i));
+        }
+        power += 0.5 * amplitude * amplitude;
+    }
+    const float scale = power > 0.0 ? level / static_cast<float>(std::sqrt(power)) : 0.0f;
+    for (float& sample : hum) {
+        sample *= scale;
+    }
+    return hum;
+}
+
+float Rms(const std::vector<float>& audio) {
+    double sum = 0.0;
+    for (float sample : audio) {
+        sum += static_cast<double>(sample) * sample;
+    }
+    return audio.empty() ? 0.0f
+                         : static_cast<float>(std::sqrt(sum / static_cast<double>(audio.size())));
+}
+
+// Keeps of the noise only `bursts` bursts, each struck at a random time and dying away within
+// 10 to 250 ms (time constant).
+void GateInBursts(int bursts, std::vector<float>& noise, std::mt19937& random) {
+    std::vector<float> envelope(noise.size(), 0.0f);
+    std::uniform_real_distribution<float> at(-0.1f, 1.0f);
+    std::uniform_real_distribution<float> decay(0.01f, 0.25f);
+    std::uniform_real_distribution<float> strength(0.3f, 1.0f);
+    for (int burst = 0; burst < bursts; ++burst) {
+        const float start = at(random) * NoteRenderer::kSampleRate;
+        const float samples = decay(random) * NoteRenderer::kSampleRate;
+        const float peak = strength(random);
+        for (std::size_t i = static_cast<std::size_t>(std::max(0.0f, start)); i < envelope.size();
+             ++i) {
+            const float level = peak * std::exp(-(static_cast<float>(i) - start) / samples);
+            if (level < 1e-4f) {
+                break;
+            }
+            envelope[i] = std::max(envelope[i], level);
+        }
+    }
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] *= envelope[i];
+    }
+}
+
+// The level `belowDb` under `rms`, or `level` when belowDb is 0 or there is no sound.
+float LevelUnder(float rms, float belowDb, float level) {
+    return belowDb > 0.0f && rms > 0.0f ? rms * std::pow(10.0f, -belowDb / 20.0f) : level;
+}
+
 }  // namespace
 
 void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std::mt19937& random) {
     // A corner of 0 means no filter; the 1 Hz given then is never used.
     FirstOrderFilter lowCut(windowCase.lowCutHz > 0.0f ? windowCase.lowCutHz : 1.0f, true);
     FirstOrderFilter highCut(windowCase.highCutHz > 0.0f ? windowCase.highCutHz : 1.0f, false);
+    Biquad shelf = Biquad::HighShelf(windowCase.highShelfHz, windowCase.highShelfDb);
+    Biquad peak = Biquad::Peak(windowCase.peakHz, windowCase.peakDb, windowCase.peakQ);
     std::optional<Room> room;
     if (windowCase.roomSeconds > 0.0f) {
-        room.emplace(windowCase.roomSeconds);
+        room.emplace(windowCase.roomSeconds, windowCase.roomSize);
     }
-    std::vector<float> noise;
-    if (windowCase.noiseLevel > 0.0f) {
-        noise = ColouredNoise(windowCase.noiseColour, windowCase.noiseLevel, audio.size(), random);
+    // Bursts sound in the room, so they go through it and the microphone's filters.
+    std::vector<float> bursts(audio.size(), 0.0f);
+    if (windowCase.noiseBursts > 0) {
+        bursts = ColouredNoise(windowCase.noiseColour, windowCase.noiseLevel, audio.size(), random);
+        GateInBursts(windowCase.noiseBursts, bursts, random);
     }
     for (std::size_t i = 0; i < audio.size(); ++i) {
-        float value = audio[i] * windowCase.gain;
+        float value = audio[i] * windowCase.gain + bursts[i];
         if (room) {
             value = (*room)(value);
         }
@@ -254,10 +443,30 @@ void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std
         if (windowCase.highCutHz > 0.0f) {
             value = highCut(value);
         }
-        if (!noise.empty()) {
-            value += noise[i];
+        if (windowCase.highShelfDb != 0.0f) {
+            value = shelf(value);
+        }
+        if (windowCase.peakDb != 0.0f) {
+            value = peak(value);
         }
         audio[i] = value;
+    }
+    const float rms =
+        windowCase.noiseBelowDb > 0.0f || windowCase.humBelowDb > 0.0f ? Rms(audio) : 0.0f;
+    const float noiseLevel = LevelUnder(rms, windowCase.noiseBelowDb, windowCase.noiseLevel);
+    if (noiseLevel > 0.0f && windowCase.noiseBursts == 0) {
+        const std::vector<float> noise =
+            ColouredNoise(windowCase.noiseColour, noiseLevel, audio.size(), random);
+        for (std::size_t i = 0; i < audio.size(); ++i) {
+            audio[i] += noise[i];
+        }
+    }
+    const float humLevel = LevelUnder(rms, windowCase.humBelowDb, windowCase.humLevel);
+    if (humLevel > 0.0f) {
+        const std::vector<float> hum = Hum(windowCase.humHz, humLevel, audio.size(), random);
+        for (std::size_t i = 0; i < audio.size(); ++i) {
+            audio[i] += hum[i];
+        }
     }
 }
 

@@ -18,6 +18,11 @@ struct Instrument {
     bool chords = true;
     // How often the instrument is drawn, against the others' weights.
     double weight = 1.0;
+    // The soundfont's bank (0 is General MIDI's; some soundfonts keep variants in others).
+    int bank = 0;
+    // True for the trainer's own piano synthesis (PianoSynthesis.h) in place of a soundfont;
+    // soundfont, program and bank are then not used.
+    bool synthesised = false;
 };
 
 // The colour of a recording's noise: flat, or falling 3 dB (pink) or 6 dB (brown) an octave.
@@ -39,6 +44,33 @@ struct WindowCase {
     float lowCutHz = 0.0f;
     // Corner of a first-order low-pass filter (a duller instrument or microphone), 0 for none.
     float highCutHz = 0.0f;
+    // A microphone's colour: a shelf that lifts or lowers everything above its corner, and a
+    // resonant peak; 0 dB for none.
+    float highShelfDb = 0.0f;
+    float highShelfHz = 4000.0f;
+    float peakDb = 0.0f;
+    float peakHz = 1000.0f;
+    float peakQ = 2.0f;
+    // The comb delays of the room, as multiples of the room the detector is measured in, so
+    // that training can keep that room out.
+    float roomSize = 1.0f;
+    // Above 0: the noise lies this many dB below the spoiled sound's RMS, in place of
+    // noiseLevel (which then only serves windows with nothing played).
+    float noiseBelowDb = 0.0f;
+    // Above 0: the noise comes in this many bursts (knocks, thumps, murmurs), each struck at
+    // a random time and dying away, in place of a steady hiss.
+    int noiseBursts = 0;
+    // Mains hum: a fundamental of humHz (50 or 60) and its harmonics, at humLevel or, when
+    // humBelowDb is above 0, that many dB below the spoiled sound's RMS.
+    float humLevel = 0.0f;
+    float humBelowDb = 0.0f;
+    float humHz = 50.0f;
+    // For a synthesised instrument: how far its partials stretch (1 is a typical piano's
+    // inharmonicity), how fast the upper partials fall (a larger value is duller), and how
+    // long its notes ring (1 is a typical piano's).
+    float stretch = 1.0f;
+    float dullness = 1.0f;
+    float ringing = 1.0f;
 
     // 32 x 88 targets: key k is on in frame t when one of its notes sounds at the frame's
     // centre (t x 512 samples), from its onset up to its release.
@@ -46,9 +78,11 @@ struct WindowCase {
 };
 
 // Draws training cases on one of the given instruments (which must not be empty, drawn by
-// weight): single notes over the instrument's range and, where it plays chords, intervals and
-// triads with their inversions, at several velocities and durations, with onsets anywhere in
-// the window (or before it). Some windows have nothing played at all.
+// weight): single notes over the instrument's range and, where it plays chords, intervals,
+// triads with their inversions and chords with a note doubled an octave apart, at velocities
+// over the whole range and several durations, with onsets anywhere in the window (or before
+// it), on chord instruments often after an earlier note that still sounds or decays. Some
+// windows have nothing played at all.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed);

@@ -1,8 +1,9 @@
-// train-model [--out FILE] [--windows N] [--epochs N] [--threads N]: renders piano, violin,
-// guitar and harmonica sound with two of Debian's General MIDI soundfonts, trains the transcription
-// network on the detector's own features, measures it each epoch on a third piano it never trained
-// on, and writes the model file (by default data/transcription.tflite). The plan and its seeds are
-// fixed, so the same options give the same file; --threads changes only the speed.
+// train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]:
+// renders piano, violin, guitar and harmonica sound with two of Debian's General MIDI
+// soundfonts and a piano of its own (partials stretched as a real string's), trains the
+// transcription network on the detector's own features, measures it each epoch on a third piano it
+// never trained on, and writes the model file (by default data/transcription.tflite). The plan and
+// its seeds are fixed, so the same options give the same file; --threads changes only the speed.
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -32,17 +33,21 @@ constexpr const char* kSoundfonts[] = {
     "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
 };
 constexpr int kHeldOutSoundfont = 2;
+// The first soundfont's detuned electric pianos and coupled harpsichord (bank 8).
+constexpr int kSecondBankPianos[] = {4, 5, 6};
 
 struct Options {
     std::string out = "data/transcription.tflite";
     int windows = 52000;
     int epochs = 14;
+    int context = 0;
+    int hidden = 256;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
 
-bool ParseCount(std::string_view text, int& value) {
+bool ParseCount(std::string_view text, int& value, int least = 1) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && value > 0;
+    return error == std::errc{} && end == text.data() + text.size() && value >= least;
 }
 
 // False, with the reason on stderr, for a command line that is not understood.
@@ -63,12 +68,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, options.epochs);
         } else if (name == "--threads") {
             ok = ParseCount(value, options.threads);
+        } else if (name == "--context") {
+            ok = ParseCount(value, options.context, 0);
+        } else if (name == "--hidden") {
+            ok = ParseCount(value, options.hidden);
         } else {
             fmt::print(stderr, "train-model: unknown option {}\n", name);
             return false;
         }
         if (!ok) {
-            fmt::print(stderr, "train-model: {} needs a positive count, not {}\n", name, value);
+            fmt::print(stderr, "train-model: {} needs a count, not {}\n", name, value);
             return false;
         }
     }
@@ -80,21 +89,32 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     plan.windows = options.windows;
     plan.epochs = options.epochs;
     plan.batchFrames = 256;
-    plan.hidden = 256;
+    plan.hidden = options.hidden;
+    plan.context = options.context;
     plan.seed = 20261229;
-    // The acoustic, bright, electric grand and honky-tonk pianos of both training soundfonts,
-    // and the drill's other instruments over their ranges, single notes only; a window in three
-    // is one of those.
+    // Every piano of both training soundfonts: the acoustic, bright, electric grand and
+    // honky-tonk pianos, less often the electric pianos, harpsichord and clavinet and the
+    // first soundfont's variants of those in its bank 8; the trainer's own stretched-partial
+    // piano as often as a soundfont's grand; and the drill's other instruments over their
+    // ranges, single notes only.
     plan.instruments.clear();
     for (int soundfont = 0; soundfont < kHeldOutSoundfont; ++soundfont) {
-        for (int program = 0; program < 4; ++program) {
-            plan.instruments.push_back({soundfont, program});
+        for (int program = 0; program < 8; ++program) {
+            plan.instruments.push_back(
+                {soundfont, program, 21, 108, true, program < 4 ? 1.0 : 0.3});
         }
         for (const modeltrain::DrillInstrument& drill : modeltrain::kDrillInstruments) {
             plan.instruments.push_back(
                 {soundfont, drill.program, drill.lowestKey, drill.highestKey, false, 0.5});
         }
     }
+    for (int program : kSecondBankPianos) {
+        plan.instruments.push_back({0, program, 21, 108, true, 0.2, 8});
+    }
+    Instrument synthesised;
+    synthesised.synthesised = true;
+    synthesised.weight = 1.5;
+    plan.instruments.push_back(synthesised);
     plan.validationWindows = 2000;
     plan.validationInstruments = {{kHeldOutSoundfont, 0}};
     plan.options = {.learningRate = 1e-3f,
@@ -112,7 +132,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         fmt::print(stderr,
-                   "usage: train-model [--out FILE] [--windows N] [--epochs N] [--threads N]\n");
+                   "usage: train-model [--out FILE] [--windows N] [--epochs N] [--threads N] "
+                   "[--context N] [--hidden N]\n");
         return 2;
     }
     std::vector<std::unique_ptr<modeltrain::NoteRenderer>> renderers;
@@ -168,8 +189,9 @@ int main(int argc, char** argv) {
         fmt::print("  missed: {}\n", miss);
     }
     const tflite_writer::WrittenModel model = result.network->WriteModel(
-        fmt::format("sightreader transcription: {} windows, {} epochs, seed {}", plan.windows,
-                    plan.epochs, plan.seed));
+        fmt::format("sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
+                    "seed {}",
+                    plan.windows, plan.epochs, plan.hidden, plan.context, plan.seed));
     if (!model.error.empty()) {
         fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
         return 1;
