@@ -11,9 +11,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -367,6 +370,31 @@ TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
     EXPECT_LT(filler, 300);
     const std::string saved = "with the " + std::to_string(filler + 2) + " entries";
     EXPECT_NE((*opened)->notice().find(saved), std::string::npos) << (*opened)->notice();
+}
+
+TEST_F(Stores, ALongLogIsCopiedIntoTheFileWhileTheDatabaseIsOpen) {
+    auto db = open();
+    store::SaveData saves(*db);
+    const std::string value(400 * 1024, 'v');
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(saves.setString("value" + std::to_string(i), value));
+    }
+    // The log now holds more than a checkpoint's worth of pages; the file grows only when
+    // they are copied into it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(file()) < 4 * value.size() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::filesystem::file_size(file()), 4u * value.size());
+    EXPECT_TRUE(saves.setString("last", "x"));
+    db.reset();
+    db = open();
+    store::SaveData reopened(*db);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(reopened.getString("value" + std::to_string(i)).size(), value.size());
+    }
+    EXPECT_EQ(reopened.getString("last"), "x");
 }
 
 }  // namespace
