@@ -204,12 +204,13 @@ Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& fi
                   " entries that still read";
     }
     if (attempt.db != nullptr) {
-        if (sqlite3_db_readonly(attempt.db, "main") == 1) {
+        const bool readOnly = sqlite3_db_readonly(attempt.db, "main") == 1;
+        if (readOnly) {
             message = "store: " + file.string() +
                       " is read-only; nothing changed in this run will be saved";
         }
         std::unique_ptr<Database> database(new Database(attempt.db, true, message));
-        if (inWalMode(attempt.db)) {
+        if (!readOnly && inWalMode(attempt.db)) {
             database->checkpointer_ = WalCheckpointer::start(attempt.db);
         }
         return database;

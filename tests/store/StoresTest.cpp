@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -320,15 +323,30 @@ TEST_F(Stores, EveryFailedWriteIsReported) {
     db->execute("PRAGMA query_only = OFF");
 }
 
-TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file modes do not bind the superuser";
+// File modes do not bind the superuser; the immutable flag does, where the file system has it.
+bool setReadOnly(const std::filesystem::path& file, bool readOnly) {
+    if (::geteuid() != 0) {
+        return ::chmod(file.c_str(), readOnly ? 0400 : 0600) == 0;
     }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return set;
+}
+
+TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
     open();
-    ::chmod(file().c_str(), 0400);
+    if (!setReadOnly(file(), true)) {
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    }
     const auto opened = store::Database::open(file());
     EXPECT_NE((*opened)->notice().find("read-only"), std::string::npos) << (*opened)->notice();
-    ::chmod(file().c_str(), 0600);
+    setReadOnly(file(), false);
 }
 
 TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
