@@ -159,7 +159,6 @@ class BaseCacheData : public BaseSingletonManager<T> {
                 }
             }
             pass_.listed = true;
-            return false;
         }
         // Only the uuids wait; each record is read from the list when it goes out.
         const std::size_t end = std::min(pass_.queued + kSubmitSlice, pass_.uuids.size());
