@@ -1,6 +1,6 @@
 // A long offline queue drained against the local backend: 3 000 Stave results, sent and
-// removed while the frames run. The counters give the longest frame and the mean one; no
-// frame should take over 50 ms.
+// removed while the frames run. The counters give the longest, median, 99th percentile and
+// mean frame and the whole drain's time; no frame should take over 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "foundation/CacheData/CacheDataStave.h"
@@ -14,10 +14,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
 constexpr int kResults = 3000;
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The frame time below which the given fraction of the frames lie.
+double percentile(std::vector<double> frames, double fraction) {
+    if (frames.empty()) {
+        return 0;
+    }
+    const auto at = frames.begin() + static_cast<std::ptrdiff_t>(fraction * (frames.size() - 1));
+    std::nth_element(frames.begin(), at, frames.end());
+    return *at;
+}
 
 void BM_DrainQueue(benchmark::State& state) {
     TestStores stores;
@@ -41,8 +57,8 @@ void BM_DrainQueue(benchmark::State& state) {
     CacheDataUser::Instance().setUser(user);
     CacheDataUser::Instance().setXAccessToken(token);
 
-    double longest = 0, total = 0;
-    int frames = 0;
+    std::vector<double> frames;
+    double drain = 0;
     for (auto _ : state) {
         std::vector<StaveBean> beans(kResults);
         for (StaveBean& bean : beans) {
@@ -55,24 +71,26 @@ void BM_DrainQueue(benchmark::State& state) {
         // The submit runs inside a frame in the program, so it counts as one.
         const auto submitted = std::chrono::steady_clock::now();
         CacheDataStave::Instance().CacheDataHttpSubmit();
-        longest =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - submitted)
-                .count();
-        while (!CacheDataStave::Instance().GetNotSubmitBeanList().empty()) {
+        frames.push_back(msSince(submitted));
+        // The stored text, not the parsed list, so the check costs the drain little.
+        while (saveData.getJsonText(CacheDataStave::Instance().esKey) != "[]") {
             web.waitForActivity(std::chrono::milliseconds(5));
             const auto start = std::chrono::steady_clock::now();
             engine.step();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            longest = std::max(longest, ms);
-            total += ms;
-            ++frames;
+            frames.push_back(msSince(start));
         }
+        drain = msSince(submitted);
     }
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
-    state.counters["frames"] = frames;
+    double total = 0;
+    for (double ms : frames) {
+        total += ms;
+    }
+    state.counters["longest_frame_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["median_frame_ms"] = percentile(frames, 0.5);
+    state.counters["p99_frame_ms"] = percentile(frames, 0.99);
+    state.counters["mean_frame_ms"] = total / static_cast<double>(frames.size());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["drain_s"] = drain / 1000;
     state.counters["stored"] = static_cast<double>(server.store().results("stave").size());
 
     CacheDataStave::ResetForTests();

@@ -2,15 +2,17 @@
 
 #include "foundation/Bean/BeanJson.h"
 #include "foundation/CacheData/CacheDataUser.h"
+#include "foundation/CacheData/StoredList.h"
 #include "foundation/CacheData/UploadDrain.h"
 #include "foundation/Http/IZqHttp.h"
 #include "foundation/Util/BaseSingletonManager.h"
 #include "platform/services/Services.h"
 #include "platform/store/SaveData.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,21 +38,27 @@ class BaseCacheData : public BaseSingletonManager<T> {
         if (save == nullptr) {
             return;
         }
-        nlohmann::json list = storedArray(*save);
-        for (const nlohmann::json& entry : list) {
-            if (uuidOf(entry) == record.Uuid()) {
-                return;
-            }
+        list_.refresh(*save);
+        if (list_.find(record.Uuid()) == nullptr) {
+            list_.append(*save, BeanJson::ToJson(record));
         }
-        list.push_back(BeanJson::ToJson(record));
-        save->setJson(esKey, list);
     }
 
     // The readable records of the list, in order; empty when none is stored or the stored
     // value is unreadable.
-    std::vector<K> GetNotSubmitBeanList() const {
-        const store::SaveData* save = saveData();
-        return save != nullptr ? BeanJson::ListFromJson<K>(storedArray(*save)) : std::vector<K>{};
+    std::vector<K> GetNotSubmitBeanList() {
+        store::SaveData* save = saveData();
+        std::vector<K> out;
+        if (save == nullptr) {
+            return out;
+        }
+        list_.refresh(*save);
+        for (const StoredList::Entry& entry : list_.entries()) {
+            if (K record; read(entry, record)) {
+                out.push_back(std::move(record));
+            }
+        }
+        return out;
     }
 
     void RemoveNotSubmitBeanList(const K& record) { removeStored({record.Uuid()}); }
@@ -59,45 +67,30 @@ class BaseCacheData : public BaseSingletonManager<T> {
     // other members and member-less ones stay.
     void RemoveMemberRecords(const std::string& member) {
         store::SaveData* save = saveData();
-        if (save == nullptr || member.empty()) {
+        if (save == nullptr || member.empty() || !list_.refresh(*save)) {
             return;
         }
-        nlohmann::json kept = nlohmann::json::array();
-        bool removed = false;
-        for (const nlohmann::json& entry : storedArray(*save)) {
-            if (memberOf(entry) == member) {
-                removed = true;
-            } else {
-                kept.push_back(entry);
-            }
-        }
-        if (removed) {
-            save->setJson(esKey, kept);
+        const auto owned = [&member](const StoredList::Entry& entry) {
+            return entry.member == member;
+        };
+        if (std::ranges::any_of(list_.entries(), owned)) {
+            list_.removeIf(*save, owned);
         }
     }
 
     // Uploads every sendable record of the current member and every member-less one, a few
-    // at a time; nothing while a confirmed success is still to be written.
+    // at a time; nothing while a confirmed success is still to be written. The list is read,
+    // and its records queued, a slice a frame.
     void CacheDataHttpSubmit() {
-        const store::SaveData* save = saveData();
-        if (GetZqHttp() == nullptr || save == nullptr || !drain_->flush()) {
+        if (GetZqHttp() == nullptr || saveData() == nullptr || !drain_->flush()) {
             return;
         }
-        const std::string member = CacheDataUser::Instance().getId();
-        // Records are read one by one as they go out, so a long list costs little here.
-        const nlohmann::json list = storedArray(*save);
-        for (const nlohmann::json& entry : list) {
-            const std::string uuid = uuidOf(entry);
-            if (uuid.empty()) {
-                tellAside("", "it has no uuid");
-                continue;
-            }
-            const std::string owner = memberOf(entry);
-            if (owner.empty() || owner == member) {
-                drain_->enqueue(uuid, upload(entry), {});
-            }
-        }
+        pass_ = Pass{CacheDataUser::Instance().getId(), false, {}, 0};
+        drain_->feed([this] { return submitSlice(); });
     }
+
+    // Records a submit reads, or queues, in one frame.
+    static constexpr std::size_t kSubmitSlice = 250;
 
     // Queues a new result and sends it at once; the caller hears the upload's outcome while
     // its scene is loaded. Should the app end before the reply, the record is still in the
@@ -114,7 +107,13 @@ class BaseCacheData : public BaseSingletonManager<T> {
             }
             return;
         }
-        drain_->enqueue(record.Uuid(), upload(BeanJson::ToJson(record)), std::move(callback));
+        // The record goes out in its stored form, as a queued one would.
+        drain_->enqueue(
+            record.Uuid(),
+            [this, stored = BeanJson::ToJson(record)](UploadDrain::Done done) {
+                send(stored, std::move(done));
+            },
+            std::move(callback));
     }
 
     bool IsInFlight(const std::string& uuid) const { return drain_->inFlight(uuid); }
@@ -125,61 +124,64 @@ class BaseCacheData : public BaseSingletonManager<T> {
   protected:
     // The drain, and with it every upload waiting to start, lives no longer than the queue.
     explicit BaseCacheData(std::string key)
-        : esKey(std::move(key)),
+        : esKey(key),
+          list_(std::move(key)),
           drain_(std::make_shared<UploadDrain>(
               [this](const std::set<std::string>& uuids) { return removeStored(uuids); })) {}
 
     static store::SaveData* saveData() { return platform::Services::current().saveData; }
 
   private:
-    // The stored list (empty when missing or unreadable), parsed again only when its text
-    // changed since the last read: removing confirmed records from a long list then costs no
-    // parse. `found` tells a missing key.
-    const nlohmann::json& storedArray(const store::SaveData& save, bool* found = nullptr) const {
-        std::optional<std::string> text = save.getJsonText(esKey);
-        if (found != nullptr) {
-            *found = text.has_value();
+    // What a submit has done so far: it reads the whole list first, since its records can be
+    // removed only from a list whose uuids are all known, then queues the uuids it found.
+    struct Pass {
+        std::string member;
+        bool listed = false;
+        std::vector<std::string> uuids;
+        std::size_t queued = 0;
+    };
+
+    bool submitSlice() {
+        const store::SaveData* save = saveData();
+        if (save == nullptr) {
+            return true;
         }
-        if (!text || *text != cachedText_) {
-            cachedText_ = text.value_or("");
-            cachedList_ = nlohmann::json::parse(cachedText_, nullptr, false);
-            if (!cachedList_.is_array()) {
-                cachedList_ = nlohmann::json::array();
+        if (!pass_.listed) {
+            list_.refresh(*save);
+            if (!list_.index(kSubmitSlice)) {
+                return false;
             }
+            for (const StoredList::Entry& entry : list_.entries()) {
+                if (entry.uuid.empty()) {
+                    tellAside("", "it has no uuid");
+                } else if (entry.member.empty() || entry.member == pass_.member) {
+                    pass_.uuids.push_back(entry.uuid);
+                }
+            }
+            pass_.listed = true;
         }
-        return cachedList_;
+        // Only the uuids wait; each record is read from the list when it goes out.
+        const std::size_t end = std::min(pass_.queued + kSubmitSlice, pass_.uuids.size());
+        for (; pass_.queued < end; ++pass_.queued) {
+            drain_->enqueue(pass_.uuids[pass_.queued], uploadStored(pass_.uuids[pass_.queued]), {});
+        }
+        return pass_.queued == pass_.uuids.size();
     }
 
-    static std::string textMember(const nlohmann::json& entry, const char* name) {
-        const auto found = entry.is_object() ? entry.find(name) : entry.end();
-        return found != entry.end() && found->is_string() ? found->template get<std::string>() : "";
-    }
-    static std::string uuidOf(const nlohmann::json& entry) { return textMember(entry, "uuid"); }
-    static std::string memberOf(const nlohmann::json& entry) {
-        return textMember(entry, "memberId");
+    static bool read(const StoredList::Entry& entry, K& record) {
+        return BeanJson::FromJson(nlohmann::json::parse(entry.text, nullptr, false), record);
     }
 
-    // Re-reads the list, so records added while an upload ran stay in it. False when the
-    // changed list could not be written.
     // Re-reads the list, so records added while an upload ran stay in it. False when the
     // changed list could not be written.
     bool removeStored(const std::set<std::string>& uuids) {
         store::SaveData* save = saveData();
-        if (save == nullptr) {
+        if (save == nullptr || !list_.refresh(*save)) {
             return true;
         }
-        bool found = false;
-        const nlohmann::json& list = storedArray(*save, &found);
-        if (!found) {
-            return true;
-        }
-        nlohmann::json kept = nlohmann::json::array();
-        for (const nlohmann::json& entry : list) {
-            if (const std::string id = uuidOf(entry); id.empty() || !uuids.contains(id)) {
-                kept.push_back(entry);
-            }
-        }
-        return save->setJson(esKey, kept);
+        return list_.removeIf(*save, [&uuids](const StoredList::Entry& entry) {
+            return !entry.uuid.empty() && uuids.contains(entry.uuid);
+        });
     }
 
     // A record the endpoint refuses would be refused at every try, and an entry without a
@@ -200,18 +202,29 @@ class BaseCacheData : public BaseSingletonManager<T> {
         }
     }
 
-    // Reads the record when it goes out; one that does not read or is refused is not sent.
-    UploadDrain::Start upload(nlohmann::json entry) {
-        return [this, entry = std::move(entry)](UploadDrain::Done done) {
-            K record;
-            if (BeanJson::FromJson(entry, record) && sendable(record)) {
-                GetZqHttp()->Add(record, std::move(done));
+    // Reads the record from the list when it goes out: one that left the list meanwhile, does
+    // not read, or is refused is not sent.
+    UploadDrain::Start uploadStored(std::string uuid) {
+        return [this, uuid = std::move(uuid)](UploadDrain::Done done) {
+            const store::SaveData* save = saveData();
+            if (save == nullptr) {
+                return;
+            }
+            list_.refresh(*save);
+            if (const StoredList::Entry* entry = list_.find(uuid)) {
+                send(nlohmann::json::parse(entry->text, nullptr, false), std::move(done));
             }
         };
     }
 
+    void send(const nlohmann::json& stored, UploadDrain::Done done) {
+        if (K record; BeanJson::FromJson(stored, record) && sendable(record)) {
+            GetZqHttp()->Add(record, std::move(done));
+        }
+    }
+
+    StoredList list_;
+    Pass pass_;
     std::shared_ptr<UploadDrain> drain_;
     std::set<std::string> toldAside_;
-    mutable std::string cachedText_;
-    mutable nlohmann::json cachedList_ = nlohmann::json::array();
 };

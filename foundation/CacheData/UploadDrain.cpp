@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <utility>
+
 // Lives inside the upload's callback: the first of an answer or the callback's end without
 // one frees the record's place in flight. A callback that ends unanswered (its client went
 // away) starts nothing more.
@@ -42,11 +44,30 @@ bool UploadDrain::enqueue(const std::string& uuid, Start start, Done then) {
     if (holds(uuid)) {
         return false;
     }
-    hookFlush();
+    hookFrames();
     waitingIds_.insert(uuid);
     waiting_.push_back({uuid, std::move(start), std::move(then), currentScene()});
     startWaiting();
     return true;
+}
+
+void UploadDrain::feed(Feed feed) {
+    feed_ = std::move(feed);
+    if (hookFrames()) {
+        runFeed();
+        return;
+    }
+    while (feed_) {
+        runFeed();
+    }
+}
+
+void UploadDrain::runFeed() {
+    // The feed is moved out while it runs, so that a submit it sets off can replace it.
+    Feed running = std::exchange(feed_, nullptr);
+    if (!running() && !feed_) {
+        feed_ = std::move(running);
+    }
 }
 
 bool UploadDrain::holds(const std::string& uuid) const {
@@ -104,16 +125,16 @@ void UploadDrain::finished(const std::string& uuid, bool ok) {
 // Replies of one frame are written together by the frame hook, after the web client has
 // delivered them; without an engine each is written at once.
 void UploadDrain::scheduleFlush() {
-    if (!hookFlush()) {
+    if (!hookFrames()) {
         flush();
         return;
     }
     flushDue_ = true;
 }
 
-// Hooked when the first upload is queued, so the hook runs after the web client's in the
-// frame its replies arrive. False without an engine.
-bool UploadDrain::hookFlush() {
+// Hooked when the first upload or feed is queued, so the hook runs after the web client's in
+// the frame its replies arrive. False without an engine.
+bool UploadDrain::hookFrames() {
     engine::Engine* engine = engine::Engine::current();
     if (engine == nullptr) {
         return false;
@@ -121,8 +142,12 @@ bool UploadDrain::hookFlush() {
     if (hookedEngine_ != engine) {
         hookedEngine_ = engine;
         engine->addHook(engine::Engine::Hook::BeforeUpdate, [weak = weak_from_this()] {
-            if (auto drain = weak.lock(); drain && drain->flushDue_) {
+            auto drain = weak.lock();
+            if (drain && drain->flushDue_) {
                 drain->flush();
+            }
+            if (drain && drain->feed_) {
+                drain->runFeed();
             }
         });
     }

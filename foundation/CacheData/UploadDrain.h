@@ -28,11 +28,19 @@ class UploadDrain : public std::enable_shared_from_this<UploadDrain> {
     // write failed.
     using Remove = std::function<bool(const std::set<std::string>& uuids)>;
 
+    // Queues the next slice of a long run of uploads; true once it has queued the last.
+    using Feed = std::function<bool()>;
+
     explicit UploadDrain(Remove remove) : remove_(std::move(remove)) {}
 
     // Queues one upload. False, with nothing queued, while the record is already waiting,
     // in flight, or confirmed but not yet removed.
     bool enqueue(const std::string& uuid, Start start, Done then);
+
+    // Runs `feed` now and then once a frame until it is done, so that queueing a long list
+    // costs no single frame much; it replaces a feed not yet done. Without an engine it runs
+    // until done at once.
+    void feed(Feed feed);
 
     // Waiting, in flight, or confirmed and not yet removed from the store.
     bool holds(const std::string& uuid) const;
@@ -57,7 +65,8 @@ class UploadDrain : public std::enable_shared_from_this<UploadDrain> {
     void startWaiting();
     void finished(const std::string& uuid, bool ok);
     void scheduleFlush();
-    bool hookFlush();
+    bool hookFrames();
+    void runFeed();
 
     Remove remove_;
     std::deque<Waiting> waiting_;
@@ -67,5 +76,6 @@ class UploadDrain : public std::enable_shared_from_this<UploadDrain> {
     bool blocked_ = false;
     bool starting_ = false;
     bool flushDue_ = false;
+    Feed feed_;
     engine::Engine* hookedEngine_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/store/DataFolder.h"
 #include "platform/store/Statement.h"
+#include "platform/store/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -78,6 +79,11 @@ Attempt tryOpen(const std::string& name, int flags) {
         attempt.db = nullptr;
     }
     return attempt;
+}
+
+bool inWalMode(sqlite3* db) {
+    Statement mode(db, "PRAGMA journal_mode");
+    return mode.step() && mode.columnText(0) == "wal";
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file) {
@@ -198,11 +204,16 @@ Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& fi
                   " entries that still read";
     }
     if (attempt.db != nullptr) {
-        if (sqlite3_db_readonly(attempt.db, "main") == 1) {
+        const bool readOnly = sqlite3_db_readonly(attempt.db, "main") == 1;
+        if (readOnly) {
             message = "store: " + file.string() +
                       " is read-only; nothing changed in this run will be saved";
         }
-        return std::unique_ptr<Database>(new Database(attempt.db, true, message));
+        std::unique_ptr<Database> database(new Database(attempt.db, true, message));
+        if (!readOnly && inWalMode(attempt.db)) {
+            database->checkpointer_ = WalCheckpointer::start(attempt.db);
+        }
+        return database;
     }
 
     const std::string reason = attempt.error;
@@ -216,7 +227,11 @@ Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& fi
     return std::unique_ptr<Database>(new Database(attempt.db, false, message));
 }
 
+Database::Database(sqlite3* db, bool persistent, std::string notice)
+    : db_(db), persistent_(persistent), notice_(std::move(notice)) {}
+
 Database::~Database() {
+    checkpointer_.reset();
     sqlite3_close(db_);
 }
 

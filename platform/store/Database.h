@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace store {
 
+class WalCheckpointer;
+
 // The one SQLite database that holds the preferences and the save data, owner-only on disk.
 // A damaged file is moved aside and a new one started with every row that still reads, and
 // when no file can be made at all the stores live in memory for this run; either case, and a
@@ -38,13 +40,14 @@ class Database {
     void reportWriteFailure();
 
   private:
-    Database(sqlite3* db, bool persistent, std::string notice)
-        : db_(db), persistent_(persistent), notice_(std::move(notice)) {}
+    Database(sqlite3* db, bool persistent, std::string notice);
 
     sqlite3* db_;
     bool persistent_;
     std::string notice_;
     WriteFailure onWriteFailure_;
+    // Copies the log into the file off the main thread; none for a file without a log.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace store

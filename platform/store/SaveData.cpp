@@ -22,6 +22,10 @@ bool SaveData::setJson(const std::string& key, const nlohmann::json& value) {
                                -1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
+bool SaveData::setJsonText(const std::string& key, const std::string& text) {
+    return table_.put(key, StoredValue::ofJson(text));
+}
+
 int SaveData::getInt(const std::string& key, int fallback) const {
     const auto value = table_.get(key);
     return value ? value->asInt().value_or(fallback) : fallback;

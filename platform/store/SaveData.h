@@ -21,6 +21,9 @@ class SaveData {
     bool setBool(const std::string& key, bool value);
     bool setString(const std::string& key, const std::string& value);
     bool setJson(const std::string& key, const nlohmann::json& value);
+    // JSON the caller already holds as text (a value it read with getJsonText and changed),
+    // stored as it is.
+    bool setJsonText(const std::string& key, const std::string& text);
 
     // A missing key, or one written with another type, answers the given default.
     int getInt(const std::string& key, int fallback = 0) const;

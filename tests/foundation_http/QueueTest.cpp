@@ -337,4 +337,37 @@ TEST_F(Queues, ALongQueueDrainsAFewAtATimeWithOneWriteAFrame) {
     EXPECT_EQ(backend.received(kStavePath).size(), 30u);
 }
 
+TEST_F(Queues, ALongListIsReadAndQueuedASliceAFrameAndFollowsChangesMeanwhile) {
+    const std::string member = logIn();
+    std::vector<StaveBean> beans;
+    for (std::size_t i = 0; i < CacheDataStave::kSubmitSlice + 10; ++i) {
+        beans.push_back(staveResult(member, static_cast<int>(i)));
+    }
+    stores.saveData().setJson("staveNotSubmitList", BeanJson::ListToJson(beans));
+    backend.inject(Fault::Stall, kStavePath);
+    const auto held = [this] {
+        return staves().drain().waitingCount() + staves().drain().inFlightCount();
+    };
+    staves().CacheDataHttpSubmit();
+    // Nothing goes out before the whole list is read, and no frame queues more than a slice.
+    EXPECT_EQ(held(), 0u);
+    staves().AddNotSubmitBeanList(beans.front());  // already there: nothing changes
+    for (int frame = 0; frame < 20 && held() < beans.size(); ++frame) {
+        const std::size_t before = held();
+        driver.frames(1);
+        ASSERT_LE(held() - before, CacheDataStave::kSubmitSlice);
+    }
+    ASSERT_EQ(held(), beans.size());
+    EXPECT_EQ(staves().drain().inFlightCount(), UploadDrain::kMaxInFlight);
+
+    // A record that leaves the list while it waits is not sent.
+    staves().RemoveNotSubmitBeanList(beans.back());
+    backend.clearFaults();
+    backend.releaseStalled();
+    ASSERT_TRUE(waitFor([&] { return staves().GetNotSubmitBeanList().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return staves().drain().waitingCount() == 0; }));
+    EXPECT_EQ(backend.received(kStavePath).size(), beans.size() - 1);
+    EXPECT_EQ(backend.store().results("stave").size(), beans.size() - 1);
+}
+
 }  // namespace

@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -317,15 +323,30 @@ TEST_F(Stores, EveryFailedWriteIsReported) {
     db->execute("PRAGMA query_only = OFF");
 }
 
-TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file modes do not bind the superuser";
+// File modes do not bind the superuser; the immutable flag does, where the file system has it.
+bool setReadOnly(const std::filesystem::path& file, bool readOnly) {
+    if (::geteuid() != 0) {
+        return ::chmod(file.c_str(), readOnly ? 0400 : 0600) == 0;
     }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return set;
+}
+
+TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
     open();
-    ::chmod(file().c_str(), 0400);
+    if (!setReadOnly(file(), true)) {
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    }
     const auto opened = store::Database::open(file());
     EXPECT_NE((*opened)->notice().find("read-only"), std::string::npos) << (*opened)->notice();
-    ::chmod(file().c_str(), 0600);
+    setReadOnly(file(), false);
 }
 
 TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
@@ -367,6 +388,31 @@ TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
     EXPECT_LT(filler, 300);
     const std::string saved = "with the " + std::to_string(filler + 2) + " entries";
     EXPECT_NE((*opened)->notice().find(saved), std::string::npos) << (*opened)->notice();
+}
+
+TEST_F(Stores, ALongLogIsCopiedIntoTheFileWhileTheDatabaseIsOpen) {
+    auto db = open();
+    store::SaveData saves(*db);
+    const std::string value(400 * 1024, 'v');
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(saves.setString("value" + std::to_string(i), value));
+    }
+    // The log now holds more than a checkpoint's worth of pages; the file grows only when
+    // they are copied into it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(file()) < 4 * value.size() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::filesystem::file_size(file()), 4u * value.size());
+    EXPECT_TRUE(saves.setString("last", "x"));
+    db.reset();
+    db = open();
+    store::SaveData reopened(*db);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(reopened.getString("value" + std::to_string(i)).size(), value.size());
+    }
+    EXPECT_EQ(reopened.getString("last"), "x");
 }
 
 }  // namespace
