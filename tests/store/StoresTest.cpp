@@ -345,8 +345,10 @@ TEST_F(Stores, AFileThatOpensReadOnlySaysSo) {
         GTEST_SKIP() << "the file cannot be made read-only here";
     }
     const auto opened = store::Database::open(file());
-    EXPECT_NE((*opened)->notice().find("read-only"), std::string::npos) << (*opened)->notice();
+    // The flag comes off before anything is checked, so a failure leaves a removable folder.
     setReadOnly(file(), false);
+    ASSERT_TRUE(opened);
+    EXPECT_NE((*opened)->notice().find("read-only"), std::string::npos) << (*opened)->notice();
 }
 
 TEST_F(Stores, ADamagedPageCostsOnlyItsOwnRows) {
