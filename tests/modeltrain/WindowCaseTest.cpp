@@ -304,4 +304,30 @@ TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
     EXPECT_GT(bursts, 20);
 }
 
+// The share of octave-doubled chords is the generator's to set: with none, an octave is only
+// ever an interval of twelve (one interval in twelve); at half, about half the windows.
+TEST(WindowCaseGeneratorTest, DrawsOctaveDoubledChordsAtTheShareAsked) {
+    const struct {
+        double share;
+        int least;
+        int most;
+    } cases[] = {{0.0, 5, 60}, {0.25, 200, 320}, {0.5, 400, 540}};
+    for (const auto& row : cases) {
+        WindowCaseGenerator generator({{0, 0}}, 9, row.share);
+        int octaves = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const WindowCase windowCase = generator.Next();
+            bool octave = false;
+            for (const NoteEvent& a : windowCase.notes) {
+                for (const NoteEvent& b : windowCase.notes) {
+                    octave = octave || (b.key - a.key == 12 && a.onset == b.onset);
+                }
+            }
+            octaves += octave ? 1 : 0;
+        }
+        EXPECT_GE(octaves, row.least) << "share " << row.share;
+        EXPECT_LE(octaves, row.most) << "share " << row.share;
+    }
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ struct TrainingPlan {
     std::uint32_t seed = 1;
     // Timbres to draw from; soundfont indices refer to the trainer's renderers.
     std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    // Share of a chord instrument's windows that double a note an octave apart.
+    double octaveChords = 0.25;
     TrainingOptions options;
     // The learning rate is multiplied by this after each epoch, to settle the last epochs.
     float learningRateDecay = 1.0f;

@@ -77,10 +77,12 @@ std::discrete_distribution<std::size_t> ByWeight(const std::vector<Instrument>& 
 
 }  // namespace
 
-WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed)
+WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
+                                         double octaveChords)
     : instruments_(std::move(instruments)),
       pickInstrument_(ByWeight(instruments_)),
-      random_(seed) {}
+      random_(seed),
+      octaveChords_(octaveChords) {}
 
 WindowCase WindowCaseGenerator::Next() {
     const auto uniform = [this](double low, double high) {
@@ -93,7 +95,11 @@ WindowCase WindowCaseGenerator::Next() {
 
     const Instrument instrument = instruments_[pickInstrument_(random_)];
     std::vector<int> steps;
-    switch (instrument.chords ? between(0, 3) : 0) {
+    int kind = 0;
+    if (instrument.chords) {
+        kind = uniform(0.0, 1.0) < octaveChords_ ? 3 : between(0, 2);
+    }
+    switch (kind) {
         case 0:
             steps = {0};
             break;

@@ -79,13 +79,15 @@ struct WindowCase {
 
 // Draws training cases on one of the given instruments (which must not be empty, drawn by
 // weight): single notes over the instrument's range and, where it plays chords, intervals,
-// triads with their inversions and chords with a note doubled an octave apart, at velocities
+// triads with their inversions and (a share octaveChords of a chord instrument's cases) chords
+// with a note doubled an octave apart, at velocities
 // over the whole range and several durations, with onsets anywhere in the window (or before
 // it), on chord instruments often after an earlier note that still sounds or decays. Some
 // windows have nothing played at all.
 class WindowCaseGenerator {
   public:
-    WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed);
+    WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
+                        double octaveChords = 0.25);
 
     WindowCase Next();
 
@@ -93,6 +95,7 @@ class WindowCaseGenerator {
     std::vector<Instrument> instruments_;
     std::discrete_distribution<std::size_t> pickInstrument_;
     std::mt19937 random_;
+    double octaveChords_;
 };
 
 // Applies a case's gain, room, filters and noise to rendered sound; the noise comes from

@@ -1,4 +1,5 @@
-// train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]:
+// train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]
+// [--octave-chords PERCENT]:
 // renders piano, violin, guitar and harmonica sound with two of Debian's General MIDI
 // soundfonts and a piano of its own (partials stretched as a real string's), trains the
 // transcription network on the detector's own features, measures it each epoch on a third piano it
@@ -42,6 +43,9 @@ struct Options {
     int epochs = 14;
     int context = 0;
     int hidden = 256;
+    // Of a chord instrument's windows, the percentage that double a note an octave apart: none
+    // by default, since a network that hears many learns to add the octave of any played key.
+    int octaveChords = 0;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
 
@@ -72,6 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, options.context, 0);
         } else if (name == "--hidden") {
             ok = ParseCount(value, options.hidden);
+        } else if (name == "--octave-chords") {
+            ok = ParseCount(value, options.octaveChords, 0) && options.octaveChords <= 100;
         } else {
             fmt::print(stderr, "train-model: unknown option {}\n", name);
             return false;
@@ -91,6 +97,7 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     plan.batchFrames = 256;
     plan.hidden = options.hidden;
     plan.context = options.context;
+    plan.octaveChords = options.octaveChords / 100.0;
     plan.seed = 20261229;
     // Every piano of both training soundfonts: the acoustic, bright, electric grand and
     // honky-tonk pianos, less often the electric pianos, harpsichord and clavinet and the
@@ -133,7 +140,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         fmt::print(stderr,
                    "usage: train-model [--out FILE] [--windows N] [--epochs N] [--threads N] "
-                   "[--context N] [--hidden N]\n");
+                   "[--context N] [--hidden N] [--octave-chords PERCENT]\n");
         return 2;
     }
     std::vector<std::unique_ptr<modeltrain::NoteRenderer>> renderers;
@@ -188,10 +195,10 @@ int main(int argc, char** argv) {
     for (const std::string& miss : rates.misses) {
         fmt::print("  missed: {}\n", miss);
     }
-    const tflite_writer::WrittenModel model = result.network->WriteModel(
-        fmt::format("sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
-                    "seed {}",
-                    plan.windows, plan.epochs, plan.hidden, plan.context, plan.seed));
+    const tflite_writer::WrittenModel model = result.network->WriteModel(fmt::format(
+        "sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
+        "octave chords {}%, seed {}",
+        plan.windows, plan.epochs, plan.hidden, plan.context, options.octaveChords, plan.seed));
     if (!model.error.empty()) {
         fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
         return 1;
