@@ -256,7 +256,7 @@ TEST(WindowCaseGeneratorTest, KeepsEachInstrumentInItsRangeAndDrawsByWeight) {
 TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
     WindowCaseGenerator cases({{0, 0}}, 8);
     int octaves = 0, earlier = 0, soft = 0, loud = 0, hum = 0, rooms = 0, shelves = 0, peaks = 0,
-        bursts = 0;
+        bursts = 0, murmurs = 0, knocks = 0;
     for (int i = 0; i < 1000; ++i) {
         const WindowCase windowCase = cases.Next();
         bool octave = false;
@@ -285,7 +285,10 @@ TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
         }
         shelves += windowCase.highShelfDb != 0.0f ? 1 : 0;
         peaks += windowCase.peakDb != 0.0f ? 1 : 0;
-        if (windowCase.noiseBursts > 0) {
+        murmurs += windowCase.murmurLevel > 0.0f ? 1 : 0;
+        knocks += windowCase.knockLevel > 0.0f ? 1 : 0;
+        if (windowCase.noiseBursts > 0 || windowCase.murmurLevel > 0.0f ||
+            windowCase.knockLevel > 0.0f) {
             bursts += 1;
             // Nothing is struck in the window; an earlier note may still sound.
             for (const NoteEvent& note : windowCase.notes) {
@@ -301,7 +304,26 @@ TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
     EXPECT_GT(rooms, 250);
     EXPECT_GT(shelves, 400);
     EXPECT_GT(peaks, 250);
-    EXPECT_GT(bursts, 20);
+    EXPECT_GT(bursts, 50);
+    EXPECT_GT(murmurs, 10);
+    EXPECT_GT(knocks, 10);
+}
+
+// The share of windows with nothing struck is the generator's to set; three in four of them
+// hear something loud without a pitch.
+TEST(WindowCaseGeneratorTest, LeavesTheShareOfWindowsAskedWithNothingStruck) {
+    for (const double share : {0.1, 0.3}) {
+        WindowCaseGenerator generator({{0, 0}}, 10, 0.0, share);
+        int loud = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const WindowCase windowCase = generator.Next();
+            loud += windowCase.noiseBursts > 0 || windowCase.murmurLevel > 0.0f ||
+                            windowCase.knockLevel > 0.0f
+                        ? 1
+                        : 0;
+        }
+        EXPECT_NEAR(loud / 4000.0, 0.75 * share, 0.02) << "share " << share;
+    }
 }
 
 // The share of octave-doubled chords is the generator's to set: with none, an octave is only

@@ -6,39 +6,13 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/modeltrain/Biquad.h"
 #include "tools/modeltrain/NoteRenderer.h"
 
 namespace {
 
 constexpr float kRate = modeltrain::NoteRenderer::kSampleRate;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-
-// A band-pass filter around `hertz` (gain 1 there, none at 0 Hz and at half the rate), run
-// sample by sample.
-class BandPass {
-  public:
-    BandPass(float hertz, float bandwidthHz) {
-        const float w = kTwoPi * hertz / kRate;
-        const float alpha = std::sin(w) * bandwidthHz / (2.0f * hertz);
-        const float a0 = 1.0f + alpha;
-        b0_ = alpha / a0;
-        a1_ = -2.0f * std::cos(w) / a0;
-        a2_ = (1.0f - alpha) / a0;
-    }
-
-    float operator()(float in) {
-        const float out = b0_ * (in - x2_) - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = in;
-        y2_ = y1_;
-        y1_ = out;
-        return out;
-    }
-
-  private:
-    float b0_ = 0.0f, a1_ = 0.0f, a2_ = 0.0f;
-    float x1_ = 0.0f, x2_ = 0.0f, y1_ = 0.0f, y2_ = 0.0f;
-};
 
 void ScaleTo(std::vector<float>& sound, float level) {
     double power = 0.0;
@@ -69,8 +43,10 @@ void AddSpeechLikeNoise(std::span<float> audio, std::size_t from, float level,
     }
     std::normal_distribution<float> white(0.0f, 1.0f);
     std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
-    std::array<BandPass, 4> bands{BandPass(450.0f, 700.0f), BandPass(500.0f, 150.0f),
-                                  BandPass(1500.0f, 250.0f), BandPass(2500.0f, 350.0f)};
+    using modeltrain::Biquad;
+    std::array<Biquad, 4> bands{Biquad::BandPass(450.0f, 700.0f), Biquad::BandPass(500.0f, 150.0f),
+                                Biquad::BandPass(1500.0f, 250.0f),
+                                Biquad::BandPass(2500.0f, 350.0f)};
     constexpr std::array<float, 4> kWeights{1.0f, 0.7f, 0.35f, 0.2f};
     const float syllableHz = 4.0f + uniform(random);
     const float phrasePhase = uniform(random);

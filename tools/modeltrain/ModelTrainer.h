@@ -33,6 +33,8 @@ struct TrainingPlan {
     std::vector<Instrument> instruments{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
     // Share of a chord instrument's windows that double a note an octave apart.
     double octaveChords = 0.25;
+    // Share of windows with nothing played.
+    double nothingPlayed = 0.1;
     TrainingOptions options;
     // The learning rate is multiplied by this after each epoch, to settle the last epochs.
     float learningRateDecay = 1.0f;

@@ -6,7 +6,9 @@
 #include <numbers>
 #include <optional>
 
+#include "tools/modeltrain/Biquad.h"
 #include "tools/modeltrain/FrameNetwork.h"
+#include "tools/modeltrain/UnpitchedBursts.h"
 
 namespace modeltrain {
 
@@ -78,11 +80,12 @@ std::discrete_distribution<std::size_t> ByWeight(const std::vector<Instrument>& 
 }  // namespace
 
 WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
-                                         double octaveChords)
+                                         double octaveChords, double nothingPlayed)
     : instruments_(std::move(instruments)),
       pickInstrument_(ByWeight(instruments_)),
       random_(seed),
-      octaveChords_(octaveChords) {}
+      octaveChords_(octaveChords),
+      nothingPlayed_(nothingPlayed) {}
 
 WindowCase WindowCaseGenerator::Next() {
     const auto uniform = [this](double low, double high) {
@@ -128,9 +131,9 @@ WindowCase WindowCaseGenerator::Next() {
     const double duration = uniform(0.15, 1.5);
     const int velocity = between(1, 127);
 
-    // One window in ten has nothing played, so that the network learns to stay quiet on
-    // silence and on noise alone.
-    const bool nothingPlayed = oneIn(10);
+    // Some windows have nothing played, so that the network learns to stay quiet on silence,
+    // on noise alone and on sounds without a pitch.
+    const bool nothingPlayed = uniform(0.0, 1.0) < nothingPlayed_;
 
     WindowCase windowCase;
     for (int step : steps) {
@@ -165,11 +168,24 @@ WindowCase WindowCaseGenerator::Next() {
         windowCase.noiseLevel = static_cast<float>(uniform(0.0, 0.01));
         windowCase.noiseBelowDb = static_cast<float>(uniform(10.0, 30.0));
     }
-    // Half the windows with nothing played hear bursts of noise (a knock, a voice, a step)
-    // through a microphone that may ring: loud, at any colour.
-    if (nothingPlayed && oneIn(2)) {
-        windowCase.noiseBursts = between(1, 8);
-        windowCase.noiseLevel = static_cast<float>(uniform(0.002, 0.05));
+    // Three windows in four with nothing played hear something loud through a microphone that
+    // may ring: bursts of noise at any colour, murmured speech, or knocks.
+    if (nothingPlayed) {
+        const float loud = static_cast<float>(std::exp(uniform(std::log(0.003), std::log(0.3))));
+        switch (between(0, 3)) {
+            case 1:
+                windowCase.noiseBursts = between(1, 8);
+                windowCase.noiseLevel = static_cast<float>(uniform(0.002, 0.05));
+                break;
+            case 2:
+                windowCase.murmurLevel = loud;
+                break;
+            case 3:
+                windowCase.knockLevel = loud;
+                break;
+            default:
+                break;
+        }
     }
     if (oneIn(4)) {
         windowCase.humHz = oneIn(2) ? 50.0f : 60.0f;
@@ -189,11 +205,12 @@ WindowCase WindowCaseGenerator::Next() {
         windowCase.highShelfDb = static_cast<float>(uniform(-12.0, 8.0));
         windowCase.highShelfHz = static_cast<float>(uniform(1500.0, 6000.0));
     }
-    if (oneIn(windowCase.noiseBursts > 0 ? 2 : 3)) {
-        windowCase.peakDb =
-            static_cast<float>(uniform(3.0, windowCase.noiseBursts > 0 ? 20.0 : 12.0));
+    const bool heardBursts =
+        windowCase.noiseBursts > 0 || windowCase.murmurLevel > 0.0f || windowCase.knockLevel > 0.0f;
+    if (oneIn(heardBursts ? 2 : 3)) {
+        windowCase.peakDb = static_cast<float>(uniform(3.0, heardBursts ? 20.0 : 12.0));
         windowCase.peakHz = static_cast<float>(uniform(300.0, 5000.0));
-        windowCase.peakQ = static_cast<float>(uniform(1.0, windowCase.noiseBursts > 0 ? 8.0 : 6.0));
+        windowCase.peakQ = static_cast<float>(uniform(1.0, heardBursts ? 8.0 : 6.0));
     }
     return windowCase;
 }
@@ -221,48 +238,6 @@ class FirstOrderFilter {
     float a_ = 0.0f;
     float in_ = 0.0f;
     float out_ = 0.0f;
-};
-
-// A second-order filter (after Robert Bristow-Johnson's cookbook), run sample by sample: a
-// shelf lifting or lowering what lies above its corner, or a peak around its centre.
-class Biquad {
-  public:
-    static Biquad HighShelf(float hertz, float decibels) {
-        const float a = std::pow(10.0f, decibels / 40.0f);
-        const float w = 2.0f * std::numbers::pi_v<float> * hertz / NoteRenderer::kSampleRate;
-        const float cosw = std::cos(w);
-        // Shelf slope 1.
-        const float alpha = std::sin(w) / 2.0f * std::sqrt(2.0f);
-        const float root = 2.0f * std::sqrt(a) * alpha;
-        return Biquad(a * ((a + 1) + (a - 1) * cosw + root), -2 * a * ((a - 1) + (a + 1) * cosw),
-                      a * ((a + 1) + (a - 1) * cosw - root), (a + 1) - (a - 1) * cosw + root,
-                      2 * ((a - 1) - (a + 1) * cosw), (a + 1) - (a - 1) * cosw - root);
-    }
-
-    static Biquad Peak(float hertz, float decibels, float q) {
-        const float a = std::pow(10.0f, decibels / 40.0f);
-        const float w = 2.0f * std::numbers::pi_v<float> * hertz / NoteRenderer::kSampleRate;
-        const float alpha = std::sin(w) / (2.0f * q);
-        const float cosw = std::cos(w);
-        return Biquad(1 + alpha * a, -2 * cosw, 1 - alpha * a, 1 + alpha / a, -2 * cosw,
-                      1 - alpha / a);
-    }
-
-    float operator()(float in) {
-        const float out = b0_ * in + b1_ * in1_ + b2_ * in2_ - a1_ * out1_ - a2_ * out2_;
-        in2_ = in1_;
-        in1_ = in;
-        out2_ = out1_;
-        out1_ = out;
-        return out;
-    }
-
-  private:
-    Biquad(float b0, float b1, float b2, float a0, float a1, float a2)
-        : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
-
-    float b0_, b1_, b2_, a1_, a2_;
-    float in1_ = 0.0f, in2_ = 0.0f, out1_ = 0.0f, out2_ = 0.0f;
 };
 
 // A small room after Schroeder: four feedback combs in parallel, whose gains make each decay
@@ -437,6 +412,12 @@ void SpoilRecording(const WindowCase& windowCase, std::vector<float>& audio, std
     if (windowCase.noiseBursts > 0) {
         bursts = ColouredNoise(windowCase.noiseColour, windowCase.noiseLevel, audio.size(), random);
         GateInBursts(windowCase.noiseBursts, bursts, random);
+    }
+    if (windowCase.murmurLevel > 0.0f) {
+        AddMurmur(bursts, windowCase.murmurLevel, random);
+    }
+    if (windowCase.knockLevel > 0.0f) {
+        AddKnocks(bursts, windowCase.knockLevel, random);
     }
     for (std::size_t i = 0; i < audio.size(); ++i) {
         float value = audio[i] * windowCase.gain + bursts[i];

@@ -60,6 +60,9 @@ struct WindowCase {
     // Above 0: the noise comes in this many bursts (knocks, thumps, murmurs), each struck at
     // a random time and dying away, in place of a steady hiss.
     int noiseBursts = 0;
+    // Above 0: murmured speech or knocks sound in the room at this RMS while they sound.
+    float murmurLevel = 0.0f;
+    float knockLevel = 0.0f;
     // Mains hum: a fundamental of humHz (50 or 60) and its harmonics, at humLevel or, when
     // humBelowDb is above 0, that many dB below the spoiled sound's RMS.
     float humLevel = 0.0f;
@@ -82,12 +85,13 @@ struct WindowCase {
 // triads with their inversions and (a share octaveChords of a chord instrument's cases) chords
 // with a note doubled an octave apart, at velocities
 // over the whole range and several durations, with onsets anywhere in the window (or before
-// it), on chord instruments often after an earlier note that still sounds or decays. Some
-// windows have nothing played at all.
+// it), on chord instruments often after an earlier note that still sounds or decays. A share
+// nothingPlayed of the windows has nothing played at all: silence, noise, or sounds without a
+// pitch.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
-                        double octaveChords = 0.25);
+                        double octaveChords = 0.25, double nothingPlayed = 0.1);
 
     WindowCase Next();
 
@@ -96,6 +100,7 @@ class WindowCaseGenerator {
     std::discrete_distribution<std::size_t> pickInstrument_;
     std::mt19937 random_;
     double octaveChords_;
+    double nothingPlayed_;
 };
 
 // Applies a case's gain, room, filters and noise to rendered sound; the noise comes from

@@ -1,5 +1,5 @@
 // train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]
-// [--octave-chords PERCENT]:
+// [--octave-chords PERCENT] [--quiet-windows PERCENT] [--seed N]:
 // renders piano, violin, guitar and harmonica sound with two of Debian's General MIDI
 // soundfonts and a piano of its own (partials stretched as a real string's), trains the
 // transcription network on the detector's own features, measures it each epoch on a third piano it
@@ -46,6 +46,9 @@ struct Options {
     // Of a chord instrument's windows, the percentage that double a note an octave apart: none
     // by default, since a network that hears many learns to add the octave of any played key.
     int octaveChords = 0;
+    // The percentage of windows with nothing played (silence, noise, murmurs, knocks).
+    int quietWindows = 10;
+    int seed = 20261229;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
 
@@ -78,6 +81,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, options.hidden);
         } else if (name == "--octave-chords") {
             ok = ParseCount(value, options.octaveChords, 0) && options.octaveChords <= 100;
+        } else if (name == "--quiet-windows") {
+            ok = ParseCount(value, options.quietWindows, 0) && options.quietWindows < 100;
+        } else if (name == "--seed") {
+            ok = ParseCount(value, options.seed, 0);
         } else {
             fmt::print(stderr, "train-model: unknown option {}\n", name);
             return false;
@@ -98,7 +105,8 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     plan.hidden = options.hidden;
     plan.context = options.context;
     plan.octaveChords = options.octaveChords / 100.0;
-    plan.seed = 20261229;
+    plan.nothingPlayed = options.quietWindows / 100.0;
+    plan.seed = static_cast<std::uint32_t>(options.seed);
     // Every piano of both training soundfonts: the acoustic, bright, electric grand and
     // honky-tonk pianos, less often the electric pianos, harpsichord and clavinet and the
     // first soundfont's variants of those in its bank 8; the trainer's own stretched-partial
@@ -195,10 +203,11 @@ int main(int argc, char** argv) {
     for (const std::string& miss : rates.misses) {
         fmt::print("  missed: {}\n", miss);
     }
-    const tflite_writer::WrittenModel model = result.network->WriteModel(fmt::format(
-        "sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
-        "octave chords {}%, seed {}",
-        plan.windows, plan.epochs, plan.hidden, plan.context, options.octaveChords, plan.seed));
+    const tflite_writer::WrittenModel model = result.network->WriteModel(
+        fmt::format("sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
+                    "octave chords {}%, quiet windows {}%, seed {}",
+                    plan.windows, plan.epochs, plan.hidden, plan.context, options.octaveChords,
+                    options.quietWindows, plan.seed));
     if (!model.error.empty()) {
         fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
         return 1;
