@@ -144,4 +144,40 @@ TEST(FrameNetworkTrainerTest, ThreadsChangeNoNumber) {
     EXPECT_EQ(train({}), train(onPool));
 }
 
+// A frame heard both with nothing struck and with its keys struck (a knock that sounds like a
+// note): the more a false name in a quiet window weighs, the lower the network scores it.
+TEST(FrameNetworkTrainerTest, QuietWindowsWeighAgainstNamingTheirFrames) {
+    const auto loudScore = [](float quietWeight) {
+        std::mt19937 random(6);
+        FrameNetwork network(16, random);
+        FrameNetworkTrainer trainer(
+            network, {.learningRate = 3e-3f, .dropout = 0.0f, .quietWeight = quietWeight}, 12);
+        std::vector<float> frames, labels;
+        std::vector<std::uint8_t> quiet;
+        for (int step = 0; step < 300; ++step) {
+            ToyBatch(random, 64, frames, labels);
+            quiet.assign(64, 0);
+            // Every other loud frame comes from a window with nothing struck.
+            for (int r = 0; r < 64; r += 2) {
+                if (labels[static_cast<std::size_t>(r) * kKeys] > 0.5f) {
+                    std::fill_n(labels.begin() + r * kKeys, kKeys, 0.0f);
+                    quiet[static_cast<std::size_t>(r)] = 1;
+                }
+            }
+            trainer.Step(frames, labels, quiet);
+        }
+        std::vector<float> loud(static_cast<std::size_t>(FrameNetwork::kFrames) * kBands, -0.8f);
+        for (int t = 0; t < FrameNetwork::kFrames; ++t) {
+            std::fill_n(loud.begin() + t * kBands, 20, 0.0f);
+        }
+        const std::vector<float> scores = network.Scores(loud);
+        return scores[0];
+    };
+    const float even = loudScore(1.0f);
+    const float weighed = loudScore(4.0f);
+    EXPECT_NEAR(even, 0.5f, 0.15f) << "heard as often quiet as struck";
+    EXPECT_LT(weighed, even - 0.2f) << "from " << even;
+    EXPECT_LT(weighed, 0.35f) << "below the detection threshold";
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ FrameNetworkTrainer::FrameNetworkTrainer(FrameNetwork& network, TrainingOptions 
                                          std::uint32_t seed, ParallelFor parallelFor)
     : network_(network), options_(options), random_(seed), parallelFor_(std::move(parallelFor)) {}
 
-float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const float> labels) {
+float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const float> labels,
+                                std::span<const std::uint8_t> quiet) {
     const int width = network_.inputWidth();
     const int rows = static_cast<int>(frames.size() / width);
     const int hidden = network_.hidden();
@@ -107,6 +108,14 @@ float FrameNetworkTrainer::Step(std::span<const float> frames, std::span<const f
 
         // Weighted cross-entropy on the logits, and its gradient, averaged over the batch.
         std::vector<float> weights(logits.size(), 1.0f);
+        if (!quiet.empty()) {
+            for (int row = 0; row < count; ++row) {
+                if (quiet[static_cast<std::size_t>(first + row)] != 0) {
+                    std::fill_n(weights.begin() + std::ptrdiff_t{row} * kKeys, kKeys,
+                                options_.quietWeight);
+                }
+            }
+        }
         for (std::size_t i = 0; i < logits.size(); ++i) {
             if (sliceLabels[i] > 0.5f) {
                 weights[i] = options_.positiveWeight;

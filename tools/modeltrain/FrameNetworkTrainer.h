@@ -22,6 +22,9 @@ struct TrainingOptions {
     // Weight of a silent key an octave, a twelfth or two octaves above a sounding one, or an
     // octave below it: the network's typical false names.
     float overtoneWeight = 1.0f;
+    // Weight of every silent key in a frame of a window where nothing is struck (silence,
+    // noise, murmurs, knocks): a name there is an answer the learner never gave.
+    float quietWeight = 1.0f;
 };
 
 // Trains a FrameNetwork with Adam on the binary cross-entropy of every key in every frame.
@@ -35,9 +38,11 @@ class FrameNetworkTrainer {
                         ParallelFor parallelFor = {});
 
     // One step on a batch of the network's inputs (n x inputWidth(), see
-    // FrameNetwork::AppendInput) and their key labels (n x kKeys, each 0 or 1). Returns the batch's
-    // mean cross-entropy per key before the step.
-    float Step(std::span<const float> frames, std::span<const float> labels);
+    // FrameNetwork::AppendInput) and their key labels (n x kKeys, each 0 or 1); `quiet`, when not
+    // empty, flags (1) the rows from windows where nothing is struck. Returns the batch's mean
+    // cross-entropy per key before the step.
+    float Step(std::span<const float> frames, std::span<const float> labels,
+               std::span<const std::uint8_t> quiet = {});
 
     float LearningRate() const { return options_.learningRate; }
     void SetLearningRate(float rate) { options_.learningRate = rate; }

@@ -72,6 +72,7 @@ std::string ModelTrainer::Collect(WindowCaseGenerator& cases, std::mt19937& spoi
                                  NoteRenderer::kSampleRate, instrument.bank);
             SpoilRecording(windowCase, audio[i], spoiling);
             const std::vector<float> labels = windowCase.FrameLabels();
+            set.quiet.push_back(windowCase.nothingStruck ? 1 : 0);
             set.labels.insert(set.labels.end(), labels.begin(), labels.end());
         }
         RunEach(parallelFor_, blockSize, [&](int i) {
@@ -174,6 +175,7 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
     std::iota(order.begin(), order.end(), 0);
     std::vector<float> batchFrames;
     std::vector<float> batchLabels;
+    std::vector<std::uint8_t> batchQuiet;
     for (int epoch = 0; epoch < plan.epochs; ++epoch) {
         std::shuffle(order.begin(), order.end(), shuffling);
         double lossSum = 0.0;
@@ -182,6 +184,7 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
             const int last = std::min(first + plan.batchFrames, frameCount);
             batchFrames.clear();
             batchLabels.clear();
+            batchQuiet.clear();
             for (int i = first; i < last; ++i) {
                 const auto window =
                     std::span<const float>(training.frames)
@@ -190,8 +193,9 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
                 network.AppendInput(window, order[i] % kFrames, batchFrames);
                 const auto label = training.labels.begin() + std::ptrdiff_t{order[i]} * kKeys;
                 batchLabels.insert(batchLabels.end(), label, label + kKeys);
+                batchQuiet.push_back(training.quiet[static_cast<std::size_t>(order[i] / kFrames)]);
             }
-            lossSum += trainer.Step(batchFrames, batchLabels);
+            lossSum += trainer.Step(batchFrames, batchLabels, batchQuiet);
             batches += 1;
         }
         trainer.SetLearningRate(trainer.LearningRate() * plan.learningRateDecay);

@@ -89,6 +89,7 @@ class ModelTrainer {
     struct WindowSet {
         std::vector<float> frames;
         std::vector<float> labels;
+        std::vector<std::uint8_t> quiet;  // per window: 1 when nothing is struck in it
     };
 
     // Empty when the plan can be trained with these renderers.

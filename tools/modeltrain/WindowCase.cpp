@@ -136,6 +136,7 @@ WindowCase WindowCaseGenerator::Next() {
     const bool nothingPlayed = uniform(0.0, 1.0) < nothingPlayed_;
 
     WindowCase windowCase;
+    windowCase.nothingStruck = nothingPlayed;
     for (int step : steps) {
         if (!nothingPlayed) {
             windowCase.notes.push_back({root + step, velocity, onset, duration});
@@ -198,8 +199,10 @@ WindowCase WindowCaseGenerator::Next() {
         windowCase.roomSeconds = static_cast<float>(uniform(0.2, 1.0));
         windowCase.roomSize = static_cast<float>(oneIn(2) ? uniform(0.5, 0.85) : uniform(1.2, 1.7));
     }
-    // Three windows in four are low-cut: a thin bass (small speakers, far microphones) is common.
-    windowCase.lowCutHz = oneIn(4) ? 0.0f : static_cast<float>(uniform(50.0, 400.0));
+    // Half the windows are low-cut, as a small or far microphone hears a piano. Not more, nor
+    // higher: a network that seldom hears a low note's fundamental learns to add one below a
+    // chord whose notes are its overtones (E2 to E3 G#3 B3).
+    windowCase.lowCutHz = oneIn(2) ? 0.0f : static_cast<float>(uniform(80.0, 250.0));
     windowCase.highCutHz = oneIn(2) ? 0.0f : static_cast<float>(uniform(1500.0, 7000.0));
     if (oneIn(2)) {
         windowCase.highShelfDb = static_cast<float>(uniform(-12.0, 8.0));

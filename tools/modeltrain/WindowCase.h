@@ -32,6 +32,8 @@ enum class NoiseColour { White, Pink, Brown };
 // and how the recording is spoiled.
 struct WindowCase {
     std::vector<NoteEvent> notes;
+    // True when nothing is struck in the window (an earlier note may still sound).
+    bool nothingStruck = false;
     Instrument instrument;
     float detuneCents = 0.0f;
     float gain = 1.0f;

@@ -1,5 +1,6 @@
 // train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]
-// [--octave-chords PERCENT] [--quiet-windows PERCENT] [--seed N]:
+// [--octave-chords PERCENT] [--quiet-windows PERCENT] [--quiet-weight N] [--overtone-weight N]
+// [--seed N]:
 // renders piano, violin, guitar and harmonica sound with two of Debian's General MIDI
 // soundfonts and a piano of its own (partials stretched as a real string's), trains the
 // transcription network on the detector's own features, measures it each epoch on a third piano it
@@ -48,6 +49,10 @@ struct Options {
     int octaveChords = 0;
     // The percentage of windows with nothing played (silence, noise, murmurs, knocks).
     int quietWindows = 10;
+    // Weights of a false name in a window where nothing is struck, and of one an octave or a
+    // twelfth from a sounding key, against any other.
+    int quietWeight = 1;
+    int overtoneWeight = 3;
     int seed = 20261229;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
@@ -83,6 +88,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, options.octaveChords, 0) && options.octaveChords <= 100;
         } else if (name == "--quiet-windows") {
             ok = ParseCount(value, options.quietWindows, 0) && options.quietWindows < 100;
+        } else if (name == "--quiet-weight") {
+            ok = ParseCount(value, options.quietWeight);
+        } else if (name == "--overtone-weight") {
+            ok = ParseCount(value, options.overtoneWeight);
         } else if (name == "--seed") {
             ok = ParseCount(value, options.seed, 0);
         } else {
@@ -136,7 +145,8 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
                     .dropout = 0.2f,
                     .inputNoise = 0.02f,
                     .positiveWeight = 1.0f,
-                    .overtoneWeight = 3.0f};
+                    .overtoneWeight = static_cast<float>(options.overtoneWeight),
+                    .quietWeight = static_cast<float>(options.quietWeight)};
     plan.learningRateDecay = 0.85f;
     return plan;
 }
@@ -205,9 +215,10 @@ int main(int argc, char** argv) {
     }
     const tflite_writer::WrittenModel model = result.network->WriteModel(
         fmt::format("sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
-                    "octave chords {}%, quiet windows {}%, seed {}",
+                    "octave chords {}%, quiet windows {}% weighing {}, overtones weighing {}, "
+                    "seed {}",
                     plan.windows, plan.epochs, plan.hidden, plan.context, options.octaveChords,
-                    options.quietWindows, plan.seed));
+                    options.quietWindows, options.quietWeight, options.overtoneWeight, plan.seed));
     if (!model.error.empty()) {
         fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
         return 1;
