@@ -208,8 +208,8 @@ TEST(WindowCaseGeneratorTest, RepeatsForOneSeedAndStaysOnThePiano) {
         const WindowCase a = first.Next();
         const WindowCase b = second.Next();
         ASSERT_EQ(a.notes.size(), b.notes.size());
-        // A triad with a note doubled, and an earlier note.
-        ASSERT_LE(a.notes.size(), 5u);
+        // Both hands (a triad and two melody notes), and an earlier note.
+        ASSERT_LE(a.notes.size(), 6u);
         silentWindows += a.notes.empty() ? 1 : 0;
         for (std::size_t n = 0; n < a.notes.size(); ++n) {
             EXPECT_EQ(a.notes[n].key, b.notes[n].key);
@@ -251,22 +251,26 @@ TEST(WindowCaseGeneratorTest, KeepsEachInstrumentInItsRangeAndDrawsByWeight) {
 }
 
 // What the piano's windows hold besides a plain stroke: chords with a note doubled an octave
-// apart, the whole range of velocities, an earlier note that sounds on into the window, and
-// the spoilings.
+// apart, both hands, the whole range of velocities, an earlier note that sounds on into the window,
+// and the spoilings.
 TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
     WindowCaseGenerator cases({{0, 0}}, 8);
     int octaves = 0, earlier = 0, soft = 0, loud = 0, hum = 0, rooms = 0, shelves = 0, peaks = 0,
-        bursts = 0, murmurs = 0, knocks = 0;
+        bursts = 0, murmurs = 0, knocks = 0, bothHands = 0;
     for (int i = 0; i < 1000; ++i) {
         const WindowCase windowCase = cases.Next();
         bool octave = false;
+        int widest = 0;
         for (const NoteEvent& a : windowCase.notes) {
             soft += a.velocity < 20 ? 1 : 0;
             loud += a.velocity > 115 ? 1 : 0;
             for (const NoteEvent& b : windowCase.notes) {
                 octave = octave || (b.key - a.key == 12 && a.onset == b.onset);
+                widest = a.onset == b.onset ? std::max(widest, b.key - a.key) : widest;
             }
         }
+        // A melody note at least an octave and a half over a lower chord or note.
+        bothHands += widest >= 18 ? 1 : 0;
         // The earlier note comes last, struck before the played ones.
         if (windowCase.notes.size() > 1 &&
             windowCase.notes.back().onset != windowCase.notes.front().onset) {
@@ -297,6 +301,7 @@ TEST(WindowCaseGeneratorTest, DrawsOctavesEarlierNotesAndEverySpoiling) {
         }
     }
     EXPECT_GT(octaves, 100);
+    EXPECT_GT(bothHands, 120);
     EXPECT_GT(earlier, 150);
     EXPECT_GT(soft, 50);
     EXPECT_GT(loud, 50);

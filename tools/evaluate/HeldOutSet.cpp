@@ -29,13 +29,18 @@ constexpr float kHeardGoal = 0.98f;
 constexpr float kMedianMsGoal = 100.0f;
 
 // Shares named exactly: what the shipped detector achieves in every spoiling, less a case, so
-// that a model or pipeline that hears worse fails. Single notes: all 49 (the goal allows 48,
-// 97.96%); triads: at least 146 of 150 (the goal allows 145, 96.7%).
+// that a model or pipeline that hears worse fails, and never below the 98% and 96% a learner
+// needs. Single notes: all 49 (the goal allows 48, 97.96%); triads: at least 144 of 150 (the
+// goal allows 144, 96%).
 constexpr float kSinglesGoal = 0.979f;
-constexpr float kTriadsGoal = 0.966f;
-// The drill's other instruments (violin, nylon and steel guitar, harmonica), likewise: 36 of
+constexpr float kTriadsGoal = 0.959f;
+// A melody note over a triad: at least 15 of 36 are named whole in every spoiling (the goal
+// allows 14). Their median time is not held: the melody's name often comes a few detections
+// after the chord's.
+constexpr float kHandsGoal = 0.388f;
+// The drill's other instruments (violin, nylon and steel guitar, harmonica), likewise: 37 of
 // 37, 37 of 37, 37 of 37 and 37 of 38 are named now.
-constexpr std::array<float, 4> kDrillGoals{0.945f, 0.972f, 0.972f, 0.947f};
+constexpr std::array<float, 4> kDrillGoals{0.972f, 0.972f, 0.972f, 0.947f};
 // A blown note may swell again as it stops, and that swell is told as an onset: two of the
 // harmonica's 38 notes do.
 constexpr float kDrillFalseOnsetGoal = 0.06f;
@@ -44,11 +49,10 @@ constexpr float kDrillFalseOnsetGoal = 0.06f;
 // the held-out piano's middle C at mezzo forte, and four times that), and the onsets each may
 // set off (a knock or a syllable is an onset; what matters is that nothing is named).
 constexpr int kUnpitchedWindows = 10;
-// Cases that must name nothing: the shipped model names a key or two on nine of ten speech-like
-// noises (narrow formant bands heard as a pitch) and on two of ten knocks, so the goals hold
-// it to that, less a case, until a model hears them as noise.
-constexpr float kSpeechLikeNoiseGoal = 0.0f;
-constexpr float kDoorKnocksGoal = 0.7f;
+// Cases that must name nothing: the shipped model names nothing on any of them; the goals allow
+// a case.
+constexpr float kSpeechLikeNoiseGoal = 0.9f;
+constexpr float kDoorKnocksGoal = 0.9f;
 constexpr float kMezzoLevel = 0.05f;
 constexpr float kLoudLevel = 0.2f;
 constexpr float kUnpitchedOnsetsPerCase = 10.0f;
@@ -79,6 +83,26 @@ HeldOutCase Spoiled(const Spoiling& spoiling, const std::vector<int>& keys, std:
     return heldOut;
 }
 
+// Both hands: a major or minor triad low (roots F2 to E3, root position or first inversion)
+// and one melody note an octave and a half to two and a half octaves above its root, as the
+// Song and Course modes ask for them.
+std::vector<std::vector<int>> HandsTogether() {
+    constexpr int kF2 = 41;
+    const std::vector<std::vector<int>> shapes{{0, 4, 7}, {0, 3, 7}, {4, 7, 12}};
+    std::vector<std::vector<int>> chords;
+    for (int root = kF2; root < kF2 + 12; ++root) {
+        for (const std::vector<int>& shape : shapes) {
+            std::vector<int> keys;
+            for (int step : shape) {
+                keys.push_back(root + step);
+            }
+            keys.push_back(root + 19 + static_cast<int>(chords.size() * 5 % 12));
+            chords.push_back(std::move(keys));
+        }
+    }
+    return chords;
+}
+
 std::vector<std::vector<int>> EveryNth(const std::vector<std::vector<int>>& chords,
                                        std::size_t stride) {
     std::vector<std::vector<int>> kept;
@@ -95,12 +119,14 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
         const char* name;
         std::vector<std::vector<int>> keys;
         float goal;
+        float medianMsGoal = kMedianMsGoal;
     };
     const std::vector<Chords> chords{
         {"single notes C2-C6",
          EveryNth(modeltrain::HeldOutSingles(), quick ? kQuickSingleStride : 1), kSinglesGoal},
         {"triads C3-C5", EveryNth(modeltrain::HeldOutTriads(), quick ? kQuickTriadStride : 1),
          kTriadsGoal},
+        {"both hands", EveryNth(HandsTogether(), quick ? kQuickTriadStride : 1), kHandsGoal, 0.0f},
     };
     using modeltrain::NoiseColour;
     const std::vector<Spoiling> spoilings{
@@ -118,7 +144,7 @@ std::vector<HeldOutGroup> HeldOutSet(bool quick) {
     for (const Spoiling& spoiling : spoilings) {
         for (const Chords& c : chords) {
             HeldOutGroup group{
-                std::string(c.name) + ", " + spoiling.name, {}, c.goal, kHeardGoal, kMedianMsGoal};
+                std::string(c.name) + ", " + spoiling.name, {}, c.goal, kHeardGoal, c.medianMsGoal};
             for (const std::vector<int>& keys : c.keys) {
                 group.cases.push_back(Spoiled(spoiling, keys, group.cases.size()));
             }

@@ -148,13 +148,14 @@ TrainingResult ModelTrainer::Train(const TrainingPlan& plan,
     }
     // Seeds of their own for each use, so that changing one part of the plan leaves the draws
     // of the others as they were.
-    WindowCaseGenerator cases(plan.instruments, plan.seed, plan.octaveChords, plan.nothingPlayed);
+    WindowCaseGenerator cases(plan.instruments, plan.seed, plan.octaveChords, plan.nothingPlayed,
+                              plan.bothHands);
     std::mt19937 spoiling(plan.seed + 1);
     std::mt19937 initialising(plan.seed + 2);
     std::mt19937 shuffling(plan.seed + 3);
     WindowCaseGenerator validationCases(
         plan.validationInstruments.empty() ? plan.instruments : plan.validationInstruments,
-        plan.seed + 5, plan.octaveChords, plan.nothingPlayed);
+        plan.seed + 5, plan.octaveChords, plan.nothingPlayed, plan.bothHands);
     std::mt19937 validationSpoiling(plan.seed + 6);
 
     WindowSet training;

@@ -35,6 +35,8 @@ struct TrainingPlan {
     double octaveChords = 0.25;
     // Share of windows with nothing played.
     double nothingPlayed = 0.1;
+    // Share of a chord instrument's windows that play a melody note over a lower chord.
+    double bothHands = 0.25;
     TrainingOptions options;
     // The learning rate is multiplied by this after each epoch, to settle the last epochs.
     float learningRateDecay = 1.0f;

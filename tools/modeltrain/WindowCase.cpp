@@ -80,12 +80,14 @@ std::discrete_distribution<std::size_t> ByWeight(const std::vector<Instrument>& 
 }  // namespace
 
 WindowCaseGenerator::WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
-                                         double octaveChords, double nothingPlayed)
+                                         double octaveChords, double nothingPlayed,
+                                         double bothHands)
     : instruments_(std::move(instruments)),
       pickInstrument_(ByWeight(instruments_)),
       random_(seed),
       octaveChords_(octaveChords),
-      nothingPlayed_(nothingPlayed) {}
+      nothingPlayed_(nothingPlayed),
+      bothHands_(bothHands) {}
 
 WindowCase WindowCaseGenerator::Next() {
     const auto uniform = [this](double low, double high) {
@@ -100,7 +102,15 @@ WindowCase WindowCaseGenerator::Next() {
     std::vector<int> steps;
     int kind = 0;
     if (instrument.chords) {
-        kind = uniform(0.0, 1.0) < octaveChords_ ? 3 : between(0, 2);
+        // The draw for both hands only when they are asked for, so that a plan without them
+        // draws what it drew before they were added.
+        if (uniform(0.0, 1.0) < octaveChords_) {
+            kind = 4;
+        } else if (bothHands_ > 0.0 && uniform(0.0, 1.0) < bothHands_) {
+            kind = 3;
+        } else {
+            kind = between(0, 2);
+        }
     }
     switch (kind) {
         case 0:
@@ -113,6 +123,20 @@ WindowCase WindowCaseGenerator::Next() {
             steps =
                 Invert(kTriads[between(0, static_cast<int>(kTriads.size()) - 1)], between(0, 2));
             break;
+        case 3: {
+            // Both hands: a note, an interval or a triad low, and a note or an interval one to
+            // two and a half octaves above it, as a melody over its chord.
+            const int triad = between(0, static_cast<int>(kTriads.size()) - 1);
+            steps = oneIn(2)   ? Invert(kTriads[triad], between(0, 2))
+                    : oneIn(2) ? std::vector<int>{0}
+                               : std::vector<int>{0, between(3, 12)};
+            const int upper = steps.back() + between(12, 30);
+            steps.push_back(upper);
+            if (oneIn(3)) {
+                steps.push_back(upper + between(3, 9));
+            }
+            break;
+        }
         default:
             // A note doubled an octave apart: alone, or the lowest note of a triad doubled
             // above or its top doubled below, which sound like one note's overtones.

@@ -84,16 +84,18 @@ struct WindowCase {
 
 // Draws training cases on one of the given instruments (which must not be empty, drawn by
 // weight): single notes over the instrument's range and, where it plays chords, intervals,
-// triads with their inversions and (a share octaveChords of a chord instrument's cases) chords
-// with a note doubled an octave apart, at velocities
-// over the whole range and several durations, with onsets anywhere in the window (or before
-// it), on chord instruments often after an earlier note that still sounds or decays. A share
+// triads with their inversions, both hands (a share bothHands: a melody note or interval over a
+// lower chord) and (a
+// share octaveChords of a chord instrument's cases) chords with a note doubled an octave apart, at
+// velocities over the whole range and several durations, with onsets anywhere in the window (or
+// before it), on chord instruments often after an earlier note that still sounds or decays. A share
 // nothingPlayed of the windows has nothing played at all: silence, noise, or sounds without a
 // pitch.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
-                        double octaveChords = 0.25, double nothingPlayed = 0.1);
+                        double octaveChords = 0.25, double nothingPlayed = 0.1,
+                        double bothHands = 0.25);
 
     WindowCase Next();
 
@@ -103,6 +105,7 @@ class WindowCaseGenerator {
     std::mt19937 random_;
     double octaveChords_;
     double nothingPlayed_;
+    double bothHands_;
 };
 
 // Applies a case's gain, room, filters and noise to rendered sound; the noise comes from

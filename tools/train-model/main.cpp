@@ -1,6 +1,6 @@
 // train-model [--out FILE] [--windows N] [--epochs N] [--threads N] [--context N] [--hidden N]
-// [--octave-chords PERCENT] [--quiet-windows PERCENT] [--quiet-weight N] [--overtone-weight N]
-// [--seed N]:
+// [--octave-chords PERCENT] [--both-hands PERCENT] [--quiet-windows PERCENT] [--quiet-weight N]
+// [--overtone-weight N] [--seed N]:
 // renders piano, violin, guitar and harmonica sound with two of Debian's General MIDI
 // soundfonts and a piano of its own (partials stretched as a real string's), trains the
 // transcription network on the detector's own features, measures it each epoch on a third piano it
@@ -49,10 +49,12 @@ struct Options {
     int octaveChords = 0;
     // The percentage of windows with nothing played (silence, noise, murmurs, knocks).
     int quietWindows = 10;
+    // Of a chord instrument's windows, the percentage that play a melody note over a chord.
+    int bothHands = 14;
     // Weights of a false name in a window where nothing is struck, and of one an octave or a
     // twelfth from a sounding key, against any other.
-    int quietWeight = 1;
-    int overtoneWeight = 3;
+    int quietWeight = 3;
+    int overtoneWeight = 5;
     int seed = 20261229;
     int threads = static_cast<int>(jobs::ThreadPool::defaultThreadCount());
 };
@@ -86,6 +88,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, options.hidden);
         } else if (name == "--octave-chords") {
             ok = ParseCount(value, options.octaveChords, 0) && options.octaveChords <= 100;
+        } else if (name == "--both-hands") {
+            ok = ParseCount(value, options.bothHands, 0) && options.bothHands <= 100;
         } else if (name == "--quiet-windows") {
             ok = ParseCount(value, options.quietWindows, 0) && options.quietWindows < 100;
         } else if (name == "--quiet-weight") {
@@ -115,6 +119,7 @@ modeltrain::TrainingPlan PlanFor(const Options& options) {
     plan.context = options.context;
     plan.octaveChords = options.octaveChords / 100.0;
     plan.nothingPlayed = options.quietWindows / 100.0;
+    plan.bothHands = options.bothHands / 100.0;
     plan.seed = static_cast<std::uint32_t>(options.seed);
     // Every piano of both training soundfonts: the acoustic, bright, electric grand and
     // honky-tonk pianos, less often the electric pianos, harpsichord and clavinet and the
@@ -215,10 +220,11 @@ int main(int argc, char** argv) {
     }
     const tflite_writer::WrittenModel model = result.network->WriteModel(
         fmt::format("sightreader transcription: {} windows, {} epochs, {} hidden, context {}, "
-                    "octave chords {}%, quiet windows {}% weighing {}, overtones weighing {}, "
-                    "seed {}",
+                    "octave chords {}%, both hands {}%, quiet windows {}% weighing {}, "
+                    "overtones weighing {}, seed {}",
                     plan.windows, plan.epochs, plan.hidden, plan.context, options.octaveChords,
-                    options.quietWindows, options.quietWeight, options.overtoneWeight, plan.seed));
+                    options.bothHands, options.quietWindows, options.quietWeight,
+                    options.overtoneWeight, plan.seed));
     if (!model.error.empty()) {
         fmt::print(stderr, "train-model: the model file could not be made: {}\n", model.error);
         return 1;
