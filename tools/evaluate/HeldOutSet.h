@@ -32,8 +32,9 @@ struct HeldOutGroup {
     float falseOnsetGoal = 0.01f;
 };
 
-// The held-out chords (see HeldOutChords.h), each played plainly and again with noise, a
-// low-cut filter and 25 cents of detuning, and with each of those alone; silence and noise
-// alone, speech-like noise and knocks on a door. quick keeps a few cases of each. The goals are
-// what the shipped model achieves there, replayed at the program's timing, less a case or so.
+// The held-out chords (see HeldOutChords.h) and a melody note over a lower triad, each played
+// plainly and again with noise, a low-cut filter and 25 cents of detuning, with each of those
+// alone and in a room; silence and noise alone, speech-like noise and knocks on a door. quick
+// keeps a few cases of each. The goals are what the shipped model achieves there, replayed at
+// the program's timing, less a case or so.
 std::vector<HeldOutGroup> HeldOutSet(bool quick);

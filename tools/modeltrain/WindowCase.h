@@ -84,13 +84,12 @@ struct WindowCase {
 
 // Draws training cases on one of the given instruments (which must not be empty, drawn by
 // weight): single notes over the instrument's range and, where it plays chords, intervals,
-// triads with their inversions, both hands (a share bothHands: a melody note or interval over a
-// lower chord) and (a
-// share octaveChords of a chord instrument's cases) chords with a note doubled an octave apart, at
-// velocities over the whole range and several durations, with onsets anywhere in the window (or
-// before it), on chord instruments often after an earlier note that still sounds or decays. A share
-// nothingPlayed of the windows has nothing played at all: silence, noise, or sounds without a
-// pitch.
+// triads with their inversions, both hands (a share bothHands of a chord instrument's cases: a
+// melody note or interval over a lower chord) and chords with a note doubled an octave apart (a
+// share octaveChords), at velocities over the whole range and several durations, with onsets
+// anywhere in the window (or before it), on chord instruments often after an earlier note that
+// still sounds or decays. A share nothingPlayed of the windows has nothing played at all:
+// silence, noise, or sounds without a pitch.
 class WindowCaseGenerator {
   public:
     WindowCaseGenerator(std::vector<Instrument> instruments, std::uint32_t seed,
